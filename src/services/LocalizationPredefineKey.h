@@ -1,0 +1,11 @@
+#pragma once
+// The terms of the service messages; scene data may point them at other terms.
+#include <string>
+
+struct LocalizationPredefineKey {
+    std::string AdIsNotLoadedKey = "Standard/AdIsNotLoaded";
+    std::string AdNeedWatchToEndKey = "Standard/AdNeedWatchToEnd";
+    std::string PurchaseIsFailedKey = "Standard/PurchaseIsFailed";
+    std::string NoInternetAvailableKey = "Standard/NoInternetAvailable";
+    std::string LongTimeNotificationKey = "Standard/LongTimeNotification";
+};
