@@ -1,0 +1,32 @@
+#pragma once
+// What the command line asks of this run of the game.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct AppOptions {
+    bool headless = false;
+    long frames = -1;  // headless default: 120
+    std::string screenshot;
+    std::string screenshotEveryDir;
+    std::string dataDir;
+    uint64_t seed = 0;
+    int width = 540;
+    int height = 960;
+    std::optional<std::pair<int, int>> level;  // --level W:L
+    std::optional<std::string> autoplay;       // --autoplay [W:L-W:L]
+    bool editor = false;
+    std::string levelsDir;
+    bool devAds = false;
+    bool devStore = false;
+};
+
+// "3:12" → (3, 12) for separator ':'; none unless both parts are whole numbers.
+std::optional<std::pair<int, int>> ParsePair(const std::string& text, char separator);
+
+// Parses argv; on --help or a bad argument prints and sets exitCode.
+std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode);
+
+}  // namespace app

@@ -1,0 +1,70 @@
+#pragma once
+// Routes pointer and key input to the scene: hit testing over the drawn graphics, press/drag/click tracking,
+// keys pressed this frame, and typed text for text inputs.
+#include <deque>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Pointer.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Graphic;
+class Runtime;
+
+class Input {
+public:
+    enum class PointerAction { Down, Move, Up };
+    struct QueuedPointer {
+        PointerAction action;
+        Vec2 screen;
+    };
+
+    explicit Input(Runtime& runtime) : _runtime(runtime) {}
+
+    // Raw input, from the window or injected by tests and tools; handled at the next frame's input phase.
+    void QueuePointer(PointerAction action, Vec2 screen) { _queue.push_back({action, screen}); }
+    void QueueKey(Key key) { _queuedKeys.push_back(key); }
+    void QueueText(const std::string& utf8) { _queuedText += utf8; }
+
+    // Called once per frame by the runtime.
+    void BeginFrame();
+    void Dispatch();
+
+    bool GetKeyDown(Key key) const { return _keysDown.count(key) > 0; }
+    // Consumes a key press so only one component acts on it (the back key).
+    bool ConsumeKeyDown(Key key) { return _keysDown.erase(key) > 0; }
+    const std::string& TypedText() const { return _typedText; }
+    bool PointerHeld() const { return _pressed; }
+    Vec2 PointerScreen() const { return _pointerScreen; }
+    Vec3 PointerWorld() const;
+    // The top-most graphic that takes touches at this world point, if any.
+    GameObject* RaycastTopMost(Vec2 world) const;
+    float dragThresholdPixels = 8;
+
+private:
+    void HandleDown(Vec2 screen);
+    void HandleMove(Vec2 screen);
+    void HandleUp(Vec2 screen);
+    void Fill(PointerEventData& e, Vec2 screen);
+
+    Runtime& _runtime;
+    std::deque<QueuedPointer> _queue;
+    std::vector<Key> _queuedKeys;
+    std::string _queuedText;
+    std::set<Key> _keysDown;
+    std::string _typedText;
+
+    bool _pressed = false;
+    Vec2 _pointerScreen{0, 0};
+    Vec2 _lastScreen{0, 0};
+    PointerEventData _event;
+    Ref<GameObject> _pressTarget;   // got OnPointerDown
+    Ref<GameObject> _clickTarget;   // would get the click
+    Ref<GameObject> _dragTarget;    // got OnBeginDrag / OnDrag
+    Ref<GameObject> _hitAtPress;
+};
+
+}  // namespace engine

@@ -1,0 +1,33 @@
+#include "engine/Resources.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine {
+
+std::optional<std::string> Resources::PathOf(const std::string& resourcePath) const {
+    const std::filesystem::path rel(resourcePath);
+    if (rel.is_absolute()) return std::nullopt;
+    for (const auto& part : rel)
+        if (part == "..") return std::nullopt;
+    return (std::filesystem::path(_root) / rel).string();
+}
+
+std::optional<std::string> Resources::ReadText(const std::string& resourcePath) const {
+    const auto base = PathOf(resourcePath);
+    if (!base) return std::nullopt;
+    for (const char* ext : {"", ".asset", ".json", ".txt"}) {
+        const std::string path = *base + ext;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) continue;
+        std::ifstream in(path, std::ios::binary);
+        if (!in) continue;
+        std::ostringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }
+    return std::nullopt;
+}
+
+}  // namespace engine

@@ -1,0 +1,473 @@
+#include "engine/Runtime.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/Component.h"
+#include "engine/Graphic.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Sprite.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+Runtime* g_instance = nullptr;
+Clock g_idleClock;  // the clock seen when no runtime runs (pure tests)
+
+std::string DefaultAssetsDir() {
+    if (char* base = SDL_GetBasePath()) {
+        std::string dir = std::string(base) + "assets";
+        SDL_free(base);
+        if (std::filesystem::exists(dir)) return dir;
+        // Tools and tests live one folder down in the build tree.
+        std::filesystem::path up = std::filesystem::path(dir).parent_path().parent_path() / "assets";
+        if (std::filesystem::exists(up)) return up.string();
+    }
+    return "assets";
+}
+}  // namespace
+
+Clock& Clock::Current() { return g_instance ? g_instance->Time() : g_idleClock; }
+
+Runtime* Runtime::Instance() { return g_instance; }
+
+Runtime::Runtime(RuntimeOptions options)
+    : _options(std::move(options)), _input(*this), _resources(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir) {
+    g_instance = this;
+    const uint64_t seed = _options.seed != 0 ? _options.seed
+                                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    _random.Seed(seed);
+}
+
+Runtime::~Runtime() {
+    // Objects first (their components may still talk to the runtime), then the devices.
+    _wakeQueue.clear();
+    _persistent.clear();
+    while (!_roots.empty()) {
+        auto root = std::move(_roots.back());
+        _roots.pop_back();
+        root.reset();
+    }
+    _tweens = TweenManager{};
+    if (_prefs) _prefs->Save();
+    _prefs.reset();
+    _text.reset();
+    Sprite::DropAllTextures();
+    g_instance = nullptr;
+    if (_sdlStarted) {
+        TTF_Quit();
+        IMG_Quit();
+        SDL_Quit();
+    }
+}
+
+bool Runtime::Init() {
+    if (_options.headless) {
+        // No display or sound card needed: software drawing into memory, silent audio.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        Log::Error(std::string("Could not start SDL: ") + SDL_GetError());
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::Warning(std::string("No audio: ") + SDL_GetError());
+    _sdlStarted = true;
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+
+    SpriteLibrary::Instance().SetAssetRoot(_resources.Root());
+    _text = std::make_unique<TextRenderer>(_resources.Root() + "/fonts");
+
+    if (_options.dataDir.empty()) {
+        if (char* pref = SDL_GetPrefPath(_options.organisation.c_str(), _options.application.c_str())) {
+            _dataDir = pref;
+            SDL_free(pref);
+        } else {
+            _dataDir = ".";
+        }
+    } else {
+        _dataDir = _options.dataDir;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
+    if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
+
+    const bool opened = _options.headless ? _device.OpenHeadless(_options.width, _options.height)
+                                          : _device.OpenWindow(_options.title, _options.width, _options.height, _options.vsync);
+    if (!opened) return false;
+    _lastCounter = SDL_GetPerformanceCounter();
+    return true;
+}
+
+Preferences& Runtime::Prefs() {
+    if (!_prefs) {
+        const std::string path = (std::filesystem::path(_dataDir.empty() ? "." : _dataDir) / "prefs.db").string();
+        _prefs = Preferences::Open(path);
+        if (!_prefs) {
+            // An unusable file must not take the game down: keep the player's data in memory for this run.
+            Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
+            _prefs = Preferences::Open(":memory:");
+        }
+    }
+    return *_prefs;
+}
+
+void Runtime::RegisterScene(int index, std::string name, std::function<void()> builder) {
+    _scenes[index] = {std::move(name), std::move(builder)};
+}
+
+void Runtime::LoadScene(int index) { _pendingScene = index; }
+
+void Runtime::LoadSceneNow(int index) {
+    _pendingScene = -1;
+    DoLoadScene(index);
+}
+
+std::string Runtime::ActiveSceneName() const {
+    auto it = _scenes.find(_activeScene);
+    return it == _scenes.end() ? std::string() : it->second.name;
+}
+
+void Runtime::DoLoadScene(int index) {
+    auto it = _scenes.find(index);
+    if (it == _scenes.end()) {
+        Log::Error("No scene with index " + std::to_string(index));
+        return;
+    }
+    for (auto& root : _roots)
+        if (!IsPersistent(root.get())) GameObject::Destroy(root.get());
+    FlushDestroyed();
+    _activeScene = index;
+    {
+        BuildBatch batch;
+        it->second.builder();
+    }
+}
+
+Runtime::BuildBatch::BuildBatch() { ++g_instance->_batchDepth; }
+
+Runtime::BuildBatch::~BuildBatch() {
+    if (--g_instance->_batchDepth == 0) g_instance->FlushWakeQueue();
+}
+
+void Runtime::QueueWake(Component* component) { _wakeQueue.emplace_back(component); }
+
+void Runtime::FlushWakeQueue() {
+    // Awake for all, then OnEnable for all, in creation order.
+    auto queue = std::move(_wakeQueue);
+    _wakeQueue.clear();
+    for (auto& ref : queue)
+        if (Component* c = ref.Get(); c && c->gameObjectPtr() && c->gameObject().ActiveInHierarchy()) c->DoAwake();
+    for (auto& ref : queue)
+        if (Component* c = ref.Get(); c && c->Enabled() && c->gameObjectPtr() && c->gameObject().ActiveInHierarchy()) c->DoEnable();
+}
+
+void Runtime::AdoptRoot(std::unique_ptr<GameObject> object) { _roots.push_back(std::move(object)); }
+
+std::unique_ptr<GameObject> Runtime::ReleaseRoot(GameObject* object) {
+    auto it = std::find_if(_roots.begin(), _roots.end(), [&](auto& r) { return r.get() == object; });
+    if (it == _roots.end()) return nullptr;
+    auto owned = std::move(*it);
+    _roots.erase(it);
+    _persistent.erase(object);
+    return owned;
+}
+
+int Runtime::RootIndex(const GameObject* object) const {
+    for (size_t i = 0; i < _roots.size(); ++i)
+        if (_roots[i].get() == object) return static_cast<int>(i);
+    return 0;
+}
+
+void Runtime::SetRootIndex(GameObject* object, int index) {
+    auto owned = ReleaseRoot(object);
+    if (!owned) return;
+    const bool persistent = false;
+    (void)persistent;
+    index = std::clamp(index, 0, static_cast<int>(_roots.size()));
+    _roots.insert(_roots.begin() + index, std::move(owned));
+}
+
+void Runtime::QueueDestroy(GameObject* object) { _destroyQueue.push_back(object); }
+void Runtime::QueueDestroy(Component* component) { _componentDestroyQueue.push_back(component); }
+
+void Runtime::FlushDestroyed() {
+    // Destroying may destroy more (OnDestroy handlers): loop until quiet.
+    for (int guard = 0; guard < 16 && (!_destroyQueue.empty() || !_componentDestroyQueue.empty()); ++guard) {
+        auto components = std::move(_componentDestroyQueue);
+        _componentDestroyQueue.clear();
+        for (Component* c : components) {
+            GameObject* owner = c->gameObjectPtr();
+            if (!owner) continue;
+            c->DoDisable();
+            if (c->_awoken) c->OnDestroy();
+            auto& list = owner->_components;
+            auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
+            if (it != list.end()) list.erase(it);
+        }
+
+        auto objects = std::move(_destroyQueue);
+        _destroyQueue.clear();
+        // Keep only objects whose ancestors are not also being destroyed.
+        std::set<GameObject*> doomed(objects.begin(), objects.end());
+        for (GameObject* o : objects) {
+            bool ancestorDoomed = false;
+            for (GameObject* p = o->Parent(); p; p = p->Parent())
+                if (doomed.count(p)) ancestorDoomed = true;
+            if (ancestorDoomed) continue;
+            // Life-cycle ends for the whole subtree.
+            std::vector<Component*> all;
+            CollectComponents(*o, all, false);
+            for (Component* c : all) c->DoDisable();
+            for (Component* c : all) {
+                c->StopAllRoutines();
+                if (c->_awoken && !c->_destroyed) {
+                    c->_destroyed = true;
+                    c->OnDestroy();
+                } else {
+                    c->_destroyed = true;
+                }
+            }
+            std::unique_ptr<GameObject> owned;
+            if (GameObject* parent = o->Parent()) {
+                auto& siblings = parent->_children;
+                auto it = std::find_if(siblings.begin(), siblings.end(), [&](auto& c) { return c.get() == o; });
+                if (it != siblings.end()) {
+                    owned = std::move(*it);
+                    siblings.erase(it);
+                }
+            } else {
+                owned = ReleaseRoot(o);
+            }
+            owned.reset();
+        }
+    }
+}
+
+void Runtime::CollectComponents(GameObject& o, std::vector<Component*>& out, bool activeOnly) {
+    if (activeOnly && !o.ActiveSelf()) return;
+    for (auto& c : o._components) out.push_back(c.get());
+    for (auto& child : o._children) CollectComponents(*child, out, activeOnly);
+}
+
+void Runtime::ForEachComponent(const std::function<void(Component&)>& fn, bool activeOnly) {
+    std::vector<Component*> all;
+    for (auto& root : _roots) CollectComponents(*root, all, activeOnly);
+    std::vector<Ref<Component>> refs(all.begin(), all.end());
+    for (auto& r : refs)
+        if (Component* c = r.Get()) fn(*c);
+}
+
+GameObject* Runtime::Find(const std::string& name) const {
+    for (auto& root : _roots) {
+        if (root->Name() == name && !root->IsDestroyed()) return root.get();
+        if (GameObject* found = root->FindChild(name); found && !found->IsDestroyed()) return found;
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> Runtime::RootsInDrawOrder() const {
+    std::vector<GameObject*> order;
+    order.reserve(_roots.size());
+    for (auto& r : _roots) order.push_back(r.get());
+    std::stable_sort(order.begin(), order.end(), [](GameObject* a, GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+    return order;
+}
+
+void Runtime::SetApplicationPaused(bool paused) {
+    if (paused == _appPaused) return;
+    _appPaused = paused;
+    ForEachComponent([&](Component& c) {
+        if (c.IsActiveAndEnabled()) c.OnApplicationPause(paused);
+    });
+}
+
+void Runtime::BroadcastQuit() {
+    if (_quitBroadcast) return;
+    _quitBroadcast = true;
+    ForEachComponent([](Component& c) {
+        if (c.IsActiveAndEnabled()) c.OnApplicationQuit();
+    });
+}
+
+void Runtime::SetScreenSleepEnabled(bool enabled) {
+    if (enabled)
+        SDL_EnableScreenSaver();
+    else
+        SDL_DisableScreenSaver();
+}
+
+bool Runtime::IsWebAddress(const std::string& url) {
+    auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
+    if (!(starts("http://") || starts("https://"))) return false;
+    // No control characters or spaces: the address goes to another program.
+    return std::none_of(url.begin(), url.end(), [](char ch) { return static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f; });
+}
+
+bool Runtime::OpenUrl(const std::string& url) {
+    if (!IsWebAddress(url)) {
+        Log::Error("Refused to open a non-web address: " + url);
+        return false;
+    }
+    _openedUrls.push_back(url);
+    if (_options.headless) {
+        Log::Info("Open address (headless, not opened): " + url);
+        return true;
+    }
+    return SDL_OpenURL(url.c_str()) == 0;
+}
+
+void Runtime::PollEvents() {
+    SDL_Event ev;
+    while (SDL_PollEvent(&ev)) {
+        switch (ev.type) {
+            case SDL_QUIT: _quitRequested = true; break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (ev.button.button == SDL_BUTTON_LEFT) _input.QueuePointer(Input::PointerAction::Down, {float(ev.button.x), float(ev.button.y)});
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (ev.button.button == SDL_BUTTON_LEFT) _input.QueuePointer(Input::PointerAction::Up, {float(ev.button.x), float(ev.button.y)});
+                break;
+            case SDL_MOUSEMOTION: _input.QueuePointer(Input::PointerAction::Move, {float(ev.motion.x), float(ev.motion.y)}); break;
+            case SDL_TEXTINPUT: _input.QueueText(ev.text.text); break;
+            case SDL_KEYDOWN: {
+                Key k = Key::Other;
+                switch (ev.key.keysym.sym) {
+                    case SDLK_ESCAPE: case SDLK_AC_BACK: k = Key::Escape; break;
+                    case SDLK_RETURN: k = Key::Enter; break;
+                    case SDLK_BACKSPACE: k = Key::Backspace; break;
+                    case SDLK_LEFT: k = Key::Left; break;
+                    case SDLK_RIGHT: k = Key::Right; break;
+                    case SDLK_UP: k = Key::Up; break;
+                    case SDLK_DOWN: k = Key::Down; break;
+                    case SDLK_TAB: k = Key::Tab; break;
+                    case SDLK_F11: _device.ToggleFullscreen(); break;
+                    default: break;
+                }
+                if (k != Key::Other) _input.QueueKey(k);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                switch (ev.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    case SDL_WINDOWEVENT_RESIZED: _device.UpdateViewport(); break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationPaused(true); break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: SetApplicationPaused(false); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void Runtime::RunFrame() {
+    // Time.
+    if (_options.headless) {
+        _clock.Advance(_options.fixedFrameTime);
+    } else {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
+        _lastCounter = now;
+        _clock.Advance(std::clamp(dt, 0.0, 0.1));  // a long stall must not teleport tweens
+        PollEvents();
+    }
+
+    // Input, then Start for new components, Update, routines, tweens, LateUpdate.
+    _input.BeginFrame();
+    _input.Dispatch();
+
+    std::vector<Component*> all;
+    for (auto& root : _roots) CollectComponents(*root, all, true);
+    std::vector<Ref<Component>> refs(all.begin(), all.end());
+    for (auto& r : refs) {
+        Component* c = r.Get();
+        if (c && !c->_started && c->IsActiveAndEnabled()) {
+            c->_started = true;
+            c->Start();
+        }
+    }
+    for (auto& r : refs) {
+        Component* c = r.Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->Update();
+    }
+    for (auto& r : refs) {
+        Component* c = r.Get();
+        if (c && c->gameObjectPtr() && c->gameObject().ActiveInHierarchy() && !c->_routines.empty()) c->StepRoutines();
+    }
+    _tweens.Update(_clock.deltaTime, _clock.unscaledDeltaTime);
+    for (auto& r : refs) {
+        Component* c = r.Get();
+        if (c && c->_started && c->IsActiveAndEnabled()) c->LateUpdate();
+    }
+
+    FlushDestroyed();
+    if (_pendingScene >= 0) {
+        const int index = _pendingScene;
+        _pendingScene = -1;
+        DoLoadScene(index);
+    }
+
+    Render();
+    if (!_options.headless) {
+        _device.Present();
+        // Without vsync, keep to the target frame rate.
+        if (_targetFrameRate > 0) {
+            const double frame = 1.0 / _targetFrameRate;
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / SDL_GetPerformanceFrequency();
+            if (spent < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+        }
+    }
+    if (_quitRequested) BroadcastQuit();
+}
+
+void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
+    if (!o.ActiveSelf() || o.IsDestroyed()) return;
+    if (auto* group = o.GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    if (alpha <= 0.002f) return;
+    ctx.alpha = alpha;
+    for (auto& c : o._components) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->Enabled() && !g->IsDestroyed()) {
+            ctx.alpha = alpha;
+            g->Draw(ctx);
+        }
+    }
+    for (size_t i = 0; i < o._children.size(); ++i) DrawObject(*o._children[i], ctx, alpha);
+}
+
+void Runtime::Render() {
+    _device.Clear(clearColor);
+    RenderContext ctx{_device, *_text, 1.0f};
+    for (GameObject* root : RootsInDrawOrder()) DrawObject(*root, ctx, 1.0f);
+}
+
+bool Runtime::SaveScreenshot(const std::string& path) {
+    if (!_options.headless) Render();  // the back buffer is undefined after present
+    return _device.SavePng(path);
+}
+
+int Runtime::Run(long maxFrames) {
+    long frames = 0;
+    while (!_quitRequested && (maxFrames < 0 || frames < maxFrames)) {
+        RunFrame();
+        ++frames;
+    }
+    BroadcastQuit();
+    return 0;
+}
+
+}  // namespace engine

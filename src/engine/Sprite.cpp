@@ -1,0 +1,193 @@
+#include "engine/Sprite.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+#include <fstream>
+#include <cstdlib>
+#include <vector>
+#include <set>
+#include <sstream>
+
+#include "engine/Log.h"
+#include "engine/RenderDevice.h"
+
+namespace engine {
+namespace {
+// The numbers after a quoted attribute, e.g. viewBox='0 0 84 72.7'.
+std::vector<float> AttributeNumbers(const std::string& svg, const std::string& attribute) {
+    std::vector<float> numbers;
+    const size_t at = svg.find(attribute + "=");
+    if (at == std::string::npos) return numbers;
+    size_t i = at + attribute.size() + 1;
+    if (i >= svg.size()) return numbers;
+    const char quote = svg[i++];
+    const size_t end = svg.find(quote, i);
+    if (end == std::string::npos) return numbers;
+    std::string value = svg.substr(i, end - i);
+    for (char& ch : value)
+        if (ch == ',') ch = ' ';
+    const char* p = value.c_str();
+    char* next = nullptr;
+    for (;;) {
+        const float v = std::strtof(p, &next);
+        if (next == p) break;
+        numbers.push_back(v);
+        p = next;
+    }
+    return numbers;
+}
+
+Vec2 SvgViewBoxSize(const std::string& svg) {
+    if (auto vb = AttributeNumbers(svg, "viewBox"); vb.size() == 4) return {vb[2], vb[3]};
+    auto w = AttributeNumbers(svg, "width"), h = AttributeNumbers(svg, "height");
+    if (!w.empty() && !h.empty()) return {w[0], h[0]};
+    return {100, 100};
+}
+
+// Size steps of 1/8 octave keep rasters sharp without one raster per pixel size.
+int SizeStep(float pixelsPerUnit) { return static_cast<int>(std::ceil(std::log2(std::max(pixelsPerUnit, 1e-4f)) * 8.0f)); }
+float StepScale(int step) { return std::pow(2.0f, step / 8.0f); }
+}  // namespace
+
+namespace {
+std::set<Sprite*>& LiveSprites() {
+    static std::set<Sprite*> live;
+    return live;
+}
+}  // namespace
+
+Sprite::Sprite() { LiveSprites().insert(this); }
+Sprite::~Sprite() { LiveSprites().erase(this); }
+
+void Sprite::DropAllTextures() {
+    for (Sprite* s : LiveSprites()) s->DropTextures();
+}
+
+SpritePtr Sprite::FromSvgFile(const std::string& resourcePath) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_key = resourcePath;
+    sprite->_kind = Kind::SvgText;
+    const std::string full = SpriteLibrary::Instance().AssetRoot() + "/" + resourcePath;
+    std::ifstream in(full, std::ios::binary);
+    if (!in) {
+        Log::Error("Missing picture " + full);
+        sprite->_valid = false;
+        sprite->_kind = Kind::White;
+        return sprite;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    sprite->_svg = ss.str();
+    sprite->_nativeSize = SvgViewBoxSize(sprite->_svg);
+    return sprite;
+}
+
+SpritePtr Sprite::FromSvgText(std::string key, std::string svg) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_key = std::move(key);
+    sprite->_kind = Kind::SvgText;
+    sprite->_nativeSize = SvgViewBoxSize(svg);
+    sprite->_svg = std::move(svg);
+    return sprite;
+}
+
+SpritePtr Sprite::FromPngFile(const std::string& path) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_key = path;
+    sprite->_kind = Kind::Png;
+    sprite->_path = path;
+    sprite->_png.reset(IMG_Load(path.c_str()));
+    if (!sprite->_png) {
+        Log::Error("Could not read picture " + path);
+        sprite->_valid = false;
+        sprite->_kind = Kind::White;
+    } else {
+        sprite->_nativeSize = {static_cast<float>(sprite->_png->w), static_cast<float>(sprite->_png->h)};
+    }
+    return sprite;
+}
+
+SpritePtr Sprite::FromGenerator(std::string key, Vec2 nativeSize, Generator generator) {
+    auto sprite = std::make_shared<Sprite>();
+    sprite->_key = std::move(key);
+    sprite->_kind = Kind::Generator;
+    sprite->_nativeSize = nativeSize;
+    sprite->_generator = std::move(generator);
+    return sprite;
+}
+
+SpritePtr Sprite::White() {
+    static SpritePtr white = [] {
+        auto s = std::make_shared<Sprite>();
+        s->_key = "white";
+        s->_kind = Kind::White;
+        s->_nativeSize = {4, 4};
+        return s;
+    }();
+    return white;
+}
+
+SurfacePtr Sprite::Rasterise(int width, int height) const {
+    switch (_kind) {
+        case Kind::SvgText: {
+            SDL_RWops* rw = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
+            SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
+            SDL_RWclose(rw);
+            if (!s) Log::Error("Could not rasterise " + _key);
+            return s;
+        }
+        case Kind::Generator: return _generator ? _generator(width, height) : nullptr;
+        case Kind::Png: return nullptr;
+        case Kind::White: {
+            SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32));
+            if (s) SDL_FillRect(s.get(), nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+            return s;
+        }
+    }
+    return nullptr;
+}
+
+SDL_Texture* Sprite::TextureFor(RenderDevice& device, float pixelsPerUnit) {
+    const bool fixed = _kind == Kind::Png || _kind == Kind::White;
+    const int step = fixed ? 0 : std::min(SizeStep(pixelsPerUnit), 8 * 3);  // at most 8x native
+    if (auto it = _textures.find(step); it != _textures.end()) return it->second.get();
+    TexturePtr texture;
+    if (_kind == Kind::Png) {
+        if (_png) texture = device.CreateTexture(_png.get());
+    } else {
+        const float scale = fixed ? 1.0f : StepScale(step);
+        const int w = std::max(1, static_cast<int>(std::ceil(_nativeSize.x * scale)));
+        const int h = std::max(1, static_cast<int>(std::ceil(_nativeSize.y * scale)));
+        auto surface = Rasterise(std::min(w, 4096), std::min(h, 4096));
+        if (surface) texture = device.CreateTexture(surface.get());
+    }
+    SDL_Texture* raw = texture.get();
+    _textures[step] = std::move(texture);
+    return raw;
+}
+
+SpriteLibrary& SpriteLibrary::Instance() {
+    static SpriteLibrary library;
+    return library;
+}
+
+SpritePtr SpriteLibrary::Get(const std::string& resourcePath) {
+    if (auto it = _sprites.find(resourcePath); it != _sprites.end()) return it->second;
+    SpritePtr s;
+    if (resourcePath.size() > 4 && resourcePath.substr(resourcePath.size() - 4) == ".png")
+        s = Sprite::FromPngFile(_root + "/" + resourcePath);
+    else
+        s = Sprite::FromSvgFile(resourcePath);
+    _sprites[resourcePath] = s;
+    return s;
+}
+
+SpritePtr SpriteLibrary::GetOrCreate(const std::string& key, const std::function<SpritePtr()>& make) {
+    if (auto it = _sprites.find(key); it != _sprites.end()) return it->second;
+    auto s = make();
+    _sprites[key] = s;
+    return s;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+// A picture that can be drawn at any size: SVG art (a file of the assets or text made by code), a PNG file, or
+// pixels made by a generator function. Vector sources are rasterised at the size they are drawn, so they stay
+// sharp; the rasters are cached per size step.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/SdlHandles.h"
+
+namespace engine {
+
+class RenderDevice;
+
+class Sprite {
+public:
+    using Generator = std::function<SurfacePtr(int width, int height)>;
+
+    // resourcePath is relative to the assets folder, e.g. "art/icons/key.svg".
+    static std::shared_ptr<Sprite> FromSvgFile(const std::string& resourcePath);
+    static std::shared_ptr<Sprite> FromSvgText(std::string key, std::string svg);
+    static std::shared_ptr<Sprite> FromPngFile(const std::string& path);
+    static std::shared_ptr<Sprite> FromGenerator(std::string key, Vec2 nativeSize, Generator generator);
+    // A plain white square (tinted by the image colour).
+    static std::shared_ptr<Sprite> White();
+
+    const std::string& Key() const { return _key; }
+    Vec2 NativeSize() const { return _nativeSize; }
+    // Nine-slice borders in native units: left, bottom, right, top.
+    glm::vec4 border{0, 0, 0, 0};
+    Sprite& SetBorder(float left, float bottom, float right, float top) {
+        border = {left, bottom, right, top};
+        return *this;
+    }
+    bool Loaded() const { return _valid; }
+
+    Sprite();
+    ~Sprite();
+    Sprite(const Sprite&) = delete;
+    Sprite& operator=(const Sprite&) = delete;
+    // Drops the textures of every sprite; the render device calls this before it goes away.
+    static void DropAllTextures();
+
+    // A texture for drawing at about this many pixels per native unit.
+    SDL_Texture* TextureFor(RenderDevice& device, float pixelsPerUnit);
+    void DropTextures() { _textures.clear(); }
+
+private:
+    enum class Kind { SvgText, Png, Generator, White };
+    SurfacePtr Rasterise(int width, int height) const;
+
+    std::string _key;
+    Kind _kind = Kind::White;
+    std::string _svg;
+    std::string _path;
+    Generator _generator;
+    Vec2 _nativeSize{1, 1};
+    bool _valid = true;
+    SurfacePtr _png;
+    std::map<int, TexturePtr> _textures;  // by size step
+};
+
+using SpritePtr = std::shared_ptr<Sprite>;
+
+// Sprites by key, so each picture is loaded once per process.
+class SpriteLibrary {
+public:
+    static SpriteLibrary& Instance();
+    SpritePtr Get(const std::string& resourcePath);  // SVG or PNG file of the assets, cached
+    SpritePtr GetOrCreate(const std::string& key, const std::function<SpritePtr()>& make);
+    void SetAssetRoot(std::string root) { _root = std::move(root); }
+    const std::string& AssetRoot() const { return _root; }
+    void Clear() { _sprites.clear(); }
+
+private:
+    std::string _root = "assets";
+    std::map<std::string, SpritePtr> _sprites;
+};
+
+}  // namespace engine

@@ -1,0 +1,219 @@
+#include "engine/TextRenderer.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+const char* DISPLAY_FONT = "Comfortaa-Bold.ttf";
+const char* BODY_FONT = "DejaVuSans.ttf";
+const char* BOLD_FONT = "DejaVuSans-Bold.ttf";
+const char* FALLBACK_FONT = "DroidSansFallbackFull.ttf";
+
+// Decodes one UTF-8 code point; invalid bytes become U+FFFD.
+uint32_t NextCodePoint(const std::string& s, size_t& i) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) {
+        ++i;
+        return 0xFFFD;
+    }
+    uint32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    i += len;
+    return cp;
+}
+
+bool IsCjk(uint32_t cp) {
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF);
+}
+}  // namespace
+
+TextRenderer::TextRenderer(std::string fontDir) : _dir(std::move(fontDir)) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error(std::string("Could not start the font system: ") + TTF_GetError());
+        return;
+    }
+    _ok = std::filesystem::exists(_dir + "/" + BODY_FONT);
+    if (!_ok) Log::Error("Fonts not found in " + _dir);
+}
+
+TextRenderer::~TextRenderer() { _fonts.clear(); }
+
+TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
+    const auto key = std::make_pair(file, pixelSize);
+    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second.get();
+    FontPtr font(TTF_OpenFont((_dir + "/" + file).c_str(), pixelSize));
+    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    TTF_Font* raw = font.get();
+    _fonts[key] = std::move(font);
+    return raw;
+}
+
+std::vector<TTF_Font*> TextRenderer::Chain(FontStyle style, int pixelSize) {
+    std::vector<TTF_Font*> chain;
+    auto add = [&](const char* file) {
+        if (TTF_Font* f = Font(file, pixelSize)) chain.push_back(f);
+    };
+    switch (style) {
+        case FontStyle::Display: add(DISPLAY_FONT); add(BOLD_FONT); break;
+        case FontStyle::Bold: add(BOLD_FONT); break;
+        case FontStyle::Body: add(BODY_FONT); break;
+    }
+    add(FALLBACK_FONT);
+    return chain;
+}
+
+std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& req, int& lineHeight, int& ascent) {
+    std::vector<Line> lines;
+    const auto chain = Chain(req.style, std::max(1, req.pixelSize));
+    lineHeight = 0;
+    ascent = 0;
+    if (chain.empty()) return lines;
+    for (TTF_Font* f : chain) {
+        lineHeight = std::max(lineHeight, TTF_FontHeight(f));
+        ascent = std::max(ascent, TTF_FontAscent(f));
+    }
+    lineHeight = static_cast<int>(lineHeight * req.lineSpacing);
+
+    // Tokens: words (with their trailing space), single CJK characters, and line breaks.
+    struct Piece {
+        TTF_Font* font;
+        std::string utf8;
+    };
+    struct Token {
+        std::vector<Piece> pieces;
+        bool newline = false;
+        bool space = false;
+    };
+    std::vector<Token> tokens;
+    Token current;
+    auto flush = [&] {
+        if (!current.pieces.empty()) tokens.push_back(std::move(current));
+        current = Token{};
+    };
+    auto fontFor = [&](uint32_t cp) {
+        for (TTF_Font* f : chain)
+            if (TTF_GlyphIsProvided32(f, cp)) return f;
+        return chain.front();
+    };
+    auto append = [&](Token& t, TTF_Font* f, const std::string& bytes) {
+        if (!t.pieces.empty() && t.pieces.back().font == f)
+            t.pieces.back().utf8 += bytes;
+        else
+            t.pieces.push_back({f, bytes});
+    };
+    size_t i = 0;
+    const std::string& s = req.text;
+    while (i < s.size()) {
+        const size_t start = i;
+        const uint32_t cp = NextCodePoint(s, i);
+        const std::string bytes = s.substr(start, i - start);
+        if (cp == '\n') {
+            flush();
+            Token nl;
+            nl.newline = true;
+            tokens.push_back(nl);
+            continue;
+        }
+        if (cp == ' ') {
+            flush();
+            Token sp;
+            sp.space = true;
+            sp.pieces.push_back({chain.front(), " "});
+            tokens.push_back(sp);
+            continue;
+        }
+        if (IsCjk(cp)) {
+            flush();
+            append(current, fontFor(cp), bytes);
+            flush();
+            continue;
+        }
+        append(current, fontFor(cp), bytes);
+    }
+    flush();
+
+    auto width = [](const Piece& p) {
+        int w = 0, h = 0;
+        TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h);
+        return w;
+    };
+    lines.emplace_back();
+    for (auto& t : tokens) {
+        if (t.newline) {
+            lines.emplace_back();
+            continue;
+        }
+        int tw = 0;
+        for (auto& p : t.pieces) tw += width(p);
+        Line& line = lines.back();
+        if (req.wrapWidth > 0 && line.width + tw > req.wrapWidth && line.width > 0) {
+            if (t.space) continue;  // a space that would wrap disappears
+            // Drop the trailing space of the full line.
+            if (!line.runs.empty() && line.runs.back().utf8 == " ") {
+                line.width -= line.runs.back().width;
+                line.runs.pop_back();
+            }
+            lines.emplace_back();
+        }
+        Line& target = lines.back();
+        if (t.space && target.runs.empty()) continue;
+        for (auto& p : t.pieces) {
+            const int w = width(p);
+            if (!target.runs.empty() && target.runs.back().font == p.font && !t.space && target.runs.back().utf8 != " ") {
+                target.runs.back().utf8 += p.utf8;
+                int ww = 0, hh = 0;
+                TTF_SizeUTF8(p.font, target.runs.back().utf8.c_str(), &ww, &hh);
+                target.width += ww - target.runs.back().width;
+                target.runs.back().width = ww;
+            } else {
+                target.runs.push_back({p.font, p.utf8, w});
+                target.width += w;
+            }
+        }
+    }
+    return lines;
+}
+
+void TextRenderer::Measure(const TextLayoutRequest& request, int& width, int& height) {
+    int lineHeight = 0, ascent = 0;
+    auto lines = Layout(request, lineHeight, ascent);
+    width = 0;
+    for (auto& l : lines) width = std::max(width, l.width);
+    height = static_cast<int>(lines.size()) * lineHeight;
+}
+
+SurfacePtr TextRenderer::Render(const TextLayoutRequest& request) {
+    int lineHeight = 0, ascent = 0;
+    auto lines = Layout(request, lineHeight, ascent);
+    int width = 1;
+    for (auto& l : lines) width = std::max(width, l.width);
+    const int height = std::max(1, static_cast<int>(lines.size()) * lineHeight);
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!out) return out;
+    SDL_FillRect(out.get(), nullptr, SDL_MapRGBA(out->format, 255, 255, 255, 0));
+    const SDL_Color white{255, 255, 255, 255};
+    for (size_t li = 0; li < lines.size(); ++li) {
+        const Line& line = lines[li];
+        int x = request.align == TextAlign::Left ? 0 : request.align == TextAlign::Right ? width - line.width : (width - line.width) / 2;
+        const int baseline = static_cast<int>(li) * lineHeight + ascent;
+        for (const Run& run : line.runs) {
+            if (run.utf8.empty()) continue;
+            SurfacePtr glyphs(TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), white));
+            if (glyphs) {
+                SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_NONE);
+                SDL_Rect dst{x, baseline - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
+                // Runs never overlap, so a plain copy keeps the glyphs' own coverage.
+                SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
+                SDL_BlitSurface(glyphs.get(), nullptr, out.get(), &dst);
+            }
+            x += run.width;
+        }
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+// Text to pixels with SDL_ttf: font faces by style, per-character fallback (Cyrillic, accented Latin and
+// Chinese in one string), line breaking at spaces and between CJK characters.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/SdlHandles.h"
+
+namespace engine {
+
+enum class FontStyle { Display, Body, Bold };
+enum class TextAlign { Left, Center, Right };
+
+struct TextLayoutRequest {
+    std::string text;
+    FontStyle style = FontStyle::Body;
+    int pixelSize = 16;
+    int wrapWidth = 0;  // pixels; 0 = no wrapping
+    TextAlign align = TextAlign::Center;
+    float lineSpacing = 1.0f;
+};
+
+class TextRenderer {
+public:
+    explicit TextRenderer(std::string fontDir);
+    ~TextRenderer();
+    TextRenderer(const TextRenderer&) = delete;
+    TextRenderer& operator=(const TextRenderer&) = delete;
+
+    // White text on a transparent surface (tinted when drawn).
+    SurfacePtr Render(const TextLayoutRequest& request);
+    // Size in pixels the text would take.
+    void Measure(const TextLayoutRequest& request, int& width, int& height);
+    bool HasFonts() const { return _ok; }
+
+private:
+    struct Run {
+        TTF_Font* font;
+        std::string utf8;
+        int width = 0;
+    };
+    struct Line {
+        std::vector<Run> runs;
+        int width = 0;
+    };
+    TTF_Font* Font(const std::string& file, int pixelSize);
+    std::vector<TTF_Font*> Chain(FontStyle style, int pixelSize);
+    std::vector<Line> Layout(const TextLayoutRequest& request, int& lineHeight, int& ascent);
+
+    std::string _dir;
+    bool _ok = false;
+    std::map<std::pair<std::string, int>, FontPtr> _fonts;
+};
+
+}  // namespace engine
