@@ -33,6 +33,9 @@ std::string DefaultAssetsDir() {
         std::filesystem::path up = std::filesystem::path(dir).parent_path().parent_path() / "assets";
         if (std::filesystem::exists(up)) return up.string();
     }
+#ifdef HEXFIT_BUILD_ASSETS
+    if (std::filesystem::exists(HEXFIT_BUILD_ASSETS)) return HEXFIT_BUILD_ASSETS;
+#endif
     return "assets";
 }
 }  // namespace
