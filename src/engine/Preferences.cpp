@@ -1,0 +1,255 @@
+#include "engine/Preferences.h"
+
+#include <sqlite3.h>
+
+#include <cmath>
+#include <limits>
+
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+struct StatementFinalizer {
+    void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementFinalizer>;
+
+void LogSqliteError(std::string_view what, sqlite3* db) {
+    std::string message = "[Preferences]. ";
+    message += what;
+    message += ": ";
+    message += db ? sqlite3_errmsg(db) : "out of memory";
+    Log::Error(message);
+}
+
+bool Execute(sqlite3* db, const char* sql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        std::string message = "[Preferences]. ";
+        message += sql;
+        message += ": ";
+        message += error ? error : sqlite3_errstr(rc);
+        Log::Error(message);
+    }
+    sqlite3_free(error);
+    return rc == SQLITE_OK;
+}
+
+Statement Prepare(sqlite3* db, const char* sql) {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
+        LogSqliteError("prepare failed", db);
+        sqlite3_finalize(raw);
+        return nullptr;
+    }
+    return Statement(raw);
+}
+
+bool BindKey(sqlite3_stmt* statement, const std::string& key) {
+    return sqlite3_bind_text(statement, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+// Runs a statement that returns no rows and leaves it ready for the next use.
+bool StepDone(sqlite3_stmt* statement) {
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    return rc == SQLITE_DONE;
+}
+
+// The type column keeps a float a float even where SQLite cannot hold its value as REAL
+// (NaN would become NULL), so such a float is written as text and read back by its type.
+constexpr const char* CREATE_TABLE =
+    "CREATE TABLE IF NOT EXISTS preferences "
+    "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value NOT NULL) WITHOUT ROWID";
+constexpr int TYPE_INT = 0;
+constexpr int TYPE_FLOAT = 1;
+constexpr int TYPE_STRING = 2;
+constexpr const char* NAN_TEXT = "NaN";
+
+}  // namespace
+
+void Preferences::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+
+Preferences::Preferences(std::unique_ptr<sqlite3, DatabaseCloser> db) : _db(std::move(db)) {}
+
+Preferences::~Preferences() = default;
+
+std::unique_ptr<Preferences> Preferences::Open(const std::string& dbPath) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(dbPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
+    if (rc != SQLITE_OK) {
+        LogSqliteError("cannot open " + dbPath, db.get());
+        return nullptr;
+    }
+    sqlite3_busy_timeout(db.get(), 2000);
+    // WAL keeps the last committed state readable whatever instant the process dies at;
+    // synchronous FULL makes a finished Save() survive a power cut as well.
+    if (!Execute(db.get(), "PRAGMA journal_mode=WAL") || !Execute(db.get(), "PRAGMA synchronous=FULL") ||
+        !Execute(db.get(), CREATE_TABLE)) {
+        Log::Error("[Preferences]. " + dbPath + " is not usable as stored preferences");
+        return nullptr;
+    }
+    std::unique_ptr<Preferences> preferences(new Preferences(std::move(db)));
+    if (!preferences->LoadAll()) return nullptr;
+    return preferences;
+}
+
+bool Preferences::LoadAll() {
+    Statement select = Prepare(_db.get(), "SELECT key, type, value FROM preferences");
+    if (!select) return false;
+    sqlite3_stmt* s = select.get();
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+        const auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+        std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
+        const int type = sqlite3_column_int(s, 1);
+        const int storage = sqlite3_column_type(s, 2);
+        if (type == TYPE_INT && storage == SQLITE_INTEGER) {
+            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
+            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+                _values[key] = static_cast<int>(v);
+            }
+        } else if (type == TYPE_FLOAT && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+            _values[key] = static_cast<float>(sqlite3_column_double(s, 2));
+        } else if (type == TYPE_FLOAT && storage == SQLITE_TEXT) {
+            _values[key] = std::numeric_limits<float>::quiet_NaN();
+        } else if (type == TYPE_STRING && storage == SQLITE_TEXT) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
+            _values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
+        }
+        // Any other row was not written by us; it is ignored rather than guessed at.
+    }
+    if (rc != SQLITE_DONE) {
+        LogSqliteError("reading failed", _db.get());
+        return false;
+    }
+    return true;
+}
+
+int Preferences::GetInt(const std::string& key, int defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const int* v = std::get_if<int>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+float Preferences::GetFloat(const std::string& key, float defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const float* v = std::get_if<float>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+std::string Preferences::GetString(const std::string& key, const std::string& defaultValue) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return defaultValue;
+    const std::string* v = std::get_if<std::string>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+void Preferences::SetInt(const std::string& key, int value) {
+    _values[key] = value;
+    MarkChanged(key);
+}
+
+void Preferences::SetFloat(const std::string& key, float value) {
+    _values[key] = value;
+    MarkChanged(key);
+}
+
+void Preferences::SetString(const std::string& key, const std::string& value) {
+    _values[key] = value;
+    MarkChanged(key);
+}
+
+bool Preferences::HasKey(const std::string& key) const { return _values.count(key) != 0; }
+
+std::optional<PreferenceType> Preferences::GetType(const std::string& key) const {
+    const auto it = _values.find(key);
+    if (it == _values.end()) return std::nullopt;
+    if (std::holds_alternative<int>(it->second)) return PreferenceType::Int;
+    if (std::holds_alternative<float>(it->second)) return PreferenceType::Float;
+    return PreferenceType::String;
+}
+
+void Preferences::DeleteKey(const std::string& key) {
+    if (_values.erase(key) != 0) MarkChanged(key);
+}
+
+void Preferences::DeleteAll() {
+    _values.clear();
+    _changedKeys.clear();
+    _clearAll = true;
+}
+
+std::vector<std::string> Preferences::Keys() const {
+    std::vector<std::string> keys;
+    keys.reserve(_values.size());
+    for (const auto& [key, value] : _values) keys.push_back(key);
+    return keys;
+}
+
+void Preferences::MarkChanged(const std::string& key) { _changedKeys.insert(key); }
+
+bool Preferences::HasUnsavedChanges() const { return _clearAll || !_changedKeys.empty(); }
+
+bool Preferences::Save() {
+    if (!HasUnsavedChanges()) return true;
+    if (!Execute(_db.get(), "BEGIN IMMEDIATE")) return false;
+    if (!WritePending()) {
+        Execute(_db.get(), "ROLLBACK");
+        return false;
+    }
+    if (!Execute(_db.get(), "COMMIT")) {
+        // A failed COMMIT may leave the transaction open; end it so the next Save() can begin.
+        if (!sqlite3_get_autocommit(_db.get())) Execute(_db.get(), "ROLLBACK");
+        return false;
+    }
+    _changedKeys.clear();
+    _clearAll = false;
+    return true;
+}
+
+bool Preferences::WritePending() {
+    if (_clearAll && !Execute(_db.get(), "DELETE FROM preferences")) return false;
+    Statement upsert = Prepare(_db.get(), "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
+    Statement remove = Prepare(_db.get(), "DELETE FROM preferences WHERE key = ?1");
+    if (!upsert || !remove) return false;
+    for (const std::string& key : _changedKeys) {
+        const auto it = _values.find(key);
+        if (it == _values.end()) {
+            if (!BindKey(remove.get(), key) || !StepDone(remove.get())) {
+                LogSqliteError("delete failed", _db.get());
+                return false;
+            }
+            continue;
+        }
+        sqlite3_stmt* s = upsert.get();
+        int rc = BindKey(s, key) ? SQLITE_OK : SQLITE_ERROR;
+        if (const int* i = std::get_if<int>(&it->second)) {
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_INT);
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 3, *i);
+        } else if (const float* f = std::get_if<float>(&it->second)) {
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_FLOAT);
+            if (rc == SQLITE_OK) {
+                rc = std::isnan(*f) ? sqlite3_bind_text(s, 3, NAN_TEXT, -1, SQLITE_STATIC)
+                                    : sqlite3_bind_double(s, 3, static_cast<double>(*f));
+            }
+        } else {
+            const auto& text = std::get<std::string>(it->second);
+            if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_STRING);
+            if (rc == SQLITE_OK) rc = sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        }
+        if (rc != SQLITE_OK || !StepDone(s)) {
+            LogSqliteError("write failed", _db.get());
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace engine
