@@ -20,7 +20,8 @@ void Component::SetEnabled(bool enabled) {
 }
 
 bool Component::IsActiveAndEnabled() const {
-    return _enabled && !_destroyed && _gameObject && _gameObject->ActiveInHierarchy() && _enabledCalled;
+    return _enabled && !_destroyed && _gameObject && !_gameObject->IsDestroyed() && _gameObject->ActiveInHierarchy() &&
+           _enabledCalled;
 }
 
 void Component::StartRoutine(Routine routine) {
