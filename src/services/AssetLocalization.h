@@ -23,7 +23,6 @@ public:
     // Replaces the tables with those under the given resources and applies the start-up language again.
     void LoadTables(const engine::Resources& resources);
 
-protected:
     void Awake() override;
 
 private:

@@ -48,8 +48,10 @@ public:
     // Stored preferences to use instead of the runtime's (tools and tests).
     void UsePreferences(engine::Preferences* preferences) { _preferences = preferences; }
 
-protected:
+    // Creation: the first localization becomes the Instance.
     void Awake() override;
+
+protected:
     engine::Preferences* StoredPreferences() const;
 
 private:
