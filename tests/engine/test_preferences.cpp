@@ -134,4 +134,13 @@ TEST_F(PreferencesTest, UnusableFilesAreRefused) {
     EXPECT_EQ(engine::Preferences::Open((_dir / "missing" / "prefs.db").string()), nullptr);
 }
 
+// The runtime falls back to a store in memory when the file is unusable.
+TEST(PreferencesInMemory, WorksWithoutAFile) {
+    auto prefs = engine::Preferences::Open(":memory:");
+    ASSERT_NE(prefs, nullptr);
+    prefs->SetString("save", "text");
+    EXPECT_TRUE(prefs->Save());
+    EXPECT_EQ(prefs->GetString("save"), "text");
+}
+
 }  // namespace
