@@ -3,6 +3,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/Resources.h"
 #include "services/LocalizationAssets.h"
@@ -88,7 +91,8 @@ class LocalizationFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         _root = std::filesystem::path(testing::TempDir()) /
-                ("l10n_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                ("l10n_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+                 std::to_string(::getpid()));
         std::filesystem::remove_all(_root);
         std::filesystem::create_directories(_root / "localization");
     }
