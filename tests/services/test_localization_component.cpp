@@ -2,11 +2,14 @@
 // the language-changed notification.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Runtime.h"
 #include "services/AssetLocalization.h"
 #include "services/Localization.h"
 
@@ -134,6 +137,49 @@ TEST_F(LocalizationComponent, LanguageChangedEventFiresOncePerRealChange) {
     localization.SetLanguageCode("xx");
     localization.SelectLanguageCode("en");
     EXPECT_EQ(seen, (std::vector<std::string>{"de:Tipp", "en:hint"}));
+}
+
+// Sets an environment variable for one test and puts the old value back.
+class ScopedEnv {
+public:
+    ScopedEnv(const char* name, const char* value) : _name(name) {
+        if (const char* old = std::getenv(name)) _old = old;
+        if (value)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv() {
+        if (_old)
+            setenv(_name, _old->c_str(), 1);
+        else
+            unsetenv(_name);
+    }
+
+private:
+    const char* _name;
+    std::optional<std::string> _old;
+};
+
+TEST_F(LocalizationComponent, ShippedTablesAndSystemLocaleDecideTheStartupLanguage) {
+    const ScopedEnv lang("LANG", "de_DE.UTF-8");
+    const ScopedEnv language("LANGUAGE", nullptr);
+    engine::RuntimeOptions options;
+    options.headless = true;
+    options.writeLogFile = false;
+    options.assetsDir = HEXFIT_BUILD_DIR "/assets";
+    engine::Runtime runtime(options);
+
+    engine::GameObject object("Localization");
+    auto& localization = object.AddComponent<AssetLocalization>();
+    localization.UsePreferences(_prefs.get());
+    EXPECT_EQ(localization.Assets().Languages(), (std::vector<std::string>{"en", "ru", "de", "es", "it", "zh"}));
+    EXPECT_EQ(localization.CurrentLanguageCode(), "de");
+    EXPECT_EQ(Localization::Localize("Settings/Title"), "Einstellungen");
+
+    _prefs->SetString(Localization::SAVE_KEY, "zh");
+    localization.PostStartGame();
+    EXPECT_EQ(Localization::Localize("Settings/Title"), "设置");
 }
 
 }  // namespace
