@@ -1,0 +1,38 @@
+#include "progression/rules/PlayTime.h"
+
+#include <cmath>
+#include <limits>
+
+namespace progression {
+
+int64_t PlayTimeAccount::Collect(int64_t nowSeconds) {
+    const int64_t elapsed = nowSeconds - _sessionStartSeconds;
+    _sessionStartSeconds = nowSeconds;
+    return elapsed;
+}
+
+int32_t AddPlayTime(int32_t totalSeconds, int64_t addingSeconds) {
+    const int64_t sum = static_cast<int64_t>(totalSeconds) + addingSeconds;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(sum);
+}
+
+float DeltaGameOffSeconds(double lastSaveTimeSeconds, double trustedNowSeconds) {
+    return static_cast<float>(trustedNowSeconds - lastSaveTimeSeconds);
+}
+
+TimeCorrection CorrectTimeAfterPause(double lastSaveTimeSeconds, double trustedNowSeconds) {
+    TimeCorrection correction;
+    correction.LastSaveTimeSeconds = trustedNowSeconds;
+    if (lastSaveTimeSeconds <= 0) return correction;
+    const float delta = DeltaGameOffSeconds(lastSaveTimeSeconds, trustedNowSeconds);
+    // Converting a float outside the int range is undefined; such a gap is only a broken clock.
+    if (!std::isfinite(delta)) correction.ElapsedSeconds = 0;
+    else if (delta >= 2147483520.0f) correction.ElapsedSeconds = std::numeric_limits<int32_t>::max();
+    else if (delta <= -2147483648.0f) correction.ElapsedSeconds = std::numeric_limits<int32_t>::min();
+    else correction.ElapsedSeconds = static_cast<int32_t>(delta);
+    return correction;
+}
+
+}  // namespace progression
