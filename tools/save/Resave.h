@@ -1,0 +1,20 @@
+#pragma once
+// resave: loads a saved text into a headless application object exactly as start-up does
+// (GameManager.LoadFromDictionary), then saves that object again. The game library provides it
+// in src/app/ResaveGame.cpp; until that file exists the tool links ResaveUnavailable.cpp, which
+// answers that resaving is not available.
+#include <string>
+
+#include "framework/IGameLogger.h"
+
+namespace SaveTool {
+
+struct ResaveResult {
+    bool Available = false;  // false: this build cannot load a game headless
+    bool Success = false;    // the text loaded and a new one was saved
+    std::string SaveText;    // the new saved text when Success
+};
+
+ResaveResult ResaveGame(const std::string& saveText, IGameLogger& logger);
+
+}  // namespace SaveTool

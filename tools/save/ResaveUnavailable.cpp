@@ -1,0 +1,7 @@
+#include "Resave.h"
+
+namespace SaveTool {
+
+ResaveResult ResaveGame(const std::string& /*saveText*/, IGameLogger& /*logger*/) { return {}; }
+
+}  // namespace SaveTool
