@@ -2,16 +2,12 @@
 
 #include <limits>
 
+#include "progression/rules/Saturate.h"
+
 namespace progression {
 
 namespace {
 constexpr int EXPA_PER_WORLD[WORLDS_COUNT] = {10, 20, 40, 80};
-
-int32_t Saturate(int64_t value) {
-    if (value > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (value < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(value);
-}
 }  // namespace
 
 bool IsValidWorld(int worldNumber) { return worldNumber >= 1 && worldNumber <= WORLDS_COUNT; }

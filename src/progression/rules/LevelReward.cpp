@@ -2,10 +2,9 @@
 
 #include <fmt/format.h>
 
-#include <limits>
-
 #include "progression/rules/KeyRules.h"
 #include "progression/rules/NumberText.h"
+#include "progression/rules/Saturate.h"
 
 namespace progression {
 
@@ -22,9 +21,7 @@ LevelRewardPlan PlanLevelReward(const LevelRewardInput& input) {
         plan.RoomPoints.PlusVisible = !odd;
     }
 
-    plan.MapsFinishedCount = input.MapsFinishedCount < std::numeric_limits<int32_t>::max()
-                                 ? input.MapsFinishedCount + 1
-                                 : input.MapsFinishedCount;
+    plan.MapsFinishedCount = AddSaturating(input.MapsFinishedCount, 1);
     plan.ProgressText = IntText(input.World) + "_" + IntText(input.ChosenLevel);
     return plan;
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "progression/rules/Saturate.h"
+
 namespace progression {
 
 int64_t PlayTimeAccount::Collect(int64_t nowSeconds) {
@@ -12,10 +14,7 @@ int64_t PlayTimeAccount::Collect(int64_t nowSeconds) {
 }
 
 int32_t AddPlayTime(int32_t totalSeconds, int64_t addingSeconds) {
-    const int64_t sum = static_cast<int64_t>(totalSeconds) + addingSeconds;
-    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
-    if (sum < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
-    return static_cast<int32_t>(sum);
+    return AddSaturating(totalSeconds, addingSeconds);
 }
 
 float DeltaGameOffSeconds(double lastSaveTimeSeconds, double trustedNowSeconds) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "progression/rules/Saturate.h"
+
 namespace progression {
 
 int32_t ItemLevel(std::span<const int32_t> levels, int itemIndex) {
@@ -23,8 +25,7 @@ int32_t RoomMaxLevel(std::span<const int32_t> levels) {
 int32_t RoomUsedPoints(std::span<const int32_t> levels) {
     int64_t sum = 0;
     for (int32_t level : levels) sum += level;
-    return static_cast<int32_t>(std::clamp<int64_t>(sum, std::numeric_limits<int32_t>::min(),
-                                                    std::numeric_limits<int32_t>::max()));
+    return Saturate(sum);
 }
 
 int32_t RoomPointsEarned(int32_t unlockedLevelNumber) {

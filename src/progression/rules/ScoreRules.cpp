@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "progression/rules/ExperienceRules.h"
+#include "progression/rules/Saturate.h"
 
 namespace progression {
 
@@ -21,9 +22,7 @@ DoubledReward ApplyDoubleCharge(int32_t base, int32_t chargeCount) {
     reward.Base = base;
     reward.ChargeSpent = chargeCount > 0;
     reward.Bonus = reward.ChargeSpent ? base : 0;
-    const int64_t total = static_cast<int64_t>(reward.Base) + reward.Bonus;
-    reward.Total = total > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max()
-                                                               : static_cast<int32_t>(total);
+    reward.Total = AddSaturating(reward.Base, reward.Bonus);
     return reward;
 }
 

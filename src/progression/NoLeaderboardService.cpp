@@ -1,0 +1,8 @@
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "progression/ILeaderboardService.h"
+
+void NoLeaderboardService::SetLeaderboardScore(int32_t score) {
+    engine::Log::Info(fmt::format("No leaderboard service is present; score {0} was not submitted", score));
+}
