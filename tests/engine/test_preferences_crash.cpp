@@ -74,7 +74,7 @@ TEST_F(PreferencesCrash, KillAtRandomMomentsLeavesLastSavedState) {
     engine::Log::SetQuiet(true);
 
     std::mt19937 random(20240601u);
-    std::uniform_int_distribution<int> delayMicros(0, 15000);
+    std::uniform_int_distribution<int> delayMicros(0, 10000);
     int lastRound = 0;
     for (int kill = 0; kill < 100; ++kill) {
         const pid_t child = fork();
