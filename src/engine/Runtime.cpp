@@ -38,6 +38,14 @@ std::string DefaultAssetsDir() {
 #endif
     return "assets";
 }
+std::string UserDataDir(const std::string& organisation, const std::string& application) {
+    std::string dir = ".";
+    if (char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
+        dir = pref;
+        SDL_free(pref);
+    }
+    return dir;
+}
 }  // namespace
 
 Clock& Clock::Current() { return g_instance ? g_instance->Time() : g_idleClock; }
@@ -92,16 +100,7 @@ bool Runtime::Init() {
     SpriteLibrary::Instance().SetAssetRoot(_resources.Root());
     _text = std::make_unique<TextRenderer>(_resources.Root() + "/fonts");
 
-    if (_options.dataDir.empty()) {
-        if (char* pref = SDL_GetPrefPath(_options.organisation.c_str(), _options.application.c_str())) {
-            _dataDir = pref;
-            SDL_free(pref);
-        } else {
-            _dataDir = ".";
-        }
-    } else {
-        _dataDir = _options.dataDir;
-    }
+    _dataDir = _options.dataDir.empty() ? UserDataDir(_options.organisation, _options.application) : _options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
