@@ -1,0 +1,103 @@
+#include "app/ApplicationTemplate.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "engine/Runtime.h"
+#include "framework/Game.h"
+#include "framework/Initializer.h"
+#include "framework/MainThreadExecutor.h"
+#include "monetisation/AnalyticsManager.h"
+#include "monetisation/EngineAnalytics.h"
+#include "monetisation/EngineAnalyticsFileModule.h"
+#include "monetisation/FirebaseAnalytics.h"
+#include "monetisation/FirebaseAnalyticsDesktopSdk.h"
+#include "services/AssetLocalization.h"
+#include "services/NetworkManager.h"
+#include "services/PlatformSettings.h"
+#include "services/RemoteConfiguration.h"
+#include "services/ServerTimeEntity.h"
+#include "services/SystemTimeEntity.h"
+#include "services/TimeManager.h"
+#include "services/WebRequestTextDownloaderFactory.h"
+
+namespace app {
+namespace {
+
+constexpr int SERVER_TIME_PRIORITY = 1;
+constexpr int SYSTEM_TIME_PRIORITY = 0;
+
+std::string AnalyticsFilePath() {
+    auto* runtime = engine::Runtime::Instance();
+    const std::string dir = runtime && !runtime->DataDir().empty() ? runtime->DataDir() : ".";
+    return (std::filesystem::path(dir) / EngineAnalyticsFileModule::FILE_NAME).string();
+}
+
+engine::Ref<TimeManager> AddTimeManager(engine::GameObject& root, NetworkManager& network) {
+    auto& time = root.AddComponent<TimeManager>();
+    std::vector<engine::Ref<TimeEntity>> entities;
+    // Headless runs (tests, self-play) stay off the network: the device clock alone answers.
+    const auto* runtime = engine::Runtime::Instance();
+    const std::string ntpHost = PlatformSettings::Get(PlatformSettings::NTP_HOST, StandardServerTimeGetter::DEFAULT_POOL_HOST);
+    if (runtime && !runtime->IsHeadless() && !ntpHost.empty()) {
+        auto& serverObject = engine::GameObject::Create("ServerTime", &root);
+        auto& server = serverObject.AddComponent<ServerTimeEntity>(StandardServerTimeGetter(ntpHost));
+        server.SetPriority(SERVER_TIME_PRIORITY);
+        server.SetNetworkChecker(&network);
+        entities.emplace_back(&server);
+    }
+    auto& systemObject = engine::GameObject::Create("SystemTime", &root);
+    auto& system = systemObject.AddComponent<SystemTimeEntity>();
+    system.SetPriority(SYSTEM_TIME_PRIORITY);
+    entities.emplace_back(&system);
+    time.SetEntities(std::move(entities));
+    return &time;
+}
+
+engine::Ref<AnalyticsManager> AddAnalytics(engine::GameObject& root) {
+    auto& analytics = root.AddComponent<AnalyticsManager>();
+    auto& firebase = engine::GameObject::Create("FirebaseAnalytics", &root)
+                         .AddComponent<FirebaseAnalytics>(std::make_unique<FirebaseAnalyticsDesktopSdk>());
+    auto& engineAnalytics = engine::GameObject::Create("VexoAnalytics", &root)
+                                .AddComponent<EngineAnalytics>(std::make_unique<EngineAnalyticsFileModule>(AnalyticsFilePath()));
+    analytics.SetServices({&firebase, &engineAnalytics});
+    analytics.SetUseEventsLogging(false);
+    return &analytics;
+}
+
+}  // namespace
+
+engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
+    engine::GameObject& root = engine::GameObject::Create("Application", parent);
+    // The game's application object.
+    auto& game = root.AddComponent<Game>();
+
+    Game::Managers managers;
+    auto& executor = root.AddComponent<MainThreadExecutor>();
+    managers.mainThreadExecutor = &executor;
+
+    auto& network = root.AddComponent<NetworkManager>();
+    network.SetTextDownloaderFactory(std::make_shared<WebRequestTextDownloaderFactory>(executor.Queue()));
+    managers.networkManager = &network;
+
+    managers.timeManager = AddTimeManager(root, network);
+
+    auto& remote = root.AddComponent<RemoteConfiguration>();
+    if (auto url = PlatformSettings::Find(PlatformSettings::REMOTE_CONFIG_URL)) remote.SetOverridenRemoteUrl(*url);
+    managers.remoteConfiguration = &remote;
+
+    managers.analyticsManager = AddAnalytics(root);
+    managers.localization = &root.AddComponent<AssetLocalization>();
+
+    game.SetManagers(managers);
+    return root;
+}
+
+void PlaceInitializer() {
+    engine::GameObject::Create("Initializer").AddComponent<Initializer>([](engine::GameObject* parent) {
+        InstantiateApplicationTemplate(parent);
+    });
+}
+
+}  // namespace app
