@@ -27,7 +27,6 @@ void SetAlpha(GameObject& object, float alpha) {
         group->alpha = alpha;
         return;
     }
-    std::vector<Graphic*> graphics;
     for (auto& c : object.Components())
         if (auto* g = dynamic_cast<Graphic*>(c.get())) g->color.a = alpha;
 }

@@ -125,61 +125,43 @@ TweenHandle TweenManager::Add(std::shared_ptr<TweenData> data) {
     return TweenHandle(std::move(data));
 }
 
-TweenHandle TweenManager::Move(GameObject& object, Vec3 worldTarget, float time) {
+namespace {
+std::shared_ptr<TweenData> MakeTween(TweenKind kind, GameObject& object, Vec3 to, float time) {
     auto d = std::make_shared<TweenData>();
-    d->kind = TweenKind::Move;
+    d->kind = kind;
     d->target = &object;
-    d->to = worldTarget;
+    d->to = to;
     d->duration = time;
-    return Add(d);
+    return d;
+}
+}  // namespace
+
+TweenHandle TweenManager::Move(GameObject& object, Vec3 worldTarget, float time) {
+    return Add(MakeTween(TweenKind::Move, object, worldTarget, time));
 }
 
 TweenHandle TweenManager::MoveLocal(GameObject& object, Vec3 localTarget, float time) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = TweenKind::MoveLocal;
-    d->target = &object;
-    d->to = localTarget;
-    d->duration = time;
-    return Add(d);
+    return Add(MakeTween(TweenKind::MoveLocal, object, localTarget, time));
 }
 
 TweenHandle TweenManager::Scale(GameObject& object, Vec3 target, float time) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = TweenKind::Scale;
-    d->target = &object;
-    d->to = target;
-    d->duration = time;
-    return Add(d);
+    return Add(MakeTween(TweenKind::Scale, object, target, time));
 }
 
 TweenHandle TweenManager::Rotate(GameObject& object, float targetDegrees, float time) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = TweenKind::Rotate;
-    d->target = &object;
-    d->to = {targetDegrees, 0, 0};
-    d->duration = time;
-    return Add(d);
+    return Add(MakeTween(TweenKind::Rotate, object, {targetDegrees, 0, 0}, time));
 }
 
 TweenHandle TweenManager::Value(GameObject& owner, float from, float to, float time, std::function<void(float)> onValue) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = TweenKind::Value;
-    d->target = &owner;
+    auto d = MakeTween(TweenKind::Value, owner, {to, 0, 0}, time);
     d->from = {from, 0, 0};
     d->fromGiven = true;
-    d->to = {to, 0, 0};
-    d->duration = time;
     d->onValue = std::move(onValue);
     return Add(d);
 }
 
 TweenHandle TweenManager::Alpha(GameObject& object, float to, float time) {
-    auto d = std::make_shared<TweenData>();
-    d->kind = TweenKind::Alpha;
-    d->target = &object;
-    d->to = {to, 0, 0};
-    d->duration = time;
-    return Add(d);
+    return Add(MakeTween(TweenKind::Alpha, object, {to, 0, 0}, time));
 }
 
 void TweenManager::Cancel(GameObject& object) {
