@@ -155,6 +155,7 @@ void Runtime::DoLoadScene(int index) {
         BuildBatch batch;
         it->second.builder();
     }
+    sceneLoaded.Invoke(index);
 }
 
 Runtime::BuildBatch::BuildBatch() { ++g_instance->_batchDepth; }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Clock.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
@@ -67,6 +68,8 @@ public:
     int ActiveSceneIndex() const { return _activeScene; }
     std::string ActiveSceneName() const;
     int PendingSceneIndex() const { return _pendingScene; }
+    // Raised with the build index once a scene's objects have been built (after their Awake/OnEnable).
+    Event<int> sceneLoaded;
 
     // Application pause (background) and resume, as the platform reports them.
     void SetApplicationPaused(bool paused);
