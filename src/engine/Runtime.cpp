@@ -425,8 +425,13 @@ void Runtime::RunFrame() {
     }
 
     Render();
+    if (!_options.headless) _device.Present();
+    if (_clock.frameCount == 1) {
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+        Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " + std::to_string(static_cast<int>(ms)) +
+                  " ms after start");
+    }
     if (!_options.headless) {
-        _device.Present();
         // Without vsync, keep to the target frame rate.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;

@@ -2,6 +2,7 @@
 // The engine runtime: one per process. It owns the objects of the scene, the frame loop, the clock, the
 // drawing target (a window, or memory in headless mode), input, tweens, stored preferences, resources and
 // random numbers, and tells components about pause, resume and quit.
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -152,6 +153,7 @@ private:
     bool _appPaused = false;
     int _targetFrameRate = 60;
     uint64_t _lastCounter = 0;
+    std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
     std::vector<std::string> _openedUrls;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
