@@ -1,0 +1,15 @@
+#pragma once
+// The subcommands of hexfit-levels. Each registers itself on the app; its callback stores the
+// process exit code in `exitCode` (0 success, 1 a rule or command failed, 2 bad input).
+namespace CLI {
+class App;
+}
+
+namespace levelstool {
+
+void AddCheckCommand(CLI::App& app, int& exitCode);
+void AddSolveCommand(CLI::App& app, int& exitCode);
+void AddRenderCommand(CLI::App& app, int& exitCode);
+void AddGenerateCommand(CLI::App& app, int& exitCode);
+
+}  // namespace levelstool

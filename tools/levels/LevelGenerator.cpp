@@ -1,0 +1,246 @@
+#include "LevelGenerator.h"
+
+#include "BoardShapes.h"
+#include "PieceCutter.h"
+#include "Random.h"
+#include "board/HexGrid.h"
+#include "board/LevelRules.h"
+#include "board/LevelSolver.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace levelgen {
+namespace {
+
+constexpr int BOARD_TRIES = 600;
+constexpr int CUT_TRIES = 120;
+constexpr int DECOY_TRIES = 60;
+constexpr int TRAY_ORDERS = 6;
+
+int Round(double x) { return static_cast<int>(std::floor(x + 0.5)); }
+
+// A small saw on the rising line: every fifth level a breather, one a step up.
+constexpr int WOBBLE[5] = {0, 0, 1, -1, 0};
+
+std::vector<levelformat::PieceRecord> ToRecords(std::span<const Shape> shapes, int decoysFrom) {
+    std::vector<levelformat::PieceRecord> records;
+    for (size_t i = 0; i < shapes.size(); ++i) {
+        levelformat::PieceRecord record;
+        record.Id = static_cast<int>(i);
+        for (Hex h : shapes[i]) record.Cells.push_back(ToVec(h));
+        record.IsExtra = static_cast<int>(i) >= decoysFrom;
+        records.push_back(std::move(record));
+    }
+    return records;
+}
+
+std::vector<glm::vec2> ToAddresses(std::span<const Hex> cells) {
+    std::vector<glm::vec2> out;
+    for (Hex h : cells) out.push_back(ToVec(h));
+    return out;
+}
+
+bool Unique(std::span<const Hex> slots, std::span<const Shape> shapes, int decoysFrom) {
+    const auto records = ToRecords(shapes, decoysFrom);
+    const auto addresses = ToAddresses(slots);
+    return levelsolver::Solve(addresses, records).Unique();
+}
+
+std::vector<levelformat::BoardCell> BoardCells(const Board& board) {
+    std::vector<levelformat::BoardCell> cells;
+    for (Hex h : board.Slots) cells.push_back({ToVec(h), false});
+    for (Hex h : board.Stones) cells.push_back({ToVec(h), true});
+    std::sort(cells.begin(), cells.end(), [](const levelformat::BoardCell& a, const levelformat::BoardCell& b) {
+        return FromVec(a.Position) < FromVec(b.Position);
+    });
+    return cells;
+}
+
+// Decoys one by one, each keeping the solution unique (a decoy must not open a second way).
+std::optional<std::vector<Shape>> AddDecoys(const Board& board, std::vector<Shape> shapes, int decoys,
+                                            bool requireUnique, Random& random) {
+    const int real = static_cast<int>(shapes.size());
+    std::vector<Hex> boardCells = board.Slots;
+    for (int d = 0; d < decoys; ++d) {
+        bool added = false;
+        for (int attempt = 0; attempt < DECOY_TRIES && !added; ++attempt) {
+            auto decoy = MakeDecoy(shapes, boardCells, 2, 6, random);
+            if (!decoy) continue;
+            shapes.push_back(*decoy);
+            if (!requireUnique || Unique(board.Slots, shapes, real)) {
+                added = true;
+            } else {
+                shapes.pop_back();
+            }
+        }
+        if (!added) return std::nullopt;
+    }
+    return shapes;
+}
+
+// Shuffles the pieces into tray order (the record order, which also picks colours) and lays them
+// out; a few orders are tried before giving up.
+std::optional<std::vector<levelformat::PieceRecord>> LayOutTray(std::span<const Shape> shapes, int decoysFrom,
+                                                                Random& random) {
+    const auto records = ToRecords(shapes, decoysFrom);
+    std::vector<int> order(records.size());
+    std::iota(order.begin(), order.end(), 0);
+    for (int attempt = 0; attempt < TRAY_ORDERS; ++attempt) {
+        random.Shuffle(std::span<int>(order));
+        std::vector<levelformat::PieceRecord> ordered;
+        for (int index : order) {
+            ordered.push_back(records[index]);
+            ordered.back().Id = static_cast<int>(ordered.size()) - 1;
+        }
+        const auto trays = levelrules::ArrangeTray(ordered, true);
+        if (!trays) continue;
+        for (size_t i = 0; i < ordered.size(); ++i) ordered[i].TrayCell = (*trays)[i];
+        return ordered;
+    }
+    return std::nullopt;
+}
+
+constexpr int ROTATION_TRIES = 25;
+
+// Pictures take turns through a world: each world shuffles every family once and the levels walk
+// through that order, skipping families that do not suit the board's size, so neighbouring levels
+// rarely look alike. Boards that will not come out fall back to any suitable family.
+std::string_view PickFamily(const LevelPlan& plan, const BoardRequest& request, std::uint64_t seed, int boardTry,
+                            Random& random) {
+    if (!plan.Family.empty()) return plan.Family;
+    const auto suitable = FamiliesFor(request);
+    if (suitable.empty()) return "blob";
+    if (boardTry < ROTATION_TRIES) {
+        auto rotation = BoardFamilies();
+        Random worldRandom(Random::Mix(seed, static_cast<std::uint64_t>(plan.World)));
+        worldRandom.Shuffle(std::span<std::string_view>(rotation));
+        const size_t start = static_cast<size_t>(plan.Level - 1);
+        for (size_t step = 0; step < rotation.size(); ++step) {
+            const auto family = rotation[(start + step) % rotation.size()];
+            if (std::find(suitable.begin(), suitable.end(), family) != suitable.end()) return family;
+        }
+    }
+    return suitable[random.Below(static_cast<std::uint32_t>(suitable.size()))];
+}
+
+}  // namespace
+
+LevelPlan PlanFor(int world, int level) {
+    LevelPlan plan;
+    plan.World = world;
+    plan.Level = level;
+    const double t = (level - 1) / 59.0;
+    const int wobble = WOBBLE[(level - 1) % 5];
+    double pieceSize = 3.0;
+    switch (world) {
+        case 1: {
+            // The tutorial has two pieces; the opening levels stay at two to four.
+            constexpr int OPENING[10] = {2, 2, 3, 3, 3, 3, 4, 3, 4, 4};
+            plan.Pieces = level <= 10 ? OPENING[level - 1] : Round(4.0 + 2.6 * (level - 11) / 49.0) + wobble;
+            if (level == 1) plan.Family = "hexagon";  // the tutorial: a small round board
+            pieceSize = 3.0 + 1.0 * t;
+            plan.RequireUnique = false;
+            plan.UniqueIfPossible = true;
+            plan.Stones = level >= 20;
+            plan.Holes = level >= 30;
+            break;
+        }
+        case 2:
+            plan.Pieces = Round(5.0 + 3.0 * t) + wobble;
+            plan.Decoys = ((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0;
+            pieceSize = 3.6 + 0.8 * t;
+            break;
+        case 3:
+            plan.Pieces = Round(6.5 + 3.5 * t) + wobble;
+            plan.Decoys = (level % 2 == 0 || level >= 41) ? 1 : 0;
+            if (level >= 51 && level % 3 == 0) plan.Decoys = 2;
+            pieceSize = 4.0 + 0.6 * t;
+            break;
+        default:
+            plan.Pieces = std::max(Round(8.0 + 4.0 * t) + wobble,
+                                   level > hexgrid::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
+            plan.Decoys = 1 + (((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0);
+            pieceSize = 4.2 + 0.6 * t;
+            break;
+    }
+    if (world >= 2) {
+        plan.Stones = plan.Holes = true;
+        plan.AllowSingle = level % 7 == 0;
+    }
+    const int real = std::max(2, plan.Pieces - plan.Decoys);
+    plan.Slots = world == 1 && level == 1 ? 7 : Round(real * pieceSize);
+    return plan;
+}
+
+std::uint64_t LevelSeed(std::uint64_t seed, int world, int level) {
+    return Random::Mix(Random::Mix(seed, static_cast<std::uint64_t>(world)), static_cast<std::uint64_t>(level));
+}
+
+GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards) {
+    GeneratedLevel out;
+    const std::uint64_t seed = LevelSeed(runSeed, plan.World, plan.Level);
+    const int real = plan.Pieces - plan.Decoys;
+    const BoardRequest request{plan.Slots, std::max(1, plan.Slots / 10), plan.Stones, plan.Holes};
+    const CutRequest cut{real, 2, levelrules::MAX_PIECE_CELLS, plan.AllowSingle};
+
+    for (int boardTry = 0; boardTry < BOARD_TRIES; ++boardTry) {
+        Random random(Random::Mix(seed, static_cast<std::uint64_t>(boardTry)));
+        const std::string_view family = PickFamily(plan, request, runSeed, boardTry, random);
+        const auto board = MakeBoard(family, request, random);
+        if (!board) continue;
+        const auto cells = BoardCells(*board);
+        if (usedBoards.count(levelrules::BoardKey(cells))) continue;
+
+        std::optional<std::vector<Shape>> fallback;  // several solutions, kept for world 1
+        for (int cutTry = 0; cutTry < CUT_TRIES; ++cutTry) {
+            auto shapes = CutBoard(board->Slots, cut, random);
+            if (!shapes) continue;
+            ++out.Attempts;
+            if (plan.RequireUnique || plan.UniqueIfPossible) {
+                if (!Unique(board->Slots, *shapes, real)) {
+                    if (plan.UniqueIfPossible && !fallback) fallback = shapes;
+                    continue;
+                }
+            }
+            auto withDecoys = AddDecoys(*board, std::move(*shapes), plan.Decoys, plan.RequireUnique || plan.UniqueIfPossible, random);
+            if (!withDecoys) continue;
+            auto pieces = LayOutTray(*withDecoys, real, random);
+            if (!pieces) continue;
+            levelformat::GameLevelData record{levelformat::WritePositions(cells), levelformat::WritePieces(*pieces)};
+            if (!levelrules::CheckLevel(plan.World, plan.Level, record).Ok()) continue;
+            out.Record = std::move(record);
+            out.Family = board->Family;
+            out.Ok = true;
+            return out;
+        }
+        if (fallback && plan.Decoys == 0) {
+            // This board allows no unique cut we could find; world 1 takes it as it is.
+            auto pieces = LayOutTray(*fallback, real, random);
+            if (!pieces) continue;
+            levelformat::GameLevelData record{levelformat::WritePositions(cells), levelformat::WritePieces(*pieces)};
+            if (!levelrules::CheckLevel(plan.World, plan.Level, record).Ok()) continue;
+            out.Record = std::move(record);
+            out.Family = board->Family;
+            out.Ok = true;
+            return out;
+        }
+    }
+    return out;
+}
+
+std::vector<GeneratedLevel> GenerateWorld(int world, std::uint64_t seed, std::set<std::string> usedBoards) {
+    std::vector<GeneratedLevel> levels;
+    for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
+        GeneratedLevel generated = GenerateLevel(PlanFor(world, level), seed, usedBoards);
+        if (generated.Ok) {
+            const auto parsed = levelformat::ParsePositions(generated.Record.positions);
+            usedBoards.insert(levelrules::BoardKey(parsed.Cells));
+        }
+        levels.push_back(std::move(generated));
+    }
+    return levels;
+}
+
+}  // namespace levelgen
