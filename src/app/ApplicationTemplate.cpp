@@ -5,7 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
-#include "framework/Game.h"
+#include "framework/B64XSecurityModule.h"
 #include "framework/Initializer.h"
 #include "framework/MainThreadExecutor.h"
 #include "monetisation/AnalyticsManager.h"
@@ -13,6 +13,7 @@
 #include "monetisation/EngineAnalyticsFileModule.h"
 #include "monetisation/FirebaseAnalytics.h"
 #include "monetisation/FirebaseAnalyticsDesktopSdk.h"
+#include "progression/GameManager.h"
 #include "services/AssetLocalization.h"
 #include "services/NetworkManager.h"
 #include "services/PlatformSettings.h"
@@ -70,8 +71,10 @@ engine::Ref<AnalyticsManager> AddAnalytics(engine::GameObject& root) {
 
 engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
     engine::GameObject& root = engine::GameObject::Create("Application", parent);
+    // The counters of the game state are protected through this module.
+    root.AddComponent<B64XSecurityModule>();
     // The game's application object.
-    auto& game = root.AddComponent<Game>();
+    auto& game = root.AddComponent<GameManager>();
 
     Game::Managers managers;
     auto& executor = root.AddComponent<MainThreadExecutor>();

@@ -7,10 +7,13 @@ class ILeaderboardService {
 public:
     virtual ~ILeaderboardService() = default;
     virtual void SetLeaderboardScore(int32_t score) = 0;
+    virtual void ShowLeaderboard() = 0;
 };
 
-// This build has no leaderboard service: every submission is logged as not sent.
+// This build has no leaderboard service: every submission and every request to show the board is
+// logged as not done.
 class NoLeaderboardService final : public ILeaderboardService {
 public:
     void SetLeaderboardScore(int32_t score) override;
+    void ShowLeaderboard() override;
 };

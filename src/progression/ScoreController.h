@@ -23,6 +23,9 @@ public:
     // Never lowers the score; submits the current score in every case.
     void UpdateScore(int32_t newScore);
 
+    // The leaderboard button.
+    void ShowLeaderboard() { _leaderboard->ShowLeaderboard(); }
+
     // Null restores the built-in "no leaderboard" service. Not owned.
     void SetLeaderboard(ILeaderboardService* leaderboard);
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "progression/rules/ChestDraw.h"
+#include "progression/rules/ChestRewardText.h"
 #include "progression/rules/KeyRules.h"
 
 using namespace progression;
@@ -139,4 +140,13 @@ TEST(ChestDraw, NothingPaidYetGivesZero) {
     const ChestReward score = DrawChestReward({true, 0, 0}, random);
     EXPECT_EQ(score.RewardType, ChestRewardType::Score);
     EXPECT_EQ(score.RewardNum, 0);
+}
+
+TEST(ChestRewardText, DescriptionWithAndWithoutTheKeysBonus) {
+    const Translate translate = [](std::string_view key) { return "<" + std::string(key) + ">"; };
+    EXPECT_EQ(ChestRewardDescription({ChestRewardType::Hints, 2, false}, translate), "<Reward/Hints_Description>");
+    EXPECT_EQ(ChestRewardDescription({ChestRewardType::x2Score, 1, true}, translate),
+              "- <Reward/x2Score_Description> \n- <Reward/x2Tokens_Description>");
+    EXPECT_STREQ(ChestRewardDescriptionKey(ChestRewardType::x2Expa), "Reward/x2Expa_Description");
+    EXPECT_STREQ(ChestRewardDescriptionKey(ChestRewardType::WinAgain), "Reward/WinAgain_Description");
 }

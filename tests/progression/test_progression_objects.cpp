@@ -29,6 +29,7 @@ class RecordingLeaderboard : public ILeaderboardService {
 public:
     std::vector<int32_t> submitted;
     void SetLeaderboardScore(int32_t score) override { submitted.push_back(score); }
+    void ShowLeaderboard() override {}
 };
 
 SaveDictionary Parse(const char* json) { return *DictionaryJson::Read(json); }

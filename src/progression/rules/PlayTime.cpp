@@ -21,16 +21,19 @@ float DeltaGameOffSeconds(double lastSaveTimeSeconds, double trustedNowSeconds) 
     return static_cast<float>(trustedNowSeconds - lastSaveTimeSeconds);
 }
 
+int32_t WholeSeconds(float seconds) {
+    // Converting a float outside the int range is undefined; such a gap is only a broken clock.
+    if (!std::isfinite(seconds)) return 0;
+    if (seconds >= 2147483648.0f) return std::numeric_limits<int32_t>::max();
+    if (seconds < -2147483648.0f) return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(seconds);
+}
+
 TimeCorrection CorrectTimeAfterPause(double lastSaveTimeSeconds, double trustedNowSeconds) {
     TimeCorrection correction;
     correction.LastSaveTimeSeconds = trustedNowSeconds;
     if (lastSaveTimeSeconds <= 0) return correction;
-    const float delta = DeltaGameOffSeconds(lastSaveTimeSeconds, trustedNowSeconds);
-    // Converting a float outside the int range is undefined; such a gap is only a broken clock.
-    if (!std::isfinite(delta)) correction.ElapsedSeconds = 0;
-    else if (delta >= 2147483520.0f) correction.ElapsedSeconds = std::numeric_limits<int32_t>::max();
-    else if (delta <= -2147483648.0f) correction.ElapsedSeconds = std::numeric_limits<int32_t>::min();
-    else correction.ElapsedSeconds = static_cast<int32_t>(delta);
+    correction.ElapsedSeconds = WholeSeconds(DeltaGameOffSeconds(lastSaveTimeSeconds, trustedNowSeconds));
     return correction;
 }
 

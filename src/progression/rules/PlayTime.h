@@ -30,5 +30,7 @@ struct TimeCorrection {
 // elapsed = trusted now − last correction, in single precision, fraction dropped.
 TimeCorrection CorrectTimeAfterPause(double lastSaveTimeSeconds, double trustedNowSeconds);
 float DeltaGameOffSeconds(double lastSaveTimeSeconds, double trustedNowSeconds);
+// Fraction dropped; a gap beyond the 32-bit range stops at its ends.
+int32_t WholeSeconds(float seconds);
 
 }  // namespace progression
