@@ -104,6 +104,18 @@ TEST(HexGridTest, RegionSizeOfOneSlotAndTheBoardShift) {
     EXPECT_FLOAT_EQ(shift.y, -88.372f);
 }
 
+TEST(HexGridTest, TrayUsesFullSizeConstantsOnHalfSizeCentres) {
+    // One tray cell at (0, 0): centre (21, 18.186) at half scale, as the tray tracks it.
+    hexgrid::CellExtent extent;
+    extent.Add(hexgrid::CellCenter(0, 0) * hexgrid::SCALED_TILE);
+    const glm::vec2 size = hexgrid::RegionSize(extent);
+    EXPECT_FLOAT_EQ(size.x, 42.0f);
+    EXPECT_FLOAT_EQ(size.y, 36.372f);
+    const glm::vec2 position = hexgrid::TrayPosition(size);
+    EXPECT_FLOAT_EQ(position.x, -21.0f);
+    EXPECT_FLOAT_EQ(position.y, 13.7f - 18.186f);
+}
+
 TEST(HexGridTest, RegionSizeIsFarEdgePlusNearMargin) {
     // The rectangle starts at the grid origin: W = maxX + minX, H = maxY + minY.
     const std::vector<vec2> cells{{1, 1}, {4, 3}, {2, 0}};
