@@ -1,10 +1,21 @@
 #include "progression/ServiceSlots.h"
 
-// No analytics, dialog, ad, sound or consent service is part of the game yet; every slot is skipped.
+#include <string>
+
+#include "monetisation/AnalyticsManager.h"
+
+// Slots whose service is not part of the game yet are skipped.
 namespace ServiceSlots {
 
-void LogAnalyticsEvent(std::string_view, std::string_view, int64_t) {}
-void LogAnalyticsEvent(std::string_view, std::string_view, std::string_view) {}
+void LogAnalyticsEvent(std::string_view category, std::string_view name, int64_t value) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogEvent(std::string(category), std::string(name), value);
+}
+
+void LogAnalyticsEvent(std::string_view category, std::string_view name, std::string_view text) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogEvent(std::string(category), std::string(name), std::string(text));
+}
 
 void ShowChestRewardDialog() {}
 void ShowLevelCompleteDialog() {}
