@@ -1,0 +1,64 @@
+// The application template as the game builds it: the Initializer of the first scene makes one
+// application object with its managers, wired and started, and later scenes add none.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "app/ApplicationTemplate.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "framework/Game.h"
+#include "framework/Initializer.h"
+#include "monetisation/AnalyticsManager.h"
+#include "services/Localization.h"
+#include "services/NetworkManager.h"
+#include "services/RemoteConfiguration.h"
+#include "services/TimeManager.h"
+
+namespace {
+
+TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
+    engine::Log::SetQuiet(true);
+    // Keep the configuration download on this machine: nothing listens on the discard port.
+    ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
+    engine::HeadlessHost host;
+    ASSERT_TRUE(host.Ok());
+    Initializer::ResetForNewRuntime();
+    host.Rt().RegisterScene(0, "Home", [] { app::PlaceInitializer(); });
+    host.Rt().RegisterScene(1, "Other", [] { app::PlaceInitializer(); });
+    host.Rt().LoadSceneNow(0);
+    host.Step(2);
+
+    Game* game = Game::Instance();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->gameObject().Name(), "Application");
+    EXPECT_TRUE(game->IsInitialized());
+    EXPECT_TRUE(game->IsLoadSuccess());
+    ASSERT_NE(TimeManager::Instance(), nullptr);
+    ASSERT_NE(RemoteConfiguration::Instance(), nullptr);
+    ASSERT_NE(NetworkManager::Instance(), nullptr);
+    ASSERT_NE(Localization::Instance(), nullptr);
+    ASSERT_NE(AnalyticsManager::Instance(), nullptr);
+    EXPECT_TRUE(AnalyticsManager::Instance()->IsInitialized());
+    EXPECT_EQ(AnalyticsManager::Instance()->ActiveServices().size(), 2u);
+    EXPECT_NE(NetworkManager::Instance()->TextDownloaderFactory(), nullptr);
+    EXPECT_EQ(RemoteConfiguration::Instance()->ConfigurationUrl(), "http://127.0.0.1:9/games/remote_configs_desktop");
+    // Headless runs answer time from the device clock alone.
+    ASSERT_EQ(TimeManager::Instance()->SortedEntities().size(), 1u);
+    EXPECT_EQ(TimeManager::Instance()->SortedEntities()[0]->EntityName(), "SystemTime");
+
+    host.Rt().LoadScene(1);
+    host.Step(2);
+    EXPECT_EQ(Game::Instance(), game);
+    int applicationObjects = 0;
+    for (const auto& root : host.Rt().Roots())
+        if (root->GetComponent<Game>()) ++applicationObjects;
+    EXPECT_EQ(applicationObjects, 1);
+
+    game->OnApplicationQuit();
+    EXPECT_FALSE(host.Rt().Prefs().GetString("save").empty());
+    ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
+}
+
+}  // namespace
