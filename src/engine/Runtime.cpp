@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -72,6 +73,7 @@ Runtime::~Runtime() {
     _tweens = TweenManager{};
     if (_prefs) _prefs->Save();
     _prefs.reset();
+    _audio.reset();
     _text.reset();
     Sprite::DropAllTextures();
     g_instance = nullptr;
@@ -110,6 +112,11 @@ bool Runtime::Init() {
     if (!opened) return false;
     _lastCounter = SDL_GetPerformanceCounter();
     return true;
+}
+
+AudioDevice& Runtime::Audio() {
+    if (!_audio) _audio = std::make_unique<AudioDevice>();
+    return *_audio;
 }
 
 Preferences& Runtime::Prefs() {
@@ -291,6 +298,7 @@ std::vector<GameObject*> Runtime::RootsInDrawOrder() const {
 void Runtime::SetApplicationPaused(bool paused) {
     if (paused == _appPaused) return;
     _appPaused = paused;
+    if (_audio) _audio->SetSuspended(paused);
     ForEachComponent([&](Component& c) {
         if (c.IsActiveAndEnabled()) c.OnApplicationPause(paused);
     });

@@ -23,6 +23,7 @@
 
 namespace engine {
 
+class AudioDevice;
 class Preferences;
 struct RenderContext;
 
@@ -82,6 +83,8 @@ public:
     RenderDevice& Device() { return _device; }
     TextRenderer& Text() { return *_text; }
     Preferences& Prefs();
+    // Sound output; the mixer opens on first use.
+    AudioDevice& Audio();
     Resources& Assets() { return _resources; }
     Random& Rng() { return _random; }
     const std::string& DataDir() const { return _dataDir; }
@@ -145,6 +148,7 @@ private:
     RenderDevice _device;
     std::unique_ptr<TextRenderer> _text;
     std::unique_ptr<Preferences> _prefs;
+    std::unique_ptr<AudioDevice> _audio;
     Resources _resources;
     Random _random;
     bool _sdlStarted = false;

@@ -1,0 +1,251 @@
+#include "engine/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+
+namespace engine {
+namespace {
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+double ChunkSeconds(const Mix_Chunk* chunk) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (!chunk || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0;
+    const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
+    return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytesPerSample);
+}
+}  // namespace
+
+void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
+void AudioClip::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+
+std::shared_ptr<AudioClip> AudioClip::Placeholder(std::string name, Kind kind) {
+    return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), kind));
+}
+
+AudioClip::~AudioClip() = default;
+
+AudioDevice::~AudioDevice() { Close(); }
+
+bool AudioDevice::Open() {
+    if (_open) return true;
+    if (_openTried) return false;
+    _openTried = true;
+    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning(std::string("No sound: ") + SDL_GetError());
+        return false;
+    }
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("No Ogg Vorbis decoder: ") + Mix_GetError());
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log::Warning(std::string("No sound: ") + Mix_GetError());
+        Mix_Quit();
+        return false;
+    }
+    _open = true;
+    _channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
+    return true;
+}
+
+void AudioDevice::Close() {
+    if (!_open) return;
+    Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    Mix_CloseAudio();
+    Mix_Quit();
+    _open = false;
+    _channelOwners.clear();
+    _musicOwner = nullptr;
+}
+
+std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::string& filePath, AudioClip::Kind kind) {
+    if (!Open()) return nullptr;
+    std::shared_ptr<AudioClip> clip(new AudioClip(std::filesystem::path(filePath).stem().string(), kind));
+    if (kind == AudioClip::Kind::Decoded) {
+        clip->_chunk.reset(Mix_LoadWAV(filePath.c_str()));
+        if (!clip->_chunk) {
+            Log::Error("Cannot load sound " + filePath + ": " + Mix_GetError());
+            return nullptr;
+        }
+        clip->_length = ChunkSeconds(clip->_chunk.get());
+    } else {
+        clip->_music.reset(Mix_LoadMUS(filePath.c_str()));
+        if (!clip->_music) {
+            Log::Error("Cannot load music " + filePath + ": " + Mix_GetError());
+            return nullptr;
+        }
+        clip->_length = std::max(0.0, Mix_MusicDuration(clip->_music.get()));
+    }
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioDevice::LoadResource(const std::string& resourcePath, AudioClip::Kind kind) {
+    Runtime* runtime = Runtime::Instance();
+    const auto base = runtime ? runtime->Assets().PathOf(resourcePath) : std::nullopt;
+    if (!base) {
+        Log::Error("No sound resource " + resourcePath);
+        return nullptr;
+    }
+    for (const char* ext : {"", ".ogg", ".wav"}) {
+        const std::string path = *base + ext;
+        std::error_code ec;
+        if (std::filesystem::is_regular_file(path, ec)) return LoadClip(path, kind);
+    }
+    Log::Error("No sound resource " + resourcePath);
+    return nullptr;
+}
+
+void AudioDevice::SetSuspended(bool suspended) {
+    if (suspended == _suspended) return;
+    _suspended = suspended;
+    if (!_open) return;
+    if (suspended) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+        return;
+    }
+    for (size_t i = 0; i < _channelOwners.size(); ++i) {
+        const SoundPlayer* owner = _channelOwners[i];
+        if (!(owner && owner->_paused)) Mix_Resume(static_cast<int>(i));
+    }
+    if (!(_musicOwner && _musicOwner->_paused)) Mix_ResumeMusic();
+}
+
+int AudioDevice::StartChunk(const SoundPlayer* owner, Mix_Chunk* chunk, float volume, bool loop) {
+    if (!_open || !chunk) return -1;
+    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    if (channel < 0 && ChannelCount() < MAX_CHANNELS) {
+        // Every channel busy: a few more rather than a missing sound.
+        _channelOwners.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(MAX_CHANNELS, ChannelCount() + 8))), nullptr);
+        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    }
+    if (channel < 0 || channel >= ChannelCount()) return -1;
+    Mix_Volume(channel, MixerVolume(volume));
+    _channelOwners[static_cast<size_t>(channel)] = owner;
+    if (_suspended) Mix_Pause(channel);
+    return channel;
+}
+
+bool AudioDevice::StartMusic(const SoundPlayer* owner, _Mix_Music* music, float volume, bool loop) {
+    if (!_open || !music) return false;
+    Mix_VolumeMusic(MixerVolume(volume));
+    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+        Log::Error(std::string("Cannot play music: ") + Mix_GetError());
+        return false;
+    }
+    _musicOwner = owner;
+    if (_suspended) Mix_PauseMusic();
+    return true;
+}
+
+bool AudioDevice::OwnsChannel(const SoundPlayer* owner, int channel) const {
+    return _open && channel >= 0 && channel < ChannelCount() && _channelOwners[static_cast<size_t>(channel)] == owner;
+}
+
+void AudioDevice::Forget(const SoundPlayer* owner) {
+    for (auto& o : _channelOwners)
+        if (o == owner) o = nullptr;
+    if (_musicOwner == owner) _musicOwner = nullptr;
+}
+
+SoundPlayer::~SoundPlayer() {
+    if (AudioDevice* device = Device()) {
+        Stop();
+        device->Forget(this);
+    }
+}
+
+AudioDevice* SoundPlayer::Device() {
+    Runtime* runtime = Runtime::Instance();
+    return runtime ? &runtime->Audio() : nullptr;
+}
+
+bool SoundPlayer::DevicePlaying() const {
+    AudioDevice* device = Device();
+    if (!device || !_playing) return false;
+    if (_playing->_music) return device->OwnsMusic(this) && Mix_PlayingMusic() != 0;
+    return device->OwnsChannel(this, _channel) && Mix_Playing(_channel) != 0;
+}
+
+void SoundPlayer::SetVolume(float volume) {
+    _volume = std::clamp(volume, 0.0f, 1.0f);
+    if (!DevicePlaying()) return;
+    if (_playing->_music)
+        Mix_VolumeMusic(MixerVolume(_volume));
+    else
+        Mix_Volume(_channel, MixerVolume(_volume));
+}
+
+void SoundPlayer::Play() {
+    Stop();
+    AudioDevice* device = Device();
+    if (!device || !_clip || !device->Open()) return;
+    bool started = false;
+    if (_clip->_music) {
+        started = device->StartMusic(this, _clip->_music.get(), _volume, loop);
+    } else {
+        _channel = device->StartChunk(this, _clip->_chunk.get(), _volume, loop);
+        started = _channel >= 0;
+    }
+    if (!started) return;
+    _playing = _clip;
+    _started = true;
+}
+
+void SoundPlayer::Stop() {
+    if (DevicePlaying()) {
+        if (_playing->_music)
+            Mix_HaltMusic();
+        else
+            Mix_HaltChannel(_channel);
+    }
+    _playing.reset();
+    _channel = -1;
+    _started = false;
+    _paused = false;
+}
+
+void SoundPlayer::Pause() {
+    if (!DevicePlaying()) return;
+    _paused = true;
+    if (_playing->_music)
+        Mix_PauseMusic();
+    else
+        Mix_Pause(_channel);
+}
+
+void SoundPlayer::UnPause() {
+    if (!_paused) return;
+    _paused = false;
+    AudioDevice* device = Device();
+    // In the background everything holds until the application returns.
+    if (!DevicePlaying() || (device && device->Suspended())) return;
+    if (_playing->_music)
+        Mix_ResumeMusic();
+    else
+        Mix_Resume(_channel);
+}
+
+bool SoundPlayer::IsPlaying() const { return _started && DevicePlaying(); }
+
+void SoundPlayer::Update() {
+    if (_started && !DevicePlaying()) {
+        _started = false;
+        _paused = false;
+        _playing.reset();
+        _channel = -1;
+        _finishedEvent.Invoke();
+    }
+}
+
+void SoundPlayer::OnDisable() { Stop(); }
+
+void SoundPlayer::OnDestroy() { Stop(); }
+
+}  // namespace engine
