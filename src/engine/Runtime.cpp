@@ -483,7 +483,7 @@ int Runtime::Run(long maxFrames) {
         ++frames;
     }
     BroadcastQuit();
-    return 0;
+    return _exitCode;
 }
 
 }  // namespace engine

@@ -59,6 +59,11 @@ public:
     int Run(long maxFrames = -1);
     void RunFrame();
     void RequestQuit() { _quitRequested = true; }
+    // Quits with this exit code for Run to return (self-play reports a failed run this way).
+    void RequestQuit(int exitCode) {
+        _exitCode = exitCode;
+        _quitRequested = true;
+    }
     bool QuitRequested() const { return _quitRequested; }
 
     // Scenes by build index. Loading happens at the end of the current frame: every object not kept across
@@ -153,6 +158,7 @@ private:
     Random _random;
     bool _sdlStarted = false;
     bool _quitRequested = false;
+    int _exitCode = 0;
     bool _quitBroadcast = false;
     bool _appPaused = false;
     int _targetFrameRate = 60;

@@ -51,9 +51,10 @@ float StepScale(int step) { return std::pow(2.0f, step / 8.0f); }
 }  // namespace
 
 namespace {
+// Never destroyed: sprites held by other statics (the sprite library) may outlive any static set.
 std::set<Sprite*>& LiveSprites() {
-    static std::set<Sprite*> live;
-    return live;
+    static auto* live = new std::set<Sprite*>;
+    return *live;
 }
 }  // namespace
 
