@@ -3,6 +3,22 @@
 // service joins by being set in the application template and making its call here.
 #include "framework/Game.h"
 
+#include "framework/IAdsUIManager.h"
+#include "framework/MainThreadExecutor.h"
+#include "monetisation/AdManager.h"
+#include "monetisation/AnalyticsManager.h"
+#include "monetisation/BillingManager.h"
+#include "services/Localization.h"
+#include "services/NetworkManager.h"
+#include "services/RemoteConfiguration.h"
+
+namespace {
+
+// The ad manager's user messages come from the UI manager; until it joins, the ads show none.
+IAdsUIManager* AdsUIManagerOf(UIManager*) { return nullptr; }
+
+}  // namespace
+
 // 5. Consent: GdprManager.Init(logger).
 void Game::InitConsent() {
     if (!GetManagers().gdprManager) return;
@@ -16,7 +32,11 @@ void Game::InitAudio() {
 // 8. Ads: AdManager.Init(logger, MainThreadExecutor, UIManager as IAdsUIManager, NetworkManager as
 // INetworkChecker, RemoteConfiguration).
 void Game::InitAds() {
-    if (!GetManagers().adManager) return;
+    const Managers& m = GetManagers();
+    AdManager* ads = m.adManager.Get();
+    if (!ads) return;
+    ads->Init(Logger(), m.mainThreadExecutor.Get(), AdsUIManagerOf(m.uiManager.Get()), m.networkManager.Get(),
+              m.remoteConfiguration.Get());
 }
 
 // 10. User interface: UIManager.Init(logger, localization).
@@ -26,7 +46,10 @@ void Game::InitUserInterface() {
 
 // 11. Store: BillingManager.Init(logger, localization, NetworkManager, priceNotFoundText "---").
 void Game::InitBilling() {
-    if (!GetManagers().billingManager) return;
+    const Managers& m = GetManagers();
+    BillingManager* billing = m.billingManager.Get();
+    if (!billing) return;
+    billing->Init(Logger(), m.localization.Get(), m.networkManager.Get(), "---");
 }
 
 // 12. Event wiring, in this order:
@@ -39,6 +62,17 @@ void Game::InitBilling() {
 void Game::WireServiceEvents() {
     const Managers& m = GetManagers();
     if (!m.billingManager && !m.adManager) return;
+    AnalyticsManager* analytics = m.analyticsManager.Get();
+    if (BillingManager* billing = m.billingManager.Get()) {
+        if (analytics) billing->StartPurchaseEvent.Subscribe(analytics, &AnalyticsManager::StartPurchase);
+        billing->PurchaseSucceedEvent.Subscribe(this, &Game::OnPurchaseSucceed);
+        billing->PurchaseFailedEvent.Subscribe(this, &Game::OnPurchaseFailed);
+    }
+    if (AdManager* ads = m.adManager.Get()) {
+        // AudioManager.OnAdVideoStarted joins here, before the analytics handler.
+        if (analytics) ads->OnConcreteVideoStartedEvent.Subscribe(analytics, &AnalyticsManager::ShowAdEvent);
+        // AudioManager.OnAdVideoEnded joins here.
+    }
 }
 
 // Post-start: NotificationManager.PostStartGame(logger, localization).
@@ -68,11 +102,11 @@ void Game::ShowPurchaseIsFailed(const std::string&) {
 
 // The store's own dictionary; an empty object while there is no store, so "Billing" is always written.
 SaveDictionary Game::BillingToDictionary() {
-    if (!GetManagers().billingManager) return SaveDictionary::object();
+    if (BillingManager* billing = GetManagers().billingManager.Get()) return billing->SaveToDictionary();
     return SaveDictionary::object();
 }
 
 // BillingManager.LoadFromDictionary(billing); billing is null when the key is missing or no dictionary.
-void Game::BillingFromDictionary(const SaveDictionary*) {
-    if (!GetManagers().billingManager) return;
+void Game::BillingFromDictionary(const SaveDictionary* billing) {
+    if (BillingManager* manager = GetManagers().billingManager.Get()) manager->LoadFromDictionary(billing);
 }

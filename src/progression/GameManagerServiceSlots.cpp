@@ -2,28 +2,88 @@
 // the start-up, post-start, save and load order and is skipped while its service is absent; a
 // service joins by making its call here.
 #include "progression/GameManager.h"
+
+#include "engine/GameObject.h"
+#include "framework/CloudGameProgress.h"
+#include "framework/CloudManager.h"
+#include "framework/NativeSocialManager.h"
+#include "monetisation/AdManager.h"
+#include "monetisation/BillingManager.h"
+#include "progression/ILeaderboardService.h"
 #include "progression/ServiceSlots.h"
 
+namespace {
+
+// The game as the cloud save sees it, and the score's way to the platform leaderboard. Lives on
+// the application object, beside the game.
+class GameCloudLink : public engine::Component, public ICloudGameProgress, public ILeaderboardService {
+public:
+    int32_t CurrentScore() override { return TheGame() ? TheGame()->ScoreController().Score() : 0; }
+    int32_t FinishedLevelsCount() override { return TheGame() ? TheGame()->MapsFinishedCount() : 0; }
+    double TotalPlayTimeSeconds() override { return TheGame() ? TheGame()->TotalTimeInGame() : 0; }
+    void LoadFromCloud(const std::string& base64SaveJson) override {
+        if (TheGame()) TheGame()->LoadFromCloud(base64SaveJson);
+    }
+
+    void SetLeaderboardScore(int32_t score) override {
+        if (CloudManager* cloud = CloudManager::Instance()) cloud->SetLeaderboardScore(score);
+    }
+    void ShowLeaderboard() override {
+        if (CloudManager* cloud = CloudManager::Instance()) cloud->ShowLeaderboard();
+    }
+
+    void OnDestroy() override {
+        if (TheGame()) TheGame()->ScoreController().SetLeaderboard(nullptr);
+    }
+
+private:
+    static GameManager* TheGame() { return GameManager::Instance(); }
+};
+
+}  // namespace
+
 // Init: CloudManager.Init.
-void GameManager::InitCloudSave() {}
+void GameManager::InitCloudSave() {
+    CloudManager* cloud = CloudManager::Instance();
+    if (!cloud) return;
+    auto* link = gameObject().GetComponent<GameCloudLink>();
+    if (!link) link = &gameObject().AddComponent<GameCloudLink>();
+    cloud->Init(link);
+    ScoreController().SetLeaderboard(link);
+}
 
 // Init: AchievementManager.Init.
 void GameManager::InitAchievements() {}
 
 // Init: NativeSocialManager.Init(GameHelper.GetCurrentSeconds as the play-time source, cloud saves on).
-void GameManager::InitSocial() {}
+void GameManager::InitSocial() {
+    NativeSocialManager* social = NativeSocialManager::Instance();
+    if (!social) return;
+    social->Init([this] { return GameHelper().GetCurrentSeconds(); }, true);
+}
 
 // Init: OfferManager.Init.
 void GameManager::InitOffers() {}
 
 // Init: AdManager.OnVideoFinishedEvent → OnVideoFinished; BillingManager.PurchaseSucceedEvent →
 // OnPurchaseSucceed2 (after the framework's own handler).
-void GameManager::SubscribeServiceEvents() {}
-void GameManager::UnsubscribeServiceEvents() {}
+void GameManager::SubscribeServiceEvents() {
+    if (AdManager* ads = GetManagers().adManager.Get()) ads->OnVideoFinishedEvent.Subscribe(this, &GameManager::OnVideoFinished);
+    if (BillingManager* billing = GetManagers().billingManager.Get())
+        billing->PurchaseSucceedEvent.Subscribe(this, &GameManager::OnPurchaseSucceed2);
+}
+void GameManager::UnsubscribeServiceEvents() {
+    if (AdManager* ads = GetManagers().adManager.Get())
+        ads->OnVideoFinishedEvent.Unsubscribe(this, &GameManager::OnVideoFinished);
+    if (BillingManager* billing = GetManagers().billingManager.Get())
+        billing->PurchaseSucceedEvent.Unsubscribe(this, &GameManager::OnPurchaseSucceed2);
+}
 
 // Post-start: NativeSocialManager.PostStartGame, OfferManager.PostStartGame,
 // AchievementManager.PostStartGame, OurGamesManager.PostStartGame.
-void GameManager::PostStartSocial() {}
+void GameManager::PostStartSocial() {
+    if (NativeSocialManager* social = NativeSocialManager::Instance()) social->PostStartGame();
+}
 void GameManager::PostStartOffers() {}
 void GameManager::PostStartAchievements() {}
 void GameManager::PostStartOurGames() {}
@@ -33,7 +93,10 @@ bool GameManager::IsConsentPromptPending() { return !ServiceSlots::IsConsentProm
 void GameManager::ShowConsentPrompt() { ServiceSlots::ShowGdprDialog(); }
 
 // Full save: CloudManager.SaveToCloud(saveString, total play time, score, levels finished).
-void GameManager::SaveToCloud(const std::string& /*saveString*/) {}
+void GameManager::SaveToCloud(const std::string& saveString) {
+    if (CloudManager* cloud = CloudManager::Instance())
+        cloud->SaveToCloud(saveString, TotalTimeInGame(), ScoreController().Score(), MapsFinishedCount());
+}
 
 // Time correction: OfferManager.ProcessOffer(deltaSeconds) advances the offer timers.
 void GameManager::ProcessOffers(int32_t /*deltaSeconds*/) {}
