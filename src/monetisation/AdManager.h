@@ -44,6 +44,7 @@ public:
 
     // Configuration: candidate services in priority order; the random source (the engine's by default).
     void SetAdServices(std::vector<engine::Ref<BaseAdService>> services) { _adServices = std::move(services); }
+    const std::vector<engine::Ref<BaseAdService>>& AdServices() const { return _adServices; }
     void SetRandomRange(RandomRange randomRange) { _randomRange = std::move(randomRange); }
     void SetOverrideIsVideoLoaded(bool value) { m_OverrideIsVideoLoaded = value; }
 

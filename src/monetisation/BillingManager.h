@@ -33,6 +33,7 @@ public:
     // Configuration: the product controller and the candidate store services in priority order.
     void SetProductController(BaseProductController* controller) { _productController = controller; }
     void SetBillings(std::vector<engine::Ref<BaseBilling>> billings) { _billings = std::move(billings); }
+    const std::vector<engine::Ref<BaseBilling>>& Billings() const { return _billings; }
 
     void Init(IGameLogger* logger, ICoreLocalization* localization, INetworkChecker* networkChecker,
               const std::string& priceNotFoundText);
