@@ -1,0 +1,13 @@
+#include "ui/ButtonOpenDialog.h"
+
+#include "engine/Log.h"
+#include "ui/DialogController.h"
+
+void ButtonOpenDialog::OnButtonClick() {
+    DialogController* controller = DialogController::instance();
+    if (!controller) {
+        engine::Log::Error("[ButtonOpenDialog]. No dialog controller in the scene");
+        return;
+    }
+    controller->ShowDialog(controller->GetDialog(dialogType), dialogShow);
+}
