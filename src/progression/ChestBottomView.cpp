@@ -47,6 +47,8 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     return view;
 }
 
+ChestBottomView::~ChestBottomView() { ChestBottomView::OnDisable(); }
+
 void ChestBottomView::Awake() {
     if (button) button->onClick.Subscribe(this, &ChestBottomView::OpenChest);
 }

@@ -35,6 +35,9 @@ public:
     void OpenChest();
     bool IsPulsing() const { return _pulsing; }
 
+    // A runtime torn down without disabling its objects must not leave handlers behind.
+    ~ChestBottomView() override;
+
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;

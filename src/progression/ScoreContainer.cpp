@@ -36,6 +36,8 @@ ScoreContainer& ScoreContainer::Create(engine::GameObject& parent, engine::Vec3 
     return view;
 }
 
+ScoreContainer::~ScoreContainer() { ScoreContainer::OnDisable(); }
+
 void ScoreContainer::Awake() {
     if (leaderboardButton) leaderboardButton->onClick.Subscribe(this, &ScoreContainer::ShowLeaderboard);
 }
