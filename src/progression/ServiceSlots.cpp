@@ -2,9 +2,15 @@
 
 #include <string>
 
+#include "monetisation/AdManager.h"
 #include "monetisation/AnalyticsManager.h"
+#include "services/GdprManager.h"
+#include "services/Sound.h"
+#include "ui/ButtonSound.h"
+#include "ui/CUtils.h"
+#include "ui/DialogController.h"
 
-// Slots whose service is not part of the game yet are skipped.
+// A slot whose service is absent is skipped.
 namespace ServiceSlots {
 
 void LogAnalyticsEvent(std::string_view category, std::string_view name, int64_t value) {
@@ -17,21 +23,59 @@ void LogAnalyticsEvent(std::string_view category, std::string_view name, std::st
         analytics->LogEvent(std::string(category), std::string(name), std::string(text));
 }
 
-void ShowChestRewardDialog() {}
-void ShowLevelCompleteDialog() {}
-void ShowRateDialog() {}
-void ShowRoomCurrencyInfoDialog() {}
-void ShowGdprDialog() {}
-void LoadScene(int, bool) {}
+namespace {
+void ShowDialog(DialogType type, DialogShow mode) {
+    if (DialogController* dialogs = DialogController::instance()) dialogs->ShowDialog(type, mode);
+}
+}  // namespace
 
-bool IsRewardedVideoLoaded() { return false; }
-void ShowRewardedVideo(std::string_view, std::function<void()>, std::function<void()> onFailure) {
-    if (onFailure) onFailure();
+void ShowChestRewardDialog() { ShowDialog(DialogType::ChestReward, DialogShow::REPLACE_CURRENT); }
+void ShowLevelCompleteDialog() { ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT); }
+void ShowRateDialog() { ShowDialog(DialogType::Rate, DialogShow::OVER_CURRENT); }
+void ShowRoomCurrencyInfoDialog() { ShowDialog(DialogType::RoomCurrencyInfo, DialogShow::REPLACE_CURRENT); }
+void ShowGdprDialog() { ShowDialog(DialogType::GDPR, DialogShow::REPLACE_CURRENT); }
+void LoadScene(int sceneIndex, bool useScreenFader) { CUtils::LoadScene(sceneIndex, useScreenFader); }
+
+namespace {
+constexpr int VIDEO_EVENTS_TAG = 0x7ade;
+}  // namespace
+
+bool IsRewardedVideoLoaded() {
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsVideoLoaded();
 }
 
-void PlayCompleteSound() {}
-void PlayButtonSound() {}
+void ShowRewardedVideo(std::string_view placement, std::function<void()> onSuccess, std::function<void()> onFailure) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        if (onFailure) onFailure();
+        return;
+    }
+    ads->ShowVideo(std::string(placement), std::move(onSuccess), std::move(onFailure));
+}
 
-bool IsConsentPromptShown() { return true; }
+void SubscribeVideoEvents(const void* owner, std::function<void()> onLoaded, std::function<void()> onClosed) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ads->OnVideoLoadedEvent.Subscribe(owner, VIDEO_EVENTS_TAG, std::move(onLoaded));
+    ads->OnVideoClosedEvent.Subscribe(owner, VIDEO_EVENTS_TAG, std::move(onClosed));
+}
+
+void UnsubscribeVideoEvents(const void* owner) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ads->OnVideoLoadedEvent.Unsubscribe(owner, VIDEO_EVENTS_TAG);
+    ads->OnVideoClosedEvent.Unsubscribe(owner, VIDEO_EVENTS_TAG);
+}
+
+void PlayCompleteSound() {
+    if (Sound* sound = Sound::instance()) sound->Play(Sound::Others::Complete);
+}
+void PlayButtonSound() { ui::PlayDefaultButtonSound(); }
+
+bool IsConsentPromptShown() {
+    const GdprManager* gdpr = GdprManager::Instance();
+    return !gdpr || gdpr->IsShown();
+}
 
 }  // namespace ServiceSlots

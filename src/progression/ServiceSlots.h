@@ -1,7 +1,7 @@
 #pragma once
-// Calls from progression into services that arrive with later work (analytics, dialogs, ads, sound,
-// cloud, achievements, social, offers). Each slot forwards to its service once that exists; while it
-// is absent the slot is skipped and answers "nothing happened", never a fake success.
+// Calls from progression into the services around it (analytics, dialogs, ads, sound, consent), in one
+// place. Each slot forwards to its service; while that is absent (tests, tools, a service that has not
+// joined yet) the slot is skipped and answers "nothing happened", never a fake success.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -25,6 +25,9 @@ void LoadScene(int sceneIndex, bool useScreenFader);
 // Rewarded video (AdManager). Without an ad service no video is loaded and a request fails.
 bool IsRewardedVideoLoaded();
 void ShowRewardedVideo(std::string_view placement, std::function<void()> onSuccess, std::function<void()> onFailure);
+// The ad manager's video-loaded and video-closed events, keyed by the subscriber.
+void SubscribeVideoEvents(const void* owner, std::function<void()> onLoaded, std::function<void()> onClosed);
+void UnsubscribeVideoEvents(const void* owner);
 
 // Sounds (AudioManager): the "Complete" jingle and the default button click.
 void PlayCompleteSound();
