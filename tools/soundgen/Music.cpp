@@ -19,12 +19,12 @@ struct Chord {
     std::vector<int> tones;
 };
 
-Chord ParseChordSpec(const std::string& spec) {
-    const size_t bar = spec.find('|');
-    if (bar == std::string::npos) throw std::invalid_argument("chord needs BASS|TONES: " + spec);
-    const auto bass = ParseChord(std::string_view(spec).substr(0, bar));
-    auto tones = ParseChord(std::string_view(spec).substr(bar + 1));
-    if (bass.size() != 1 || tones.empty()) throw std::invalid_argument("bad chord: " + spec);
+Chord ParseChordText(const std::string& text) {
+    const size_t bar = text.find('|');
+    if (bar == std::string::npos) throw std::invalid_argument("chord needs BASS|TONES: " + text);
+    const auto bass = ParseChord(std::string_view(text).substr(0, bar));
+    auto tones = ParseChord(std::string_view(text).substr(bar + 1));
+    if (bass.size() != 1 || tones.empty()) throw std::invalid_argument("bad chord: " + text);
     std::sort(tones.begin(), tones.end());
     return {bass[0], tones};
 }
@@ -52,7 +52,7 @@ Signal RenderTrack(const TrackPlan& plan) {
     const size_t loopSamples = static_cast<size_t>(std::llround(LoopSeconds(plan) * SR));
 
     std::vector<Chord> chords;
-    for (const auto& spec : plan.chords) chords.push_back(ParseChordSpec(spec));
+    for (const auto& text : plan.chords) chords.push_back(ParseChordText(text));
     if (chords.empty()) throw std::invalid_argument("a track needs chords");
 
     // Melodies are checked before any work: each must fill its section exactly.
