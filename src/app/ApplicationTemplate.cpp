@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/PlatformServicesTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "framework/B64XSecurityModule.h"
@@ -15,9 +16,11 @@
 #include "monetisation/FirebaseAnalyticsDesktopSdk.h"
 #include "progression/GameManager.h"
 #include "services/AssetLocalization.h"
+#include "services/AudioManager.h"
 #include "services/NetworkManager.h"
 #include "services/PlatformSettings.h"
 #include "services/RemoteConfiguration.h"
+#include "services/Sound.h"
 #include "services/ServerTimeEntity.h"
 #include "services/SystemTimeEntity.h"
 #include "services/TimeManager.h"
@@ -90,8 +93,16 @@ engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
     if (auto url = PlatformSettings::Find(PlatformSettings::REMOTE_CONFIG_URL)) remote.SetOverridenRemoteUrl(*url);
     managers.remoteConfiguration = &remote;
 
+    auto& audioObject = engine::GameObject::Create("Audio", &root);
+    managers.audioManager = &AudioManager::AddTo(audioObject);
+    // The effect catalogue lives as long as the manager, so every scene's buttons and board can play.
+    Sound::AddTo(audioObject);
     managers.analyticsManager = AddAnalytics(root);
     managers.localization = &root.AddComponent<AssetLocalization>();
+    managers.adManager = AddAdManager(root);
+    managers.billingManager = AddBillingManager(root);
+    // The cloud save and the social services are single instances beside the application object.
+    AddSocialManagers();
 
     game.SetManagers(managers);
     return root;

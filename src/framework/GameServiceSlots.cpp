@@ -8,6 +8,7 @@
 #include "monetisation/AdManager.h"
 #include "monetisation/AnalyticsManager.h"
 #include "monetisation/BillingManager.h"
+#include "services/AudioManager.h"
 #include "services/Localization.h"
 #include "services/NetworkManager.h"
 #include "services/RemoteConfiguration.h"
@@ -26,7 +27,7 @@ void Game::InitConsent() {
 
 // 7. Audio: AudioManager.Init(logger).
 void Game::InitAudio() {
-    if (!GetManagers().audioManager) return;
+    if (AudioManager* audio = GetManagers().audioManager.Get()) audio->Init(Logger());
 }
 
 // 8. Ads: AdManager.Init(logger, MainThreadExecutor, UIManager as IAdsUIManager, NetworkManager as
@@ -69,9 +70,10 @@ void Game::WireServiceEvents() {
         billing->PurchaseFailedEvent.Subscribe(this, &Game::OnPurchaseFailed);
     }
     if (AdManager* ads = m.adManager.Get()) {
-        // AudioManager.OnAdVideoStarted joins here, before the analytics handler.
+        AudioManager* audio = m.audioManager.Get();
+        if (audio) ads->OnVideoStartedEvent.Subscribe(audio, &AudioManager::OnAdVideoStarted);
         if (analytics) ads->OnConcreteVideoStartedEvent.Subscribe(analytics, &AnalyticsManager::ShowAdEvent);
-        // AudioManager.OnAdVideoEnded joins here.
+        if (audio) ads->OnVideoEndedEvent.Subscribe(audio, &AudioManager::OnAdVideoEnded);
     }
 }
 
@@ -82,7 +84,7 @@ void Game::PostStartNotifications() {
 
 // Post-start: AudioManager.PostStartGame().
 void Game::PostStartAudio() {
-    if (!GetManagers().audioManager) return;
+    if (AudioManager* audio = GetManagers().audioManager.Get()) audio->PostStartGame();
 }
 
 // Pause and resume: NotificationManager.OnPause(isPaused).

@@ -91,6 +91,8 @@ WebRequestTextDownloader::Result WebRequestTextDownloader::Fetch(const std::stri
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(h, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
+    // A cancelled request must not wait for a name lookup that hangs.
+    curl_easy_setopt(h, CURLOPT_QUICK_EXIT, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(CONNECT_TIMEOUT.count()));
     curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(TRANSFER_TIMEOUT.count()));
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorBuffer);

@@ -11,9 +11,11 @@
 #include "framework/Game.h"
 #include "framework/Initializer.h"
 #include "monetisation/AnalyticsManager.h"
+#include "services/AudioManager.h"
 #include "services/Localization.h"
 #include "services/NetworkManager.h"
 #include "services/RemoteConfiguration.h"
+#include "services/Sound.h"
 #include "services/TimeManager.h"
 
 namespace {
@@ -39,6 +41,9 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
     ASSERT_NE(RemoteConfiguration::Instance(), nullptr);
     ASSERT_NE(NetworkManager::Instance(), nullptr);
     ASSERT_NE(Localization::Instance(), nullptr);
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(AudioManager::Instance()->IsPostStartGameFinished());
+    EXPECT_NE(Sound::instance(), nullptr);
     ASSERT_NE(AnalyticsManager::Instance(), nullptr);
     EXPECT_TRUE(AnalyticsManager::Instance()->IsInitialized());
     EXPECT_EQ(AnalyticsManager::Instance()->ActiveServices().size(), 2u);

@@ -15,6 +15,7 @@
 #include "framework/MainThreadExecutor.h"
 #include "monetisation/AnalyticsManager.h"
 #include "services/AssetLocalization.h"
+#include "services/AudioManager.h"
 #include "services/NetworkManager.h"
 #include "services/RemoteConfiguration.h"
 #include "services/SystemTimeEntity.h"
@@ -46,6 +47,14 @@ public:
     void PostStartGame() override {
         Record("RemoteConfiguration.PostStartGame");
         RemoteConfiguration::PostStartGame();
+    }
+};
+
+class RecordingAudioManager : public AudioManager {
+public:
+    void Init(IGameLogger* logger) override {
+        Record("AudioManager.Init");
+        AudioManager::Init(logger);
     }
 };
 
@@ -130,6 +139,7 @@ engine::GameObject& TestTemplate(engine::GameObject* parent) {
     time.SetEntities({&engine::GameObject::Create("SystemTime", &root).AddComponent<SystemTimeEntity>()});
     managers.timeManager = &time;
     managers.remoteConfiguration = &root.AddComponent<RecordingRemoteConfiguration>();
+    managers.audioManager = &root.AddComponent<RecordingAudioManager>();
     auto& analytics = root.AddComponent<RecordingAnalyticsManager>();
     analytics.SetServices({&engine::GameObject::Create("Recording", &root).AddComponent<RecordingService>()});
     managers.analyticsManager = &analytics;
@@ -188,6 +198,7 @@ TEST_F(GameStartup, ServicesStartInTheFixedOrder) {
         "CreateTextDownloader",
         "TimeManager.Init",
         "RemoteConfiguration.Init with downloader with checker",
+        "AudioManager.Init",
         "AnalyticsManager.Init",
         "Game.Init finished",
         "Game.PostInit",
@@ -202,6 +213,8 @@ TEST_F(GameStartup, ServicesStartInTheFixedOrder) {
     EXPECT_TRUE(TheGame().IsInitialized());
     EXPECT_TRUE(TheGame().IsLoadSuccess());
     EXPECT_EQ(TheGame().Tag(), "RecordingGame");
+    ASSERT_NE(AudioManager::Instance(), nullptr);
+    EXPECT_TRUE(AudioManager::Instance()->IsPostStartGameFinished());
     // The last post-start step applied the stored language.
     ASSERT_NE(Localization::Instance(), nullptr);
     EXPECT_EQ(Localization::Instance()->CurrentLanguageCode(), "de");

@@ -1,6 +1,6 @@
 #pragma once
 // A tiny HTTP server on a loopback port for tests: answers every request with one fixed status
-// and body, and remembers the request paths.
+// and body, and remembers the request paths. Status 0: reads requests and never answers.
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -31,6 +31,7 @@ public:
     ~LoopbackHttpServer() {
         _stop = true;
         _thread.join();
+        for (int client : _held) ::close(client);
         ::close(_fd);
     }
     LoopbackHttpServer(const LoopbackHttpServer&) = delete;
@@ -64,6 +65,10 @@ private:
                 std::lock_guard lock(_mutex);
                 _paths.push_back(request.substr(first + 1, second - first - 1));
             }
+            if (_status == 0) {
+                _held.push_back(client);
+                continue;
+            }
             const std::string response = "HTTP/1.1 " + std::to_string(_status) + " Status\r\nContent-Type: application/json\r\n" +
                                          "Content-Length: " + std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
             ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
@@ -79,4 +84,5 @@ private:
     std::thread _thread;
     mutable std::mutex _mutex;
     std::vector<std::string> _paths;
+    std::vector<int> _held;
 };

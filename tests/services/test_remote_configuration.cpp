@@ -131,3 +131,25 @@ TEST_F(RemoteConfigurationTest, OnlyWebAddressesAreFetched) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(WebRequestTextDownloader, GoingAwayCancelsARequestThatHangs) {
+    engine::Log::SetQuiet(true);
+    LoopbackHttpServer silent(0, "");
+    auto queue = std::make_shared<MainThreadQueue>();
+    TestLogger logger;
+    bool called = false;
+    auto downloader = std::make_unique<WebRequestTextDownloader>(&logger, queue);
+    downloader->DownloadText(silent.BaseUrl() + "/slow", [&](const std::string&) { called = true; });
+    for (int i = 0; i < 100 && silent.Paths().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(silent.Paths().size(), 1u);
+
+    const auto started = std::chrono::steady_clock::now();
+    downloader.reset();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    while (auto action = queue->TryTake()) action();
+    EXPECT_FALSE(called);  // a completion after the downloader has gone reaches nobody
+}
+
+}  // namespace
