@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/PlatformServicesTemplate.h"
+#include "app/PlatformServicesTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "framework/B64XSecurityModule.h"
@@ -99,6 +100,10 @@ engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
     Sound::AddTo(audioObject);
     managers.analyticsManager = AddAnalytics(root);
     managers.localization = &root.AddComponent<AssetLocalization>();
+    managers.adManager = AddAdManager(root);
+    managers.billingManager = AddBillingManager(root);
+    // The cloud save and the social services are single instances beside the application object.
+    AddSocialManagers();
     managers.adManager = AddAdManager(root);
     managers.billingManager = AddBillingManager(root);
     // The cloud save and the social services are single instances beside the application object.

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 
+#include "app/PlatformServicesTemplate.h"
 #include "app/SceneRegistry.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -21,6 +22,8 @@ int RunGame(const AppOptions& options) {
 
     RegisterScenes(runtime, options);
     runtime.LoadSceneNow(FirstScene(options));
+    // The application object exists now but has not started: the aids join its services in time.
+    AddDevelopmentAids(options);
     const int code = runtime.Run(options.frames);
     if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
     return code;

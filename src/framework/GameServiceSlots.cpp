@@ -8,6 +8,7 @@
 #include "monetisation/AdManager.h"
 #include "monetisation/AnalyticsManager.h"
 #include "monetisation/BillingManager.h"
+#include "ui/views/UIManager.h"
 #include "services/AudioManager.h"
 #include "services/Localization.h"
 #include "services/NetworkManager.h"
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The ad manager's user messages come from the UI manager; until it joins, the ads show none.
-IAdsUIManager* AdsUIManagerOf(UIManager*) { return nullptr; }
+// The ad manager's user messages come from the UI manager.
+IAdsUIManager* AdsUIManagerOf(UIManager* uiManager) { return uiManager; }
 
 }  // namespace
 

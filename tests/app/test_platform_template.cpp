@@ -1,0 +1,122 @@
+// The platform services as the application template builds them on the desktop: no ad network or
+// store client, so the ads fall back to the empty service and the store never becomes ready; the
+// social services sign in at once and the cloud save stays inactive. The development aids replace
+// both with the placeholder video and the confirming store.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include "app/AppOptions.h"
+#include "app/ApplicationTemplate.h"
+#include "app/PlatformServicesTemplate.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "framework/CloudManager.h"
+#include "framework/DictionaryJson.h"
+#include "framework/GameSavingLogic.h"
+#include "framework/Initializer.h"
+#include "framework/NativeSocialManager.h"
+#include "monetisation/AdManager.h"
+#include "monetisation/BillingManager.h"
+#include "monetisation/DevAdsService.h"
+#include "monetisation/EmptyAdService.h"
+#include "monetisation/StoreBilling.h"
+#include "progression/GameManager.h"
+
+namespace {
+
+class PlatformTemplate : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetQuiet(true);
+        // Keep the configuration download on this machine: nothing listens on the discard port.
+        ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
+        ASSERT_TRUE(host.Ok());
+        Initializer::ResetForNewRuntime();
+        host.Rt().RegisterScene(0, "Home", [] { app::PlaceInitializer(); });
+    }
+    void TearDown() override { ::unsetenv("HEXFIT_REMOTE_CONFIG_URL"); }
+
+    void Start(const app::AppOptions& options = {}) {
+        host.Rt().LoadSceneNow(0);
+        app::AddDevelopmentAids(options);
+        host.Step(2);
+        ASSERT_NE(GameManager::Instance(), nullptr);
+        ASSERT_TRUE(GameManager::Instance()->IsInitialized());
+    }
+
+    SaveDictionary StoredSave() {
+        SaveDictionary data;
+        GameSavingLogic logic(nullptr, nullptr);
+        logic.TryLoadGame(host.Rt().Prefs().GetString("save"), [&](const SaveDictionary& loaded) { data = loaded; });
+        return data;
+    }
+
+    engine::HeadlessHost host;
+};
+
+TEST_F(PlatformTemplate, DesktopReportsAdsAndStoreUnavailableTruthfully) {
+    Start();
+    AdManager* ads = AdManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ASSERT_TRUE(ads->IsInitialized());
+    ASSERT_EQ(ads->ActiveServices().size(), 1u);
+    EXPECT_NE(dynamic_cast<EmptyAdService*>(ads->ActiveServices()[0]), nullptr);
+    EXPECT_FALSE(ads->IsVideoLoaded());
+
+    BillingManager* billing = BillingManager::Instance();
+    ASSERT_NE(billing, nullptr);
+    EXPECT_NE(dynamic_cast<StoreBilling*>(billing->ActiveBilling()), nullptr);
+    EXPECT_FALSE(billing->ActiveBilling()->IsInitialized());
+    EXPECT_EQ(billing->GetProductLocalizedPriceString("hints_1"), "---");
+    std::string reason;
+    billing->PurchaseFailedEvent.Subscribe(&reason, 1, [&](const std::string&, const std::string& r) { reason = r; });
+    billing->BuyProduct("hints_1");
+    EXPECT_EQ(reason, "Billing is not initialized");
+}
+
+TEST_F(PlatformTemplate, DesktopSignsInButNeverUploads) {
+    Start();
+    NativeSocialManager* social = NativeSocialManager::Instance();
+    ASSERT_NE(social, nullptr);
+    EXPECT_TRUE(social->IsSignedIn());
+    EXPECT_FALSE(social->IsCloudDataLoaded());
+    ASSERT_NE(CloudManager::Instance(), nullptr);
+    EXPECT_TRUE(CloudManager::Instance()->IsAuthenticated());
+    EXPECT_TRUE(social->gameObject().IsPersistent());
+    EXPECT_TRUE(CloudManager::Instance()->gameObject().IsPersistent());
+}
+
+TEST_F(PlatformTemplate, DevelopmentStorePurchaseAddsHintsAndSavesTheCounter) {
+    app::AppOptions options;
+    options.devStore = true;
+    Start(options);
+    GameManager& game = *GameManager::Instance();
+    const int hintsBefore = game.HintsCount();
+    BillingManager::Instance()->BuyProduct("hints_3");
+    engine::GameObject* overlay = host.Find("DevelopmentStore");
+    ASSERT_NE(overlay, nullptr);
+    overlay->FindChild("DeliverButton")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(game.HintsCount(), hintsBefore + 100);
+    const SaveDictionary saved = StoredSave();
+    EXPECT_EQ(DictionaryJson::Write(saved["Billing"]), R"({"Counter":1})");
+}
+
+TEST_F(PlatformTemplate, DevelopmentVideoRewardsThroughTheGame) {
+    app::AppOptions options;
+    options.devAds = true;
+    Start(options);
+    AdManager* ads = AdManager::Instance();
+    ASSERT_TRUE(ads->IsVideoLoaded());
+    bool rewarded = false;
+    ads->ShowVideo("HintAds", [&] { rewarded = true; }, {});
+    ASSERT_NE(host.Find("DevelopmentVideo"), nullptr);
+    host.Find("DevelopmentVideo")->FindChild("WatchToEndButton")->GetComponent<engine::Button>()->Click();
+    host.Step();
+    EXPECT_TRUE(rewarded);
+    EXPECT_EQ(GameManager::Instance()->TotalAdsCount(), 1);
+}
+
+}  // namespace
