@@ -1,0 +1,199 @@
+// The level scene: starting the largest shipped level, and the frame cost while a piece is dragged across its
+// board, against a bare SDL loop drawing the same textures.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/LevelScene.h"
+#include "board/GameLevel.h"
+#include "board/GameState.h"
+#include "board/Piece.h"
+#include "board/Tile.h"
+#include "board/TileRegion.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Image.h"
+#include "engine/RenderDevice.h"
+#include "engine/Text.h"
+
+using namespace engine;
+
+namespace {
+
+struct LevelId {
+    int world = 1, level = 1;
+    size_t objects = 0;  // cells plus piece cells: what the board builds
+};
+
+// The shipped level with the most board and piece cells.
+LevelId LargestLevel(const Resources& resources) {
+    LevelId best;
+    for (int w = 1; w <= 4; ++w)
+        for (int l = 1; l <= 60; ++l) {
+            const auto record = gamelevel::Load(resources, levelformat::LevelResourcePath(w, l));
+            if (!record) continue;
+            const auto parsed = levelformat::ParseLevel(*record);
+            size_t objects = parsed.Board.Cells.size();
+            for (const auto& piece : parsed.Pieces.Pieces) objects += piece.Cells.size();
+            if (objects > best.objects) best = {w, l, objects};
+        }
+    return best;
+}
+
+void RegisterLevel(HeadlessHost& host, LevelId id) {
+    GameState::chosenWorld = id.world;
+    GameState::chosenLevel = id.level;
+    GameState::canPlay = true;
+    app::LevelSceneOptions options;
+    options.uiLayers = false;  // the board alone: no application object, dialogs or fader
+    host.Rt().RegisterScene(3, "Level", [options] { app::BuildLevelScene(options); });
+}
+
+std::string Label(LevelId id) {
+    return "world " + std::to_string(id.world) + " level " + std::to_string(id.level) + ", " + std::to_string(id.objects) + " cells";
+}
+
+// Read, parse, build every object, first frame drawn. Warm: the pictures are rasterised already.
+void BM_LevelStartWarm(benchmark::State& state) {
+    HeadlessHost host;
+    const LevelId id = LargestLevel(host.Rt().Assets());
+    RegisterLevel(host, id);
+    host.Rt().LoadSceneNow(3);
+    host.Step(2);
+    for (auto _ : state) {
+        host.Rt().LoadSceneNow(3);
+        host.Step();
+        benchmark::DoNotOptimize(TileRegion::instance());
+    }
+    state.SetLabel(Label(id));
+}
+BENCHMARK(BM_LevelStartWarm)->Unit(benchmark::kMillisecond);
+
+// The same with every picture rasterised anew, as on the first visit.
+void BM_LevelStartCold(benchmark::State& state) {
+    HeadlessHost host;
+    const LevelId id = LargestLevel(host.Rt().Assets());
+    RegisterLevel(host, id);
+    for (auto _ : state) {
+        state.PauseTiming();
+        SpriteLibrary::Instance().Clear();
+        Sprite::DropAllTextures();
+        state.ResumeTiming();
+        host.Rt().LoadSceneNow(3);
+        host.Step();
+        benchmark::DoNotOptimize(TileRegion::instance());
+    }
+    state.SetLabel(Label(id));
+}
+BENCHMARK(BM_LevelStartCold)->Unit(benchmark::kMillisecond);
+
+// A host with the largest level loaded and its first tray piece in the hand.
+struct DragScene {
+    HeadlessHost host;
+    LevelId id;
+    std::vector<Vec3> path;
+    size_t step = 0;
+
+    DragScene() {
+        id = LargestLevel(host.Rt().Assets());
+        RegisterLevel(host, id);
+        host.Rt().LoadSceneNow(3);
+        host.Step(3);
+        TileRegion& board = *TileRegion::instance();
+        Piece& piece = *board.pieces.front();
+        host.PointerDown(piece.tiles.front()->gameObject().WorldPosition());
+        host.Step();
+        // Back and forth over every slot of the board, so highlights come and go.
+        for (Tile* slot : board.slots.InOrder()) path.push_back(slot->gameObject().WorldPosition() + Vec3{0, -1.3f, 0});
+        for (size_t i = path.size(); i-- > 0;) path.push_back(path[i]);
+        host.PointerMove(path.front());
+        host.Step(3);
+    }
+    void Frame() {
+        host.PointerMove(path[step++ % path.size()]);
+        host.Step();
+    }
+};
+
+// What the engine would draw this frame, as plain textured quads.
+struct BareFrame {
+    std::vector<SDL_Texture*> textures;
+    std::vector<std::array<Vec2, 4>> quads;
+    std::vector<Color> tints;
+    std::vector<TexturePtr> owned;
+
+    explicit BareFrame(Runtime& rt) {
+        RenderDevice& device = rt.Device();
+        rt.ForEachComponent([&](Component& c) {
+            if (auto* img = dynamic_cast<Image*>(&c)) {
+                if (img->color.a <= 0.002f || !img->sprite) return;
+                const Vec2 scale = img->gameObject().LocalToWorld().Scale();
+                const Rect r = img->gameObject().LocalRect();
+                const Vec2 native = img->sprite->NativeSize();
+                const float perUnit = device.PixelsPerWorldUnit() * std::max(scale.x, scale.y);
+                Add(img->sprite->TextureFor(device, perUnit * r.w / std::max(native.x, 1e-3f)), *img);
+            } else if (auto* txt = dynamic_cast<Text*>(&c)) {
+                TextLayoutRequest req{txt->GetText(), txt->style, 21, 0, TextAlign::Center, 1};
+                auto surface = rt.Text().Render(req);
+                if (!surface) return;
+                owned.push_back(device.CreateTexture(surface.get()));
+                Add(owned.back().get(), *txt);
+            }
+        });
+    }
+    void Add(SDL_Texture* texture, const Graphic& g) {
+        Vec2 corners[4];
+        g.WorldCorners(corners);
+        textures.push_back(texture);
+        quads.push_back({corners[0], corners[1], corners[2], corners[3]});
+        tints.push_back(g.color);
+    }
+    void Draw(RenderDevice& device) const {
+        device.Clear(Color::FromRgb(0x0b3a53));
+        for (size_t i = 0; i < textures.size(); ++i) device.DrawQuad(textures[i], quads[i].data(), tints[i]);
+    }
+};
+
+void BM_DragFrame(benchmark::State& state) {
+    DragScene scene;
+    for (auto _ : state) scene.Frame();
+    state.SetLabel("piece dragged over " + Label(scene.id) + ": input, match, highlights, update, draw");
+}
+BENCHMARK(BM_DragFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSdlFrame(benchmark::State& state) {
+    DragScene scene;
+    const BareFrame bare(scene.host.Rt());
+    for (auto _ : state) bare.Draw(scene.host.Rt().Device());
+    state.SetLabel("same textures (" + std::to_string(bare.textures.size()) + " quads), plain SDL_RenderGeometry loop");
+}
+BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
+
+// Both loops side by side in one process state; the goal is a ratio of 1.5 or less.
+void BM_DragFrameRatio(benchmark::State& state) {
+    DragScene scene;
+    const BareFrame bare(scene.host.Rt());
+    constexpr int FRAMES = 120;
+    double engineSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) scene.Frame();
+        auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) bare.Draw(scene.host.Rt().Device());
+        auto t2 = std::chrono::steady_clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    state.counters["engine_us"] = engineSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
+    state.counters["bare_us"] = bareSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
+    state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    state.SetLabel("drag frame / bare SDL frame, goal <= 1.5");
+}
+BENCHMARK(BM_DragFrameRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,14 @@
+#pragma once
+// The level editor's scene: world, level and grid inputs on top, the board, the tray grid, the buttons below.
+#include <filesystem>
+
+namespace app {
+
+struct EditorSceneOptions {
+    // Where records are read and written; empty: the source tree's assets/Levels, else <data dir>/Levels.
+    std::filesystem::path levelsDir;
+};
+
+void BuildEditorScene(const EditorSceneOptions& options = {});
+
+}  // namespace app

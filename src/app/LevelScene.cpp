@@ -1,0 +1,297 @@
+#include "app/LevelScene.h"
+
+#include <charconv>
+#include <string>
+
+#include "board/BoardArt.h"
+#include "board/BoardRefs.h"
+#include "board/GameMaster.h"
+#include "board/GameState.h"
+#include "board/HexGrid.h"
+#include "board/HintEffect.h"
+#include "board/HintText.h"
+#include "board/MainController.h"
+#include "board/Piece.h"
+#include "board/Pooler.h"
+#include "board/Tile.h"
+#include "board/TileRegion.h"
+#include "board/TutorialFinger.h"
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "progression/GameManager.h"
+#include "progression/SparksEffect.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
+#include "ui/MyButton.h"
+#include "ui/UiLayers.h"
+#include "ui/kit/DialogKit.h"
+#include "ui/kit/LocalizedText.h"
+#include "ui/scenes/MenuLook.h"
+
+namespace app {
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+
+// Layout of the screen, in layout units (720 x 1280, origin at the centre).
+constexpr float TOP_BAR_Y = 560;
+constexpr Vec2 BOARD_CENTRE{0, 150};
+// The board places its cells 30 right of and 52 below its design position.
+constexpr Vec2 BOARD_DESIGN_POSITION{BOARD_CENTRE.x - 30, BOARD_CENTRE.y + 52};
+constexpr float TRAY_CENTRE_Y = -390;
+// The tray centres its cells 13.7 above its container.
+constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - 13.7f;
+constexpr Vec2 TRAY_PANEL_SIZE{616, 318};
+constexpr Vec2 HINT_BUTTON_POSITION{292, -196};
+constexpr float HINT_BUTTON_SIZE = 104;
+constexpr float FINGER_SIZE = 150;
+// The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
+constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
+
+std::string Number(int value) {
+    char buffer[16];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+// A container in the board's frame: its origin is the parent's origin, whatever the parent's size.
+GameObject& Frame(GameObject& parent, const std::string& name) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.anchor = {0, 0};
+    o.pivot = {0, 0};
+    return o;
+}
+
+Tile& Cell(GameObject& parent, const char* name, engine::SpritePtr sprite, Tile::Type type) {
+    GameObject& o = GameObject::Create(name, &parent);
+    o.anchor = {0, 0};
+    o.size = boardart::CELL_IMAGE_SIZE;
+    auto& image = o.AddComponent<engine::Image>(std::move(sprite));
+    image.raycastTarget = false;
+    auto& tile = o.AddComponent<Tile>();
+    tile.type = type;
+    tile.image = &image;
+    return tile;
+}
+
+// A piece cell takes touches on its inner rectangle only: the rectangles of a hexagon grid tile the plane like
+// bricks, so a touch near a corner goes to the cell it is really on.
+Tile& PieceCell(GameObject& parent) {
+    Tile& tile = Cell(parent, "Cell", boardart::PlainPieceCell(), Tile::Type::Normal);
+    GameObject& hit = GameObject::Create("Touch", &tile.gameObject());
+    hit.size = {hexgrid::COLUMN_STEP, hexgrid::HEIGHT};
+    hit.AddComponent<engine::Image>(engine::Sprite::White(), engine::colors::Clear);
+    return tile;
+}
+
+Piece& PieceObject(GameObject& parent) {
+    GameObject& o = Frame(parent, "Piece");
+    GameObject& shadows = Frame(o, "shadows");
+    auto& piece = o.AddComponent<Piece>();
+    piece.shadows = &shadows;
+    return piece;
+}
+
+void FillTemplates(BoardRefs& refs) {
+    refs.tile_background = [](GameObject& p) -> Tile& { return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background); };
+    refs.tile_background2 = [](GameObject& p) -> Tile& {
+        return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
+    };
+    refs.tile_background_bottom = [](GameObject& p) -> Tile& {
+        return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
+    };
+    refs.tile_shadow = [](GameObject& p) -> Tile& { return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal); };
+    refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
+    refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
+    refs.pieceTemplate = [](GameObject& p) -> Piece& { return PieceObject(p); };
+    for (int i = 0; i < boardart::PieceColorCount(); ++i)
+        refs.tileSprites.push_back([i](uint8_t outerEdges) { return boardart::PieceCell(i, outerEdges); });
+}
+
+GameObject& HighlightMarker(GameObject& parent) {
+    GameObject& o = GameObject::Create("Highlight", &parent);
+    o.anchor = {0, 0};
+    o.size = boardart::HIGHLIGHT_SIZE;
+    o.AddComponent<engine::Image>(boardart::Highlight()).raycastTarget = false;
+    return o;
+}
+
+GameObject& GameMasterRoot() {
+    GameObject& root = GameObject::Create("GameMaster");
+    root.AddComponent<GameMaster>();
+    return root;
+}
+
+void BuildBoard(GameObject& canvas, BoardRefs& refs, TileRegion*& region) {
+    GameObject& board = Frame(canvas, "Board");
+    board.anchor = {0.5f, 0.5f};
+    board.localPosition = {BOARD_DESIGN_POSITION.x, BOARD_DESIGN_POSITION.y, 0};
+    region = &board.AddComponent<TileRegion>();
+    refs.backgroundTilesTransform = &Frame(board, "BoardCells");
+    refs.piecesTransform = &Frame(board, "Pieces");
+    GameObject& hints = Frame(board, "HintPieces");
+    auto& group = hints.AddComponent<engine::CanvasGroup>();
+    group.alpha = HintEffect::MIN_ALPHA;
+    group.blocksRaycasts = false;  // hints take no touches
+    hints.AddComponent<HintEffect>();
+    refs.hintPiecesTransform = &hints;
+    refs.highlightsTransform = &Frame(board, "Highlights");
+}
+
+void BuildTray(GameObject& canvas, BoardRefs& refs) {
+    GameObject& tray = menulook::Node(canvas, "Tray", {0, TRAY_ROOT_Y}, {0, 0});
+    GameObject& panel = menulook::Node(tray, "TrayPanel", {0, TRAY_CENTRE_Y - TRAY_ROOT_Y}, TRAY_PANEL_SIZE);
+    auto& image = panel.AddComponent<engine::Image>(boardart::TrayPanel());
+    image.type = engine::Image::Type::Sliced;
+    image.raycastTarget = false;
+    refs.bottomRegionBGTransform = &Frame(tray, "TrayCells");
+    refs.piecesBottomTransform = &Frame(tray, "TrayPieces");
+    for (GameObject* o : {refs.bottomRegionBGTransform.Get(), refs.piecesBottomTransform.Get()}) o->anchor = {0.5f, 0.5f};
+}
+
+engine::SpritePtr CounterSprite() {
+    return engine::SpriteLibrary::Instance().GetOrCreate("level-hint-counter", [] {
+        return engine::Sprite::FromSvgText(
+            "level-hint-counter",
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='34' r='28' fill='#1d3557' opacity='0.3'/>"
+            "<circle cx='32' cy='32' r='28' fill='#1d3557'/><circle cx='32' cy='32' r='23' fill='#ff6b4a'/>"
+            "<ellipse cx='32' cy='20' rx='14' ry='6' fill='#ffffff' opacity='0.35'/></svg>");
+    });
+}
+
+void BuildHintButton(GameObject& canvas) {
+    auto& button = ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
+    ui::kit::OnClick(button, [] {
+        if (MainController* controller = MainController::instance()) controller->ShowHint();
+    });
+    GameObject& badge = menulook::Node(button.gameObject(), "Counter", {38, 36}, {50, 50});
+    badge.AddComponent<engine::Image>(CounterSprite()).raycastTarget = false;
+    GameObject& value = menulook::Node(badge, "Value", {0, 1}, {40, 34});
+    auto& text = menulook::AddText(value, "", 28, engine::FontStyle::Display);
+    auto& counter = badge.AddComponent<HintText>();
+    counter._hintValue = &text;
+    counter._sparksTemplate = [] { return SparksEffect::Create(); };
+}
+
+GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
+    GameObject& finger = menulook::Node(canvas, name, {0, 0}, {FINGER_SIZE, FINGER_SIZE});
+    finger.AddComponent<engine::Image>(boardart::Finger()).raycastTarget = false;
+    auto& group = finger.AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    finger.AddComponent<TutorialFinger>().tip = FINGER_TIP;
+    finger.SetActive(false);
+    return finger;
+}
+
+// The pause dialog: resume, replay the level, or go home.
+Dialog* BuildPauseDialog(GameObject& root) {
+    auto frame = ui::kit::BuildFrame(root, "Pause/Title", 470);
+    auto& dialog = root.AddComponent<Dialog>();
+    ui::kit::AddShowHideAnimation(dialog, frame);
+    engine::Ref<Dialog> self(&dialog);
+    auto& resume = ui::kit::AddButton<MyButton>(*frame.panel, {.name = "Resume", .labelTerm = "Pause/Resume", .position = {0, 70}});
+    ui::kit::OnClick(resume, [self] {
+        if (Dialog* d = self.Get()) d->Close();
+    });
+    auto& replay = ui::kit::AddButton<MyButton>(
+        *frame.panel, {.name = "Replay", .labelTerm = "Pause/Replay", .position = {0, -50}, .kind = ui::kit::ButtonKind::Secondary, .icon = "replay"});
+    ui::kit::OnClick(replay, [self] {
+        if (Dialog* d = self.Get()) d->Close();
+        if (MainController* controller = MainController::instance()) controller->Replay();
+    });
+    auto& home = ui::kit::AddButton<MyButton>(
+        *frame.panel, {.name = "Home", .labelTerm = "Pause/Home", .position = {0, -160}, .kind = ui::kit::ButtonKind::Quiet, .icon = "home"});
+    ui::kit::OnClick(home, [self] {
+        if (Dialog* d = self.Get()) d->Close();
+        engine::Runtime::Instance()->LoadScene(MainController::LEVEL_SELECTION_SCENE);
+    });
+    return &dialog;
+}
+
+void OpenPauseDialog() {
+    DialogController* dialogs = DialogController::instance();
+    if (!dialogs || dialogs->IsDialogShowing()) return;
+    if (Dialog* pause = dialogs->CreateDialog(MakeDialogTemplate<Dialog>(&BuildPauseDialog)))
+        dialogs->ShowDialog(pause, DialogShow::REPLACE_CURRENT);
+}
+
+void BuildTopBar(GameObject& canvas, bool withPause) {
+    if (withPause) {
+        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", {-292, TOP_BAR_Y}, 104);
+        ui::kit::OnClick(pause, [] { OpenPauseDialog(); });
+    }
+    GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);
+    title.AddComponent<LocalizedText>().SetTerm("Level/Title", {Number(GameState::chosenLevel)});
+    const int world = GameState::chosenWorld;
+    if (world >= 1 && world <= GameManager::WORLDS_COUNT)
+        menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)], {0, TOP_BAR_Y - 44},
+                            {400, 40}, 30, engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
+}
+
+// The back key opens the pause dialog; an open dialog handles the key itself.
+class PauseAtEscape : public engine::Component {
+public:
+    void Update() override {
+        DialogController* dialogs = DialogController::instance();
+        if (!dialogs || dialogs->IsDialogShowing()) return;
+        if (engine::Runtime::Instance()->GetInput().ConsumeKeyDown(engine::Key::Escape)) OpenPauseDialog();
+    }
+};
+
+}  // namespace
+
+void BuildLevelScene(const LevelSceneOptions& options) {
+    engine::Runtime::BuildBatch batch;
+    if (options.uiLayers) ui::BuildUiLayers();
+
+    GameObject& canvas = menulook::Canvas("LevelCanvas");
+    GameObject& background = menulook::Node(canvas, "Background", {0, 0}, {menulook::LAYOUT_WIDTH + 400, menulook::LAYOUT_HEIGHT + 400});
+    background.AddComponent<engine::Image>(boardart::Background()).raycastTarget = false;
+
+    GameObject& refsObject = GameObject::Create("BoardRefs");
+    auto& refs = refsObject.AddComponent<BoardRefs>();
+    FillTemplates(refs);
+
+    BuildTopBar(canvas, options.uiLayers);
+    TileRegion* region = nullptr;
+    BuildBoard(canvas, refs, region);
+    BuildTray(canvas, refs);
+    BuildHintButton(canvas);
+    GameObject& finger1 = BuildFinger(canvas, "TutorialFinger1");
+    GameObject& finger2 = BuildFinger(canvas, "TutorialFinger2");
+    // Pieces in the hand fly above everything else of the level.
+    refs.dragRegion = &menulook::Node(canvas, "DragRegion", {0, 0}, {0, 0});
+
+    GameObject& controllerObject = GameObject::Create("MainController");
+    auto& pool = controllerObject.AddComponent<Pooler>();
+    pool.objectTemplate = [](GameObject& parent) -> GameObject& { return HighlightMarker(parent); };
+    auto& controller = controllerObject.AddComponent<MainController>();
+    controller.gameMaster = [] () -> GameObject& { return GameMasterRoot(); };
+    controller.sceneName = "Level";
+    controller.tileRegion = region;
+    controller._tutorialFinger1 = &finger1;
+    controller._tutorialFinger2 = &finger2;
+    controller.levelSource = options.levelSource;
+    if (options.uiLayers) controllerObject.AddComponent<PauseAtEscape>();
+}
+
+bool ChooseStartLevel(const std::optional<std::pair<int, int>>& worldLevel) {
+    if (!worldLevel) return false;
+    const auto [world, level] = *worldLevel;
+    if (world < 1 || world > GameManager::WORLDS_COUNT || level < 1 || level > hexgrid::MAX_LEVEL) {
+        engine::Log::Error("[LevelScene]. No level " + Number(world) + ":" + Number(level) + "; starting at the home screen");
+        return false;
+    }
+    GameState::chosenWorld = world;
+    GameState::chosenLevel = level;
+    return true;
+}
+
+}  // namespace app

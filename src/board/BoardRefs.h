@@ -1,0 +1,54 @@
+#pragma once
+// The level scene's board references: the templates the board builds its cells and pieces from, the containers
+// it fills, and the piece colours.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/Sprite.h"
+
+class Tile;
+class Piece;
+
+namespace engine {
+class GameObject;
+}
+
+class BoardRefs : public engine::Component {
+public:
+    // Builds a cell under parent and returns it.
+    using CellTemplate = std::function<Tile&(engine::GameObject& parent)>;
+    // Builds an empty piece under parent: the piece object with its child object for the shadows.
+    using PieceTemplate = std::function<Piece&(engine::GameObject& parent)>;
+    // One piece colour: the picture of a cell given which of its edges are on the piece's outer border
+    // (a mask of boardrules::EdgeBit).
+    using CellSkin = std::function<engine::SpritePtr(uint8_t outerEdges)>;
+
+    static BoardRefs* instance() { return _instance.Get(); }
+
+    CellTemplate tile_background;
+    CellTemplate tile_background2;
+    CellTemplate tile_background_bottom;
+    CellTemplate tile_shadow;
+    CellTemplate tile_stone;
+    CellTemplate tile_normal;
+    PieceTemplate pieceTemplate;
+
+    engine::Ref<engine::GameObject> dragRegion;
+    engine::Ref<engine::GameObject> hintPiecesTransform;
+    engine::Ref<engine::GameObject> backgroundTilesTransform;
+    engine::Ref<engine::GameObject> piecesTransform;
+    engine::Ref<engine::GameObject> piecesBottomTransform;
+    engine::Ref<engine::GameObject> bottomRegionBGTransform;
+    engine::Ref<engine::GameObject> highlightsTransform;
+
+    // Piece colours by piece id.
+    std::vector<CellSkin> tileSprites;
+
+    void Awake() override { _instance = this; }
+
+private:
+    static inline engine::Ref<BoardRefs> _instance;
+};

@@ -1,0 +1,102 @@
+#include "board/MainController.h"
+
+#include "board/GameMaster.h"
+#include "board/GameState.h"
+#include "board/HexGrid.h"
+#include "board/Piece.h"
+#include "board/TileRegion.h"
+#include "board/Timer.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "services/Sound.h"
+
+namespace {
+void PlaySound(Sound::Others sound) {
+    if (Sound* s = Sound::instance()) s->Play(sound);
+}
+}  // namespace
+
+void MainController::Awake() {
+    BaseController::Awake();
+    _instance = this;
+}
+
+void MainController::Start() {
+    level = GameState::chosenLevel;
+    world = GameState::chosenWorld;
+    const std::string name = levelformat::LevelResourcePath(world, level);
+    gameLevel = levelSource ? levelSource(world, level) : gamelevel::Load(world, level);
+    if (!gameLevel) {
+        engine::Log::Warning("[MainController]. No level record " + name);
+        return;
+    }
+    if (TileRegion* board = tileRegion.Get()) {
+        board->recordName = name;
+        board->Load(*gameLevel);
+    }
+    GameState::canPlay = true;
+    RefreshTutorialObjects();
+}
+
+void MainController::RefreshTutorialObjects() {
+    const int unlocked = _services.GetUnlockedLevelNumber(GameState::chosenWorld);
+    if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(false);
+    if (engine::GameObject* f = _tutorialFinger2.Get()) f->SetActive(false);
+    if (GameState::chosenWorld != 1 || unlocked != 1) return;
+    TileRegion* board = tileRegion.Get();
+    if (!board) return;
+    board->ShowHint();
+    if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(true);
+    board->TutorialFinger1 = _tutorialFinger1;
+    board->TutorialFinger2 = _tutorialFinger2;
+}
+
+void MainController::Replay() {
+    GameState::canPlay = true;
+    if (TileRegion* board = tileRegion.Get())
+        for (Piece* piece : board->pieces) piece->MoveToBottom();
+    PlaySound(Sound::Others::Replay);
+}
+
+void MainController::ShowHint() {
+    if (_services.HintsCount() <= 0) {
+        _services.ShowDialog(LevelDialog::Shop);
+        return;
+    }
+    TileRegion* board = tileRegion.Get();
+    if (board && board->ShowHint()) AddHint(-1);
+}
+
+void MainController::AddHint(int num) { _services.IncHintsCount(num); }
+
+void MainController::OnComplete(int numTile) {
+    GameState::canPlay = false;
+    const int unlocked = _services.GetUnlockedLevelNumber(world);
+    if (unlocked == level) _services.SetUnlockedLevelNumber(world, unlocked + 1);
+    Timer::Schedule(*this, COMPLETE_DELAY + COMPLETE_DELAY_PER_TILE * numTile, [this, unlocked] { LeaveCompletedLevel(unlocked); });
+}
+
+void MainController::LeaveCompletedLevel(int unlockedLevel) {
+    if (GameState::chosenLevel != hexgrid::MAX_LEVEL) ++GameState::chosenLevel;
+    engine::Runtime::Instance()->LoadScene(LEVEL_SELECTION_SCENE);
+    _services.SetShowRoomPoints(level == unlockedLevel);
+    if (level < unlockedLevel && _services.WinAgainCount() > 0) {
+        _services.DecWinAgain();
+    } else if (level != unlockedLevel) {
+        return;
+    }
+    engine::Component* application = _services.ApplicationObject();
+    // Without the application object (the board alone) the puzzle layer's persistent root outlives the scene too.
+    if (!application) application = GameMaster::instance();
+    if (!application) {
+        engine::Log::Error("[MainController]. Nothing outlives the level scene to open the completion popup on");
+        return;
+    }
+    // The popup belongs to the next scene: scheduled on the application object, which outlives this one.
+    // Its own LevelServices outlives the controller too, so the task must not reach back into this object.
+    Timer::ScheduleNextFrame(*application, [] {
+        LevelServices services;
+        services.ShowDialog(LevelDialog::LevelComplete);
+    });
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The level editor's controller: picks the record by world and level, marks the board, cuts it into pieces and
+// decoys, and writes the record after every change.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "board/BaseController.h"
+#include "board/EditorLevelStore.h"
+#include "board/GameLevel.h"
+#include "engine/Ref.h"
+
+class Tile;
+class TileRegion2;
+
+namespace engine {
+class Button;
+class InputField;
+class Text;
+}  // namespace engine
+
+class MakeLevelController : public BaseController {
+public:
+    static constexpr const char* WORLD_PREFERENCE = "level_editor_world";
+    static constexpr const char* LEVEL_PREFERENCE = "level_editor_level";
+
+    static MakeLevelController* instance() { return _instance.Get(); }
+
+    engine::Ref<TileRegion2> tileRegion;
+    GameLevel gameLevel;
+    engine::Ref<engine::InputField> worldInput, levelInput, numColInput, numRowInput;
+    engine::Ref<engine::Text> loadLevelText;
+    engine::Ref<engine::Button> mapButton, piecesButton, applyButton;
+    int world = 1, level = 1, numRow = 5, numCol = 6;
+    std::vector<Tile*> listSlots;
+    std::vector<Tile*> listExtraTile;
+    bool doneGeneratePieces = false;
+    std::string piecesResult;
+    std::vector<std::vector<Tile*>> pieces;
+    int totalTiles = 0;
+    // The levels folder; empty: EditorLevelStore::DefaultLevelsDir.
+    std::filesystem::path levelsDir;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void OnInputChanged(const std::string& text);
+    void OnLoadClick();
+    void GeneratePositions();
+    void GeneratePieces();
+    void ApplyLevel();
+    // A tray piece landed on a free tray cell: the pieces text follows the tray.
+    void OnPieceArranged();
+
+    bool RecordLoaded() const { return _recordLoaded; }
+    const EditorLevelStore& Store() const { return *_store; }
+
+private:
+    void ReadInputs();
+    void RefreshButtons();
+    void RefreshLoadLabel();
+    void CollectSlots();
+    void StoreRecord();
+    void BuildPiecesResult();
+    bool InAnyGroup(const Tile* tile) const;
+
+    std::optional<EditorLevelStore> _store;
+    bool _recordLoaded = false;
+    // Where the loaded record came from: edits go back there even if the inputs have moved on since.
+    int _loadedWorld = 1, _loadedLevel = 1;
+    static inline engine::Ref<MakeLevelController> _instance;
+};
