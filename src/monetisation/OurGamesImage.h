@@ -1,0 +1,21 @@
+#pragma once
+// Catalogue pictures: decoding what the server sent (PNG, JPEG, …), writing the cache copy as PNG, and a
+// sprite of the whole picture.
+#include <memory>
+#include <string>
+
+#include "engine/SdlHandles.h"
+#include "engine/Sprite.h"
+
+namespace OurGamesImage {
+
+using Picture = std::shared_ptr<SDL_Surface>;
+
+// Null when the bytes are no picture SDL_image can read.
+Picture Decode(const std::string& bytes);
+// Empty on success, else what went wrong.
+std::string SavePng(const Picture& picture, const std::string& path);
+// The whole picture, drawn at any size.
+engine::SpritePtr MakeSprite(const std::string& key, const Picture& picture);
+
+}  // namespace OurGamesImage
