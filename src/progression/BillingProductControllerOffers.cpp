@@ -1,6 +1,14 @@
 // How an offer product is paid: through the offer manager's presets.
 #include "progression/BillingProductController.h"
 
-// OfferManager: the first preset with this product id pays its reward and its offer type ends.
-// Without the offer manager no preset is known.
-bool BillingProductController::ApplyOfferReward(const std::string&) { return false; }
+#include "progression/OfferManager.h"
+
+// The first preset with this product id pays its reward and its offer type ends.
+bool BillingProductController::ApplyOfferReward(const std::string& productId) {
+    OfferManager* offers = OfferManager::Instance();
+    OfferPresetPtr preset = offers ? offers->GetOfferPresetByProductId(productId) : nullptr;
+    if (!preset) return false;
+    preset->ApplyRewardToPlayer();
+    offers->DeactivateOffer(preset->OfferType);
+    return true;
+}

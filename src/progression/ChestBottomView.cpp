@@ -33,7 +33,7 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     view.chestsCountRoot = &count;
     view.chestsCountText = &AddText(count, "Text", "0", 30, {44, 44});
     view.progressBar = &AddProgressBar(unlocked, "Progress", {170, 30}, {55, -10, 0});
-    AddImage(unlocked, "Key", "art/icons/key.svg", {44, 44}, {-20, -10, 0});
+    AddImage(unlocked, "Key", "art/icons/key.svg", {44, 44}, {-45, -10, 0});
     view.progressText = &AddText(unlocked, "ProgressText", "0 / 100", 26, {170, 30}, {55, -10, 0});
     view.unlockedContent = &unlocked;
 

@@ -4,10 +4,13 @@
 
 #include <chrono>
 
+#include "board/GameState.h"
 #include "engine/Log.h"
 #include "progression/rules/ExperienceRules.h"
 
 GameHelper::GameHelper() : _clock(&GameHelper::SystemSeconds) {}
+
+int32_t GameHelper::GetExpaFromMap() { return GetExpaFromMap(GameState::chosenWorld); }
 
 int32_t GameHelper::GetExpaFromMap(int worldNum) {
     if (!progression::IsValidWorld(worldNum)) {

@@ -12,6 +12,8 @@ public:
 
     GameHelper();
 
+    // Experience of one level of the chosen world.
+    int32_t GetExpaFromMap();
     // Experience of one level of that world (10, 20, 40, 80); raises the best value a level has paid.
     // Any other world logs "Wrong worldNum: {0}" and pays 0.
     int32_t GetExpaFromMap(int worldNum);

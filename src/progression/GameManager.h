@@ -13,6 +13,7 @@
 
 #include "engine/Event.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "framework/Dictionary.h"
 #include "framework/Game.h"
@@ -30,6 +31,7 @@
 namespace engine {
 class GameObject;
 }
+class OurGamesManager;
 
 class GameManager : public Game, public IUnlockedLevels {
 public:
@@ -82,6 +84,10 @@ public:
         PostStartGameEvent.Unsubscribe(object, callback);
     }
     static bool IsPostStartGameCompleted() { return _isPostStartGameCompleted; }
+
+    // The catalogue of the makers' other games (scene data; null when the scene has none).
+    ::OurGamesManager* OurGamesManager() const { return _ourGamesManager.Get(); }
+    void SetOurGamesManager(::OurGamesManager* ourGamesManager);
 
     // Owned objects.
     ::GameHelper& GameHelper() { return _gameHelper; }
@@ -185,6 +191,7 @@ private:
     static inline bool _isPostStartGameCompleted = false;
 
     ::GameHelper _gameHelper;
+    engine::Ref<::OurGamesManager> _ourGamesManager;
     ::RoomsDB _roomsDB;
     std::unique_ptr<::Player> _player;
     std::unique_ptr<::Chest> _chest;

@@ -9,6 +9,9 @@
 #include "framework/NativeSocialManager.h"
 #include "monetisation/AdManager.h"
 #include "monetisation/BillingManager.h"
+#include "monetisation/OurGamesManager.h"
+#include "progression/AchievementManager.h"
+#include "progression/OfferManager.h"
 #include "progression/ILeaderboardService.h"
 #include "progression/ServiceSlots.h"
 
@@ -42,6 +45,8 @@ private:
 
 }  // namespace
 
+void GameManager::SetOurGamesManager(::OurGamesManager* ourGamesManager) { _ourGamesManager = ourGamesManager; }
+
 // Init: CloudManager.Init.
 void GameManager::InitCloudSave() {
     CloudManager* cloud = CloudManager::Instance();
@@ -53,7 +58,9 @@ void GameManager::InitCloudSave() {
 }
 
 // Init: AchievementManager.Init.
-void GameManager::InitAchievements() {}
+void GameManager::InitAchievements() {
+    if (AchievementManager* achievements = AchievementManager::instance()) achievements->Init();
+}
 
 // Init: NativeSocialManager.Init(GameHelper.GetCurrentSeconds as the play-time source, cloud saves on).
 void GameManager::InitSocial() {
@@ -62,8 +69,11 @@ void GameManager::InitSocial() {
     social->Init([this] { return GameHelper().GetCurrentSeconds(); }, true);
 }
 
-// Init: OfferManager.Init.
-void GameManager::InitOffers() {}
+// Init: OfferManager.Init (the time manager's once-a-second tick, the store's initialised event).
+void GameManager::InitOffers() {
+    if (OfferManager* offers = OfferManager::Instance())
+        offers->Init(GetManagers().timeManager.Get(), GetManagers().billingManager.Get());
+}
 
 // Init: AdManager.OnVideoFinishedEvent → OnVideoFinished; BillingManager.PurchaseSucceedEvent →
 // OnPurchaseSucceed2 (after the framework's own handler).
@@ -84,9 +94,18 @@ void GameManager::UnsubscribeServiceEvents() {
 void GameManager::PostStartSocial() {
     if (NativeSocialManager* social = NativeSocialManager::Instance()) social->PostStartGame();
 }
-void GameManager::PostStartOffers() {}
-void GameManager::PostStartAchievements() {}
-void GameManager::PostStartOurGames() {}
+void GameManager::PostStartOffers() {
+    if (OfferManager* offers = OfferManager::Instance()) offers->PostStartGame();
+}
+void GameManager::PostStartAchievements() {
+    if (AchievementManager* achievements = AchievementManager::instance()) achievements->PostStartGame();
+}
+void GameManager::PostStartOurGames() {
+    if (::OurGamesManager* ourGames = OurGamesManager()) {
+        ourGames->Init(Logger());
+        ourGames->PostStartGame();
+    }
+}
 
 // Consent routine: GdprManager tells whether the prompt was shown; without it nothing is asked.
 bool GameManager::IsConsentPromptPending() { return !ServiceSlots::IsConsentPromptShown(); }
@@ -99,18 +118,28 @@ void GameManager::SaveToCloud(const std::string& saveString) {
 }
 
 // Time correction: OfferManager.ProcessOffer(deltaSeconds) advances the offer timers.
-void GameManager::ProcessOffers(int32_t /*deltaSeconds*/) {}
+void GameManager::ProcessOffers(int32_t deltaSeconds) {
+    if (OfferManager* offers = OfferManager::Instance()) offers->ProcessOffer(deltaSeconds);
+}
 
 // After a purchase: UIManager.ShowSimpleMessage(message).
 void GameManager::ShowSimpleMessage(const std::string& /*message*/) {}
 
-// "achievs" and "offers": AchievementManager and OfferManager dictionaries. Until they exist, what a
-// save held is written back unchanged.
-SaveDictionary GameManager::AchievementsToDictionary() { return _achievementsData.value_or(SaveDictionary::object()); }
-void GameManager::AchievementsFromDictionary(const SaveDictionary* data) {
-    if (data) _achievementsData = *data;
+// "achievs" and "offers": AchievementManager and OfferManager dictionaries. Where a run has no such
+// manager (the save tool), what the save held is written back unchanged.
+SaveDictionary GameManager::AchievementsToDictionary() {
+    if (const AchievementManager* achievements = AchievementManager::instance()) return achievements->SaveToDictionary();
+    return _achievementsData.value_or(SaveDictionary::object());
 }
-SaveDictionary GameManager::OffersToDictionary() { return _offersData.value_or(SaveDictionary::object()); }
+void GameManager::AchievementsFromDictionary(const SaveDictionary* data) {
+    if (AchievementManager* achievements = AchievementManager::instance()) achievements->LoadFromDictionary(data);
+    else if (data) _achievementsData = *data;
+}
+SaveDictionary GameManager::OffersToDictionary() {
+    if (const OfferManager* offers = OfferManager::Instance()) return offers->SaveToDictionary();
+    return _offersData.value_or(SaveDictionary::object());
+}
 void GameManager::OffersFromDictionary(const SaveDictionary* data) {
-    if (data) _offersData = *data;
+    if (OfferManager* offers = OfferManager::Instance()) offers->LoadFromDictionary(data);
+    else if (data) _offersData = *data;
 }

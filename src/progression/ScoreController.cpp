@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "board/GameState.h"
 #include "engine/Log.h"
 #include "framework/DictionaryExtensions.h"
 #include "progression/rules/Saturate.h"
@@ -13,6 +14,8 @@ constexpr const char* MAX_SCORE_FROM_MAP_KEY = "maxScoreFromMap";
 }  // namespace
 
 ScoreController::ScoreController() : _leaderboard(&_noLeaderboard) {}
+
+int32_t ScoreController::GetScoreFromMap() { return GetScoreFromMap(GameState::chosenWorld, GameState::chosenLevel); }
 
 int32_t ScoreController::GetScoreFromMap(int worldNum, int levelNum) {
     const int32_t score = progression::ScoreForLevel(worldNum, levelNum);

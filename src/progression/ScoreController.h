@@ -16,6 +16,8 @@ public:
     int32_t Score() const { return _score.Value(); }
     int32_t MaxGetScoreFromMap() const { return _maxGetScoreFromMap.Value(); }
 
+    // The chosen world and level (after a completion the level already names the next one).
+    int32_t GetScoreFromMap();
     // (level + 9) × 10^(world − 1); raises the best value. A bad world logs "Wrong worldNum: {0}", pays 0.
     int32_t GetScoreFromMap(int worldNum, int levelNum);
     int32_t GetDefaultScoreFromChest() const { return MaxGetScoreFromMap(); }

@@ -1,0 +1,45 @@
+#include "app/RetentionServicesTemplate.h"
+
+#include "engine/GameObject.h"
+#include "monetisation/OurGamesManager.h"
+#include "progression/AchievCatalogue.h"
+#include "progression/AchievementManager.h"
+#include "progression/GameManager.h"
+#include "progression/OfferDefaultPresets.h"
+#include "progression/OfferManager.h"
+#include "services/LongTimeNotification.h"
+#include "services/NotificationManager.h"
+#include "services/PlatformNotificationFacility.h"
+#include "services/UTNotificationsService.h"
+#include "services/WSANativeNotificationService.h"
+
+namespace app {
+namespace {
+// This game's name in the makers' catalogue: it is left out of the list and names the referrer.
+constexpr const char* OUR_GAME_NAME = "Hexfit";
+}  // namespace
+
+engine::Ref<NotificationManager> AddNotificationManager(engine::GameObject& root) {
+    engine::GameObject& object = engine::GameObject::Create("Notifications", &root);
+    auto& manager = object.AddComponent<NotificationManager>();
+    auto& local = object.AddComponent<UTNotificationsService>(CreatePlatformNotificationFacility());
+    auto& windowsStore = object.AddComponent<WSANativeNotificationService>();
+    manager.SetServices({&local, &windowsStore});
+    auto& longTime = object.AddComponent<LongTimeNotification>();
+    manager.SetNotifications({&longTime});
+    return &manager;
+}
+
+void AddRetentionManagers(engine::GameObject& root, GameManager& game) {
+    auto& achievements = engine::GameObject::Create("AchievementManager", &root).AddComponent<AchievementManager>();
+    achievements.SetAchievs(AchievCatalogue::DefaultAchievements());
+
+    auto& offers = engine::GameObject::Create("OfferManager", &root).AddComponent<OfferManager>();
+    offers.OfferPresets = DefaultOfferPresets();
+
+    auto& ourGames = engine::GameObject::Create("OurGamesManager", &root).AddComponent<OurGamesManager>();
+    ourGames.SetGameName(OUR_GAME_NAME);
+    game.SetOurGamesManager(&ourGames);
+}
+
+}  // namespace app

@@ -1,0 +1,10 @@
+#include "progression/KeysOfferPreset.h"
+
+#include "progression/GameManager.h"
+
+void KeysOfferPreset::ApplyRewardToPlayer() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    game->Chest().AddTokens(KeysCount);
+    game->FireTokensBought();
+}

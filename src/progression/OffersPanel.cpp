@@ -1,0 +1,90 @@
+#include "progression/OffersPanel.h"
+
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Text.h"
+#include "progression/GameManager.h"
+#include "progression/OfferManager.h"
+#include "ui/MyButton.h"
+#include "ui/kit/DialogKit.h"
+#include "ui/kit/UiSprites.h"
+
+void OffersPanel::OnEnable() { GameManager::SetPostStartGameCallback(this, &OffersPanel::Init); }
+
+void OffersPanel::OnDisable() {
+    GameManager::RemovePostStartGameCallback(this, &OffersPanel::Init);
+    Unsubscribe();
+}
+
+void OffersPanel::Unsubscribe() {
+    if (OfferManager* offers = _subscribedTo.Get()) {
+        offers->OfferActivatedEvent.Unsubscribe(this, &OffersPanel::CheckForActiveOffer);
+        offers->OfferDeactivatedEvent.Unsubscribe(this, &OffersPanel::CheckForActiveOffer);
+    }
+    _subscribedTo = nullptr;
+}
+
+void OffersPanel::Init() {
+    Unsubscribe();
+    if (OfferManager* offers = OfferManager::Instance()) {
+        offers->OfferActivatedEvent.Subscribe(this, &OffersPanel::CheckForActiveOffer);
+        offers->OfferDeactivatedEvent.Subscribe(this, &OffersPanel::CheckForActiveOffer);
+        _subscribedTo = offers;
+    }
+    CheckForActiveOffer();
+    Refresh();
+}
+
+void OffersPanel::CheckForActiveOffer() {
+    const OfferManager* offers = OfferManager::Instance();
+    const OfferSaveData* record = offers ? offers->FirstUnfinishedOfferSaveData() : nullptr;
+    if (record) _offerType = record->OfferType;
+    else _offerType.reset();
+    timer.Forget();
+    SetButtonVisible(record != nullptr);
+}
+
+void OffersPanel::Refresh() {
+    if (!_offerType) return;
+    const OfferManager* offers = OfferManager::Instance();
+    const OfferSaveData* record = offers ? offers->GetOfferSaveData(*_offerType) : nullptr;
+    if (!record || record->LeftTime < 0) {
+        SetButtonVisible(false);
+        _offerType.reset();
+        return;
+    }
+    timer.Refresh(*_offerType);
+}
+
+void OffersPanel::Update() { Refresh(); }
+
+void OffersPanel::OnButtonClicked() {
+    if (OfferManager* offers = OfferManager::Instance()) offers->OpenActiveOffer();
+}
+
+void OffersPanel::SetButtonVisible(bool visible) {
+    if (engine::GameObject* b = button.Get()) b->SetActive(visible);
+}
+
+OffersPanel& OffersPanel::Create(engine::GameObject& parent, engine::Vec2 position) {
+    using namespace ui::kit;
+    engine::GameObject& root = engine::GameObject::Create("OffersPanel", &parent);
+    root.localPosition = {position.x, position.y, 0};
+    root.size = {150, 170};
+    auto& panel = root.AddComponent<OffersPanel>();
+
+    auto& offerButton = AddIconButton<MyButton>(root, "OfferButton", "gift", {0, 20}, 112);
+    engine::Ref<OffersPanel> self(&panel);
+    OnClick(offerButton, [self] {
+        if (OffersPanel* p = self.Get()) p->OnButtonClicked();
+    });
+    engine::GameObject& pill = AddWell(offerButton.gameObject(), "TimerPill", {0, -62}, {150, 44}, engine::Color::FromRgb(0xe8590c));
+    TextOptions options;
+    options.fontSize = 28;
+    options.fontStyle = engine::FontStyle::Display;
+    options.color = ui::style::WHITE;
+    panel.timer.label = &AddPlainLabel(pill, "Timer", "", {0, 1}, {140, 38}, options);
+    panel.button = &offerButton.gameObject();
+    offerButton.gameObject().SetActive(false);
+    return panel;
+}

@@ -1,0 +1,136 @@
+// The look of the room dialogs: the upgrade dialog with the free points and one row per item, and the two
+// information dialogs.
+#include <string>
+
+#include "engine/Button.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
+#include "engine/Sprite.h"
+#include "engine/Text.h"
+#include "progression/popups/ProgressionDialogs.h"
+#include "progression/rooms/RoomUpgradePopup.h"
+#include "progression/rooms/UpgradeRoomItem.h"
+#include "progression/rooms/UpgradeRoomWidget.h"
+#include "ui/MyButton.h"
+#include "ui/kit/DialogKit.h"
+
+namespace {
+using namespace ui::kit;
+namespace style = ui::style;
+
+constexpr float ROW_WIDTH = 560;
+constexpr float ROW_HEIGHT = 104;
+constexpr float ROW_STEP = 114;
+// The item names of the first room; every room shares the catalogue, so they fit all four.
+constexpr const char* ITEM_TERMS[progression::ROOM_ITEMS_COUNT] = {"Room1/Wall", "Room1/Floor", "Room1/Refrigerator",
+                                                                   "Room1/Furniture", "Room1/Table", "Room1/Chairs"};
+
+TextOptions Options(float size, engine::FontStyle font, engine::Color color,
+                    engine::TextAlign align = engine::TextAlign::Center) {
+    TextOptions options;
+    options.fontSize = size;
+    options.fontStyle = font;
+    options.color = color;
+    options.align = align;
+    return options;
+}
+
+engine::SpritePtr LevelPip(bool full) {
+    const std::string svg = full
+        ? "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 30,3 39,20 30,37 10,37 1,20' "
+          "fill='#ffb703' stroke='#c77700' stroke-width='3' stroke-linejoin='round'/></svg>"
+        : "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 30,3 39,20 30,37 10,37 1,20' "
+          "fill='#e9dcc4' stroke='#b8ad9c' stroke-width='3' stroke-linejoin='round'/></svg>";
+    return engine::Sprite::FromSvgText(full ? "room-level-full" : "room-level-empty", svg);
+}
+
+UpgradeRoomItem& BuildItemRow(engine::GameObject& parent, int itemIndex, float y) {
+    using namespace engine;
+    GameObject& row = AddWell(parent, std::string("Item") + char('0' + itemIndex), {0, y}, {ROW_WIDTH, ROW_HEIGHT});
+    auto& item = row.AddComponent<UpgradeRoomItem>();
+    AddLabel(row, "Name", ITEM_TERMS[itemIndex], {-170, 0}, {200, 60},
+             Options(style::SMALL_SIZE, FontStyle::Bold, style::INK, TextAlign::Left));
+    item.emptyLevelSprite = LevelPip(false);
+    item.fullLevelSprite = LevelPip(true);
+    for (int k = 0; k < progression::ROOM_LEVEL_LIMIT; ++k) {
+        GameObject& pip = GameObject::Create(std::string("Level") + char('1' + k), &row);
+        pip.localPosition = {-30.0f + 38.0f * static_cast<float>(k), 0, 0};
+        pip.size = {32, 32};
+        auto& image = pip.AddComponent<Image>(item.emptyLevelSprite);
+        image.raycastTarget = false;
+        item.levelIcons[static_cast<size_t>(k)] = &image;
+    }
+    ButtonSpec buy;
+    buy.name = "Buy";
+    buy.labelTerm = "Room/Upgrade";
+    buy.kind = ButtonKind::Primary;
+    buy.width = 150;
+    buy.position = {200, 0};
+    auto& button = AddButton<MyButton>(row, buy);
+    button.gameObject().size.y = 88;
+    item.buyButton = &button;
+    item.buttonGroup = &button.gameObject().AddComponent<CanvasGroup>();
+    return item;
+}
+
+Dialog* BuildInfoDialog(engine::GameObject& root, Dialog& dialog, const char* titleTerm, const char* textTerm) {
+    DialogFrame frame = BuildFrame(root, titleTerm, 520);
+    engine::Text& text = AddLabel(*frame.panel, "Text", textTerm, {0, 50}, {520, 220},
+                                  Options(style::BODY_SIZE, engine::FontStyle::Body, style::INK));
+    text.wrap = true;
+    ButtonSpec ok;
+    ok.name = "Ok";
+    ok.labelTerm = "Common/Ok";
+    ok.position = {0, -160};
+    auto& button = AddButton<engine::Button>(*frame.panel, ok);
+    engine::Ref<Dialog> target(&dialog);
+    OnClick(button, [target] {
+        if (Dialog* d = target.Get()) d->Close();
+    });
+    AddCloseButton(frame, dialog);
+    AddShowHideAnimation(dialog, frame);
+    return &dialog;
+}
+}  // namespace
+
+RoomUpgradePopup* BuildRoomUpgradePopup(engine::GameObject& root) {
+    using namespace engine;
+    constexpr float panelHeight = 1000;
+    DialogFrame frame = BuildFrame(root, "Room/UpgradeTitle", panelHeight);
+    GameObject& panel = *frame.panel;
+    auto& popup = root.AddComponent<RoomUpgradePopup>();
+
+    GameObject& points = AddWell(panel, "Points", {0, 350}, {ROW_WIDTH, 100}, Color::FromRgb(0xffe8a3));
+    AddIcon(points, "Icon", "room_point", {-230, 0}, 64);
+    AddLabel(points, "Name", "Room/Points", {-60, 0}, {250, 60}, Options(style::BODY_SIZE, FontStyle::Bold, style::INK, TextAlign::Left));
+    popup.pointsText = &AddPlainLabel(points, "Count", "0", {130, 0}, {110, 70}, Options(54, FontStyle::Display, style::INK));
+    GameObject& info = BuildIconButtonObject(points, "Info", "star", {230, 0}, 80);
+    popup.infoButton = &info.AddComponent<Button>();
+
+    GameObject& items = GameObject::Create("Items", &panel);
+    items.size = {ROW_WIDTH, 6 * ROW_STEP};
+    auto& widget = items.AddComponent<UpgradeRoomWidget>();
+    for (int i = 0; i < progression::ROOM_ITEMS_COUNT; ++i)
+        widget.items[static_cast<size_t>(i)] = &BuildItemRow(items, i, 235.0f - ROW_STEP * static_cast<float>(i));
+    Text& notEnough = AddLabel(panel, "NotEnoughPoints", "Room/NotEnoughPoints", {0, -430}, {540, 60},
+                               Options(style::BODY_SIZE, FontStyle::Display, Color::FromRgb(0xc92a2a)));
+    widget.notEnoughPoints = &notEnough.gameObject();
+    notEnough.gameObject().SetActive(false);
+    popup.widget = &widget;
+
+    AddCloseButton(frame, popup);
+    AddShowHideAnimation(popup, frame);
+    return &popup;
+}
+
+FirstOpenRoomPopup* BuildFirstOpenRoomPopup(engine::GameObject& root) {
+    auto& popup = root.AddComponent<FirstOpenRoomPopup>();
+    BuildInfoDialog(root, popup, "Room/FirstOpenTitle", "Room/FirstOpenText");
+    return &popup;
+}
+
+RoomCurrencyInfoPopup* BuildRoomCurrencyInfoPopup(engine::GameObject& root) {
+    auto& popup = root.AddComponent<RoomCurrencyInfoPopup>();
+    BuildInfoDialog(root, popup, "Room/CurrencyInfoTitle", "Room/CurrencyInfoText");
+    return &popup;
+}
