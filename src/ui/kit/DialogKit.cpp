@@ -5,8 +5,10 @@
 #include "engine/Animator.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "services/Localization.h"
 #include "ui/Dialog.h"
 #include "ui/kit/LocalizedText.h"
 
@@ -157,6 +159,7 @@ engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSp
             break;
     }
     if (spec.width > 0) width = spec.width;
+    if (spec.height > 0) height = spec.height;
 
     GameObject& o = GameObject::Create(spec.name, &parent);
     o.localPosition = {spec.position.x, spec.position.y, 0};
@@ -168,12 +171,23 @@ engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSp
     const float faceY = 4;
     float labelX = 0, labelWidth = width - 48;
     if (spec.icon) {
-        const float iconSize = height * 0.5f;
-        const float left = -width / 2 + 30;
+        // Icon and label are centred together.
+        const float iconSize = height * 0.5f, gap = 12;
+        labelWidth = width - 56 - iconSize - gap;
+        float textWidth = labelWidth;
+        if (auto* runtime = Runtime::Instance()) {
+            TextLayoutRequest request;
+            request.text = Localization::Localize(spec.labelTerm);
+            request.style = FontStyle::Display;
+            request.pixelSize = static_cast<int>(fontSize);
+            int w = 0, h = 0;
+            runtime->Text().Measure(request, w, h);
+            if (w > 0) textWidth = std::min(labelWidth, static_cast<float>(w));
+        }
+        const float left = -(iconSize + gap + textWidth) / 2;
         AddIcon(o, "Icon", spec.icon, {left + iconSize / 2, faceY}, iconSize);
-        const float labelLeft = left + iconSize + 10, labelRight = width / 2 - 24;
-        labelWidth = labelRight - labelLeft;
-        labelX = (labelLeft + labelRight) / 2;
+        labelWidth = textWidth + 8;
+        labelX = left + iconSize + gap + textWidth / 2;
     }
     TextOptions options;
     options.fontSize = fontSize;

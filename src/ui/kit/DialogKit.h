@@ -64,6 +64,7 @@ struct ButtonSpec {
     ButtonKind kind = ButtonKind::Primary;
     float width = 0;           // 0: the kind's usual width
     const char* icon = nullptr;  // an icon of assets/art/icons before the label
+    float height = 0;          // 0: the kind's usual height
 };
 
 // Builds a button's look on a new object and adds the clickable component B to it (MyButton for buttons whose

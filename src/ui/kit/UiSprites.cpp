@@ -88,6 +88,16 @@ engine::SpritePtr SwitchKnob() {
     });
 }
 
+engine::SpritePtr ChevronDown() {
+    return engine::SpriteLibrary::Instance().GetOrCreate("ui-chevron-down", [] {
+        return engine::Sprite::FromSvgText(
+            "ui-chevron-down",
+            "<svg xmlns='http://www.w3.org/2000/svg' width='48' height='48' viewBox='0 0 48 48'>"
+            "<path d='M10 17 L24 31 L38 17' fill='none' stroke='#1d3557' stroke-width='8' stroke-linecap='round' "
+            "stroke-linejoin='round'/></svg>");
+    });
+}
+
 engine::SpritePtr Icon(const char* name) {
     return engine::SpriteLibrary::Instance().Get(std::string("art/icons/") + name + ".svg");
 }

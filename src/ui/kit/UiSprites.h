@@ -17,6 +17,8 @@ engine::SpritePtr CloseButton();
 // Switch track (on: green, off: grey) and its knob.
 engine::SpritePtr SwitchTrack(bool on);
 engine::SpritePtr SwitchKnob();
+// A small downward chevron (drop-down lists).
+engine::SpritePtr ChevronDown();
 // An icon of assets/art/icons by name ("music", "close", ...).
 engine::SpritePtr Icon(const char* name);
 

@@ -1,0 +1,365 @@
+#include "app/AutoPlay.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <vector>
+
+#include "app/AppOptions.h"
+#include "board/GameState.h"
+#include "board/LevelSolver.h"
+#include "board/MainController.h"
+#include "board/Piece.h"
+#include "board/Tile.h"
+#include "board/TileRegion.h"
+#include "engine/Button.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "progression/GameManager.h"
+#include "progression/rules/NumberText.h"
+#include "ui/Dialog.h"
+#include "ui/DialogController.h"
+#include "ui/ScreenFader.h"
+#include "ui/scenes/ButtonLevel.h"
+#include "ui/scenes/ButtonPlay.h"
+#include "ui/scenes/ButtonWorld.h"
+#include "ui/scenes/SnapScrollRect.h"
+#include "ui/scenes/rules/StageRules.h"
+
+namespace app {
+namespace {
+constexpr int HOME_SCENE = 0;
+constexpr int WORLD_SCENE = 1;
+constexpr int LEVEL_SELECTION_SCENE = 2;
+constexpr int LEVEL_SCENE = 3;
+// Frames a drag takes from the tray to its place; a finger is quick but not instant.
+constexpr int DRAG_MOVES = 6;
+// Each dialog's way out, in the order the player would choose it.
+const char* const DISMISS_BUTTONS[] = {"ContinueButton", "CollectButton", "AcceptButton", "CloseButton",
+                                       "LaterButton",    "NoButton",      "OkButton"};
+
+std::string Name(LevelId id) { return progression::IntText(id.world) + ":" + progression::IntText(id.level); }
+
+engine::Runtime& Rt() { return *engine::Runtime::Instance(); }
+
+template <typename T>
+T* FindComponent(const std::function<bool(T&)>& match) {
+    T* found = nullptr;
+    Rt().ForEachComponent([&](engine::Component& c) {
+        if (found) return;
+        if (auto* t = dynamic_cast<T*>(&c); t && match(*t)) found = t;
+    });
+    return found;
+}
+
+engine::GameObject* FindByName(engine::GameObject& root, const std::string& name) {
+    if (root.Name() == name && root.ActiveInHierarchy()) return &root;
+    for (auto& child : root.Children())
+        if (engine::GameObject* hit = FindByName(*child, name)) return hit;
+    return nullptr;
+}
+
+bool SceneSettled(int sceneIndex) {
+    const ScreenFader* fader = ScreenFader::instance();
+    return Rt().ActiveSceneIndex() == sceneIndex && Rt().PendingSceneIndex() < 0 && (!fader || fader->IsFinished());
+}
+
+Dialog* FrontDialog() {
+    const DialogController* dialogs = DialogController::instance();
+    Dialog* current = dialogs ? dialogs->current() : nullptr;
+    return Dialog::IsPresent(current) && current->IsShowing() ? current : nullptr;
+}
+}  // namespace
+
+std::optional<AutoPlayRange> ParseAutoPlayRange(const std::string& text) {
+    if (text.empty()) return AutoPlayRange{};
+    const auto dash = text.find('-');
+    if (dash == std::string::npos) return std::nullopt;
+    const auto first = ParsePair(text.substr(0, dash), ':');
+    const auto last = ParsePair(text.substr(dash + 1), ':');
+    auto valid = [](const std::optional<std::pair<int, int>>& p) {
+        return p && p->first >= 1 && p->first <= GameManager::WORLDS_COUNT && p->second >= 1 &&
+               p->second <= selection::LEVELS_PER_WORLD;
+    };
+    if (!valid(first) || !valid(last) || *first > *last) return std::nullopt;
+    return AutoPlayRange{{first->first, first->second}, {last->first, last->second}};
+}
+
+LevelId NextLevel(LevelId id) {
+    return id.level < selection::LEVELS_PER_WORLD ? LevelId{id.world, id.level + 1} : LevelId{id.world + 1, 1};
+}
+
+AutoPlay& AutoPlay::Create(AutoPlayRange range, std::string screenshotDir) {
+    engine::Runtime::BuildBatch batch;
+    engine::GameObject& root = engine::GameObject::Create("AutoPlay");
+    engine::GameObject::DontDestroyOnLoad(&root);
+    auto& autoPlay = root.AddComponent<AutoPlay>();
+    autoPlay.range = range;
+    autoPlay.screenshotDir = std::move(screenshotDir);
+    return autoPlay;
+}
+
+void AutoPlay::Start() {
+    if (!screenshotDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(screenshotDir, ec);
+        if (ec) Log("cannot make the screenshot folder " + screenshotDir + ": " + ec.message());
+    }
+    StartRoutine(Run());
+}
+
+void AutoPlay::Log(const std::string& message) const { engine::Log::Info("[AutoPlay]. " + message); }
+
+void AutoPlay::Fail(const std::string& message) {
+    if (!_error.empty()) return;
+    _error = message;
+    engine::Log::Error("[AutoPlay]. " + message);
+}
+
+engine::Vec2 AutoPlay::ToScreen(engine::Vec3 world) const { return Rt().Device().WorldToScreen({world.x, world.y}); }
+
+void AutoPlay::Screenshot(const std::string& name) {
+    if (screenshotDir.empty()) return;
+    std::string number = progression::IntText(++_screenshotCount);
+    number.insert(0, number.size() < 4 ? 4 - number.size() : 0, '0');
+    const std::string path = (std::filesystem::path(screenshotDir) / (number + "_" + name + ".png")).string();
+    Rt().Render();
+    if (!Rt().SaveScreenshot(path)) Log("could not write " + path);
+}
+
+void AutoPlay::Finish() {
+    _finished = true;
+    if (Failed())
+        engine::Log::Error("[AutoPlay]. Stopped after " + progression::IntText(_levelsFinished) + " levels: " + _error);
+    else
+        Log("Done: " + progression::IntText(_levelsFinished) + " levels finished");
+    if (quitWhenDone) Rt().RequestQuit(Failed() ? 1 : 0);
+}
+
+engine::Routine AutoPlay::WaitForScene(int sceneIndex) {
+    const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
+    while (!SceneSettled(sceneIndex)) {
+        if (Rt().Time().unscaledTime > deadline) {
+            Fail("scene " + progression::IntText(sceneIndex) + " did not open (now in scene " +
+                 progression::IntText(Rt().ActiveSceneIndex()) + ")");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    // One more frame: the scene's objects have started.
+    co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlay::WaitIdle() {
+    // Lets show animations and tweens of the screen come to rest before the next touch.
+    co_await engine::WaitUnscaled(0.3);
+}
+
+engine::Routine AutoPlay::TapAt(engine::Vec3 world) {
+    auto& input = Rt().GetInput();
+    const engine::Vec2 screen = ToScreen(world);
+    input.QueuePointer(engine::Input::PointerAction::Down, screen);
+    co_await engine::NextFrame();
+    input.QueuePointer(engine::Input::PointerAction::Up, screen);
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlay::TapObject(engine::GameObject* object) {
+    if (!object || !object->ActiveInHierarchy()) {
+        Fail("nothing to tap");
+        co_return;
+    }
+    co_await TapAt(object->WorldPosition());
+}
+
+engine::Routine AutoPlay::DismissDialogs() {
+    // Whatever the game shows on its own (consent notice, offers, rating prompt) is closed the way a player
+    // would: its continue, accept or close button.
+    for (int guard = 0; guard < 8; ++guard) {
+        if (!FrontDialog()) co_return;
+        co_await engine::WaitUnscaled(0.35);  // its show animation
+        Dialog* dialog = FrontDialog();
+        if (!dialog) co_return;
+        engine::GameObject* button = nullptr;
+        for (const char* name : DISMISS_BUTTONS)
+            if ((button = FindByName(dialog->gameObject(), name))) break;
+        Log("closing dialog " + std::string(DialogTypeName(dialog->dialogType)));
+        if (button) {
+            co_await TapObject(button);
+        } else {
+            Rt().GetInput().QueueKey(engine::Key::Escape);
+            co_await engine::NextFrame();
+        }
+    }
+    if (FrontDialog()) Fail("a dialog would not close");
+}
+
+engine::Routine AutoPlay::OpenWorld(int world) {
+    if (Rt().ActiveSceneIndex() == LEVEL_SELECTION_SCENE && GameState::chosenWorld == world) co_return;
+    if (Rt().ActiveSceneIndex() == LEVEL_SELECTION_SCENE) {
+        engine::GameObject* canvas = Rt().Find("LevelSelectCanvas");
+        co_await TapObject(canvas ? FindByName(*canvas, "BackButton") : nullptr);
+        co_await WaitForScene(WORLD_SCENE);
+        if (Failed()) co_return;
+    }
+    if (Rt().ActiveSceneIndex() == HOME_SCENE) {
+        Screenshot("home");
+        ButtonPlay* play = FindComponent<ButtonPlay>([](ButtonPlay&) { return true; });
+        if (!play) {
+            Fail("no play button on the home screen");
+            co_return;
+        }
+        co_await TapObject(&play->gameObject());
+        co_await WaitForScene(WORLD_SCENE);
+        if (Failed()) co_return;
+    }
+    co_await DismissDialogs();
+    Screenshot("worlds");
+    ButtonWorld* button = FindComponent<ButtonWorld>([world](ButtonWorld& b) { return b.world == world; });
+    if (!button || !button->IsUnlocked()) {
+        Fail("world " + progression::IntText(world) + " is locked");
+        co_return;
+    }
+    co_await TapObject(&button->gameObject());
+    co_await WaitForScene(LEVEL_SELECTION_SCENE);
+}
+
+engine::Routine AutoPlay::OpenLevel(LevelId id) {
+    co_await DismissDialogs();
+    if (Failed()) co_return;
+    SnapScrollRect* pager = FindComponent<SnapScrollRect>([](SnapScrollRect&) { return true; });
+    const int page = (id.level - 1) / selection::LEVELS_PER_STAGE;
+    for (int turns = 0; pager && pager->Index() != page && turns < selection::MAX_STAGES; ++turns) {
+        engine::GameObject* arrow = Rt().Find(pager->Index() < page ? "NextPage" : "PreviousPage");
+        co_await TapObject(arrow);
+        auto settled = engine::WaitUntil([pager] { return !pager->Lerping(); });
+        co_await settled;
+    }
+    co_await WaitIdle();
+    Screenshot("levels_" + Name(id));
+    ButtonLevel* button = FindComponent<ButtonLevel>([id](ButtonLevel& b) { return b.level == id.level; });
+    if (!button) {
+        Fail("level " + Name(id) + " is not unlocked");
+        co_return;
+    }
+    co_await TapObject(&button->gameObject());
+    co_await WaitForScene(LEVEL_SCENE);
+}
+
+engine::Routine AutoPlay::DragPiece(Piece* piece, engine::Vec3 slotWorld) {
+    auto& input = Rt().GetInput();
+    const engine::Vec3 from = piece->gameObject().WorldPosition();
+    input.QueuePointer(engine::Input::PointerAction::Down, ToScreen(from));
+    co_await engine::NextFrame();
+    co_await engine::NextFrame();
+    // The piece rides upDelta above the finger: aim the finger so its anchor cell lands on the slot.
+    const engine::Vec3 to = slotWorld - piece->upDelta;
+    for (int i = 1; i <= DRAG_MOVES; ++i) {
+        input.QueuePointer(engine::Input::PointerAction::Move, ToScreen(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES)));
+        co_await engine::NextFrame();
+    }
+    co_await engine::NextFrame();
+    input.QueuePointer(engine::Input::PointerAction::Up, ToScreen(to));
+    co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlay::SolveLevel(LevelId id) {
+    MainController* controller = MainController::instance();
+    TileRegion* region = TileRegion::instance();
+    if (!controller || !region || !controller->gameLevel) {
+        Fail("level " + Name(id) + " did not load");
+        co_return;
+    }
+    const levelsolver::SolveResult solution = levelsolver::Solve(levelformat::ParseLevel(*controller->gameLevel));
+    if (!solution.Solvable) {
+        Fail("level " + Name(id) + " has no solution" + (solution.Error.empty() ? "" : ": " + solution.Error));
+        co_return;
+    }
+    co_await WaitIdle();
+    Screenshot("level_" + Name(id));
+    for (const levelsolver::PlacedPiece& placed : solution.Solution) {
+        const size_t index = static_cast<size_t>(placed.PieceIndex);
+        Piece* piece = index < region->pieces.size() ? region->pieces[index] : nullptr;
+        Tile* slot = region->slots.Find(placed.Anchor);
+        if (!piece || !slot) {
+            Fail("level " + Name(id) + ": piece " + progression::IntText(placed.PieceIndex) + " has no place on the board");
+            co_return;
+        }
+        // Looked up by index each time: the board goes with its scene. (No Ref captured in an awaited
+        // expression: this compiler destroys such temporaries twice.)
+        auto status = [index]() -> std::optional<Piece::Status> {
+            TileRegion* board = TileRegion::instance();
+            if (!board || index >= board->pieces.size()) return std::nullopt;
+            return board->pieces[index]->status;
+        };
+        for (int attempt = 0; attempt < 3 && status() && *status() != Piece::Status::OnBoard; ++attempt) {
+            auto inTray = engine::WaitUntil([status] { return !status() || *status() == Piece::Status::OnBottom; });
+            co_await inTray;
+            if (!status()) break;
+            co_await DragPiece(piece, slot->gameObject().WorldPosition());
+            auto landed = engine::WaitUntil([status] { return !status() || *status() != Piece::Status::OnTween; });
+            co_await landed;
+        }
+        // The last piece ends the level: its scene may already be on its way out.
+        if (status() && *status() != Piece::Status::OnBoard) {
+            Fail("level " + Name(id) + ": piece " + progression::IntText(placed.PieceIndex) + " would not land");
+            co_return;
+        }
+    }
+}
+
+engine::Routine AutoPlay::AfterCompletion(LevelId id, bool expectPopup) {
+    co_await WaitForScene(LEVEL_SELECTION_SCENE);
+    if (Failed()) co_return;
+    if (expectPopup) {
+        const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
+        while (!(FrontDialog() && FrontDialog()->dialogType == DialogType::LevelComplete)) {
+            if (Rt().Time().unscaledTime > deadline) {
+                Fail("no completion popup after level " + Name(id));
+                co_return;
+            }
+            co_await engine::NextFrame();
+        }
+        co_await WaitIdle();
+        Screenshot("complete_" + Name(id));
+    }
+    co_await DismissDialogs();
+}
+
+engine::Routine AutoPlay::Run() {
+    co_await WaitForScene(HOME_SCENE);
+    // The consent notice opens a few frames after the start.
+    co_await engine::WaitUnscaled(0.5);
+    co_await DismissDialogs();
+    for (LevelId id = range.first; !Failed(); id = NextLevel(id)) {
+        const double started = Rt().Time().unscaledTime;
+        co_await OpenWorld(id.world);
+        if (!Failed()) co_await OpenLevel(id);
+        GameManager* game = GameManager::Instance();
+        const bool firstTime = game && game->GetUnlockedLevelNumber(id.world) == id.level;
+        const size_t pieces = TileRegion::instance() ? TileRegion::instance()->pieces.size() : 0;
+        if (!Failed()) co_await SolveLevel(id);
+        if (!Failed()) co_await AfterCompletion(id, firstTime);
+        if (Failed()) break;
+        ++_levelsFinished;
+        Log("Level " + Name(id) + " finished" + (firstTime ? "" : " again") + " in " +
+            progression::IntText(static_cast<int64_t>((Rt().Time().unscaledTime - started) * 1000)) + " ms (" +
+            progression::IntText(static_cast<int64_t>(pieces)) + " pieces)");
+        if (id == range.last) break;
+    }
+    Finish();
+}
+
+void StartAutoPlayIfAsked(const AppOptions& options) {
+    if (!options.autoplay) return;
+    const auto range = ParseAutoPlayRange(*options.autoplay);
+    if (!range) {
+        engine::Log::Error("[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order), not '" +
+                           *options.autoplay + "'");
+        if (auto* runtime = engine::Runtime::Instance()) runtime->RequestQuit(2);
+        return;
+    }
+    AutoPlay::Create(*range, options.screenshotEveryDir);
+}
+
+}  // namespace app

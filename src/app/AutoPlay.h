@@ -1,0 +1,83 @@
+#pragma once
+// Self-play: from the home screen, plays a range of levels through the real input path — taps Play, the
+// world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
+// goes on — logging each level's outcome, optionally with a picture of every screen it passes. It is the soak
+// test and the demo. The run quits when done: exit code 0 when every level was finished, 1 otherwise.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+class ButtonLevel;
+class Piece;
+
+namespace app {
+
+struct AppOptions;
+
+struct LevelId {
+    int world = 1;
+    int level = 1;
+    bool operator==(const LevelId&) const = default;
+};
+
+struct AutoPlayRange {
+    LevelId first{1, 1};
+    LevelId last{4, 60};
+};
+
+// "W:L-W:L" (an empty text is the whole game); none when it names no levels in order.
+std::optional<AutoPlayRange> ParseAutoPlayRange(const std::string& text);
+// The level after this one, across worlds.
+LevelId NextLevel(LevelId id);
+
+class AutoPlay : public engine::Component {
+public:
+    AutoPlayRange range;
+    std::string screenshotDir;  // a picture of every screen passed, when set
+    bool quitWhenDone = true;
+    // Longest wait for any one step, in seconds of real (unscaled) time.
+    double stepTimeoutSeconds = 30;
+
+    // The persistent self-play object.
+    static AutoPlay& Create(AutoPlayRange range, std::string screenshotDir = "");
+
+    bool Finished() const { return _finished; }
+    bool Failed() const { return !_error.empty(); }
+    const std::string& Error() const { return _error; }
+    int LevelsFinished() const { return _levelsFinished; }
+
+    void Start() override;
+
+private:
+    engine::Routine Run();
+    engine::Routine OpenWorld(int world);
+    engine::Routine OpenLevel(LevelId id);
+    engine::Routine SolveLevel(LevelId id);
+    engine::Routine DragPiece(Piece* piece, engine::Vec3 slotWorld);
+    engine::Routine AfterCompletion(LevelId id, bool expectPopup);
+    engine::Routine DismissDialogs();
+    engine::Routine TapObject(engine::GameObject* object);
+    engine::Routine TapAt(engine::Vec3 world);
+    engine::Routine WaitForScene(int sceneIndex);
+    engine::Routine WaitIdle();
+
+    void Fail(const std::string& message);
+    void Log(const std::string& message) const;
+    void Screenshot(const std::string& name);
+    void Finish();
+    engine::Vec2 ToScreen(engine::Vec3 world) const;
+
+    bool _finished = false;
+    std::string _error;
+    int _levelsFinished = 0;
+    int _screenshotCount = 0;
+};
+
+// Starts self-play when the command line asks for it (before the first scene loads).
+void StartAutoPlayIfAsked(const AppOptions& options);
+
+}  // namespace app

@@ -1,0 +1,66 @@
+#include "app/HomeScene.h"
+
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "ui/ButtonOpenDialog.h"
+#include "ui/popups/GameButtons.h"
+#include "ui/popups/GameUi.h"
+#include "ui/popups/QuitGame.h"
+#include "ui/kit/DialogKit.h"
+#include "ui/panels/LevelPanel.h"
+#include "ui/panels/StatisticsPanel.h"
+#include "ui/scenes/ButtonPlay.h"
+#include "ui/scenes/HomeController.h"
+#include "ui/scenes/MenuLook.h"
+#include "ui/scenes/PuzzleRoot.h"
+#include "ui/scenes/QuitAtEscape.h"
+
+namespace app {
+
+void BuildHomeScene() {
+    using namespace menulook;
+    engine::Runtime::BuildBatch batch;
+    ui::BuildGameUi();
+
+    engine::GameObject& canvas = Canvas("HomeCanvas");
+    Background(canvas);
+    auto& controller = canvas.AddComponent<HomeController>();
+    controller.gameMaster = &menu::BuildGameMasterRoot;
+    canvas.AddComponent<QuitGame>();
+    canvas.AddComponent<QuitAtEscape>();
+
+    // Top bar: who the player is, and the settings.
+    LevelPanel::Create(canvas, {-170, 552});
+    auto& settings = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "SettingsButton", "settings", {292, 552}, 104);
+    settings.dialogType = DialogType::Settings;
+    settings.dialogShow = DialogShow::REPLACE_CURRENT;
+
+    // Title.
+    engine::GameObject& logo = Picture(canvas, "Logo", Art("ui/logo.svg"), {0, 330}, {300, 260});
+    engine::Runtime::Instance()->Tweens().Scale(logo, {1.04f, 1.04f, 1}, 1.6f).SetEase(engine::Ease::InOutSine).SetPingPong();
+    engine::GameObject& title = Label(canvas, "Title", {0, 150}, {640, 140}, 118, engine::FontStyle::Display);
+    title.GetComponent<engine::Text>()->SetText("Hexfit");
+
+    // The way in.
+    auto& play = ui::kit::AddButton<ButtonPlay>(
+        canvas, {.name = "PlayButton", .labelTerm = "Home/Play", .position = {0, -50}, .width = 440, .icon = "play"});
+    play.gotoIndex = 1;
+    play.gameObject().size.y = 136;
+    engine::Runtime::Instance()->Tweens().Scale(play.gameObject(), {1.05f, 1.05f, 1}, 0.9f).SetEase(engine::Ease::InOutSine).SetPingPong();
+
+    StatisticsPanel::Create(canvas, {0, -330});
+
+    // Small buttons along the bottom; the other games join the top bar once they are ready.
+    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-110, -566}, 104);
+    achievements.dialogType = DialogType::Achievs;
+    achievements.dialogShow = DialogShow::REPLACE_CURRENT;
+    ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {110, -566}, 104);
+    auto& ourGames = ui::kit::AddIconButton<MyButton>(canvas, "OurGamesButton", "more_games", {172, 552}, 104);
+    ui::kit::OnClick(ourGames, [ref = engine::Ref<HomeController>(&controller)] {
+        if (HomeController* c = ref.Get()) c->ShowOurGamesWindow();
+    });
+    controller._ourGamesButton = &ourGames.gameObject();
+}
+
+}  // namespace app

@@ -1,0 +1,221 @@
+#include "app/LevelSelectScene.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/Animator.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "progression/ChestBottomView.h"
+#include "ui/popups/GameUi.h"
+#include "ui/kit/DialogKit.h"
+#include "ui/kit/LocalizedText.h"
+#include "ui/panels/HintsAddPanel.h"
+#include "ui/panels/RewardedVideoButton.h"
+#include "ui/scenes/ButtonGotoScene.h"
+#include "ui/scenes/ButtonLevel.h"
+#include "ui/scenes/MenuLook.h"
+#include "ui/scenes/PuzzleRoot.h"
+#include "ui/scenes/MenuServices.h"
+#include "ui/scenes/SelectLevelController.h"
+#include "ui/scenes/SnapScrollRect.h"
+#include "ui/scenes/SwitchSceneAtEscape.h"
+#include "ui/scenes/rules/StageRules.h"
+
+namespace app {
+namespace {
+constexpr float PAGE_HEIGHT = 760;
+constexpr int COLUMNS = 4;
+constexpr float COLUMN_STEP = 136;
+constexpr float ROW_STEP = 148;
+// Every other column sits lower, so the badges nest like the cells of a board.
+constexpr float COLUMN_DROP = 34;
+constexpr engine::Vec2 BADGE_SIZE{128, 115};
+constexpr float ROOM_SLIDE_TIME = 0.35f;
+
+engine::Vec2 BadgePosition(int indexInStage) {
+    const int column = indexInStage % COLUMNS, row = indexInStage / COLUMNS;
+    return {(static_cast<float>(column) - (COLUMNS - 1) / 2.0f) * COLUMN_STEP,
+            (2 - static_cast<float>(row)) * ROW_STEP + 17 - (column % 2 ? COLUMN_DROP : 0)};
+}
+
+void BuildStage(engine::GameObject& content, int stage) {
+    using namespace menulook;
+    engine::GameObject& root = Node(content, "Stage" + std::to_string(stage + 1),
+                                    {SnapScrollRect::PAGE_WIDTH * (static_cast<float>(stage) + 0.5f), 0},
+                                    {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
+    root.anchor = {0, 0.5f};
+    root.AddComponent<engine::CanvasGroup>();
+    // Empty slots under the buttons: the levels still to come.
+    engine::GameObject& slots = Node(root, "Slots", {0, 0}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
+    for (int i = 0; i < selection::LEVELS_PER_STAGE; ++i) {
+        engine::GameObject& slot = Picture(slots, "Slot", Art("ui/level_button_locked.svg"), BadgePosition(i), BADGE_SIZE);
+        slot.GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0.55f};
+    }
+    // The buttons: a button's level is its place here plus 20 per stage before this one.
+    engine::GameObject& grid = Node(root, "Levels", {0, 0}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
+    for (int i = 0; i < selection::LEVELS_PER_STAGE; ++i) {
+        engine::GameObject& badge = Node(grid, "Level", BadgePosition(i), BADGE_SIZE);
+        auto& image = AddImage(badge, Art("ui/level_button.svg"), true);
+        auto& button = badge.AddComponent<engine::Button>();
+        auto& level = badge.AddComponent<ButtonLevel>();
+        level.page = stage;
+        level._image = &image;
+        level._button = &button;
+        level.pass = Art("ui/level_button_done.svg");
+        level.current = Art("ui/level_button.svg");
+        level.locked = Art("ui/level_button_locked.svg");
+        level.levelText = &AddText(Node(badge, "Number", {0, 10}, {100, 60}), "", 46, engine::FontStyle::Display);
+        button.onClick.Subscribe(&level, &ButtonLevel::OnClick);
+    }
+}
+
+engine::AnimationClip SlideClip(engine::GameObject* room, bool in) {
+    engine::AnimationClip clip;
+    clip.length = ROOM_SLIDE_TIME;
+    clip.apply = [room, in](engine::GameObject&, float t) {
+        const float k = engine::ApplyEase(engine::Ease::OutQuad, std::clamp(t / ROOM_SLIDE_TIME, 0.0f, 1.0f));
+        const float shown = in ? k : 1 - k;
+        room->SetActive(in || k < 1);
+        room->localPosition.x = (1 - shown) * menulook::LAYOUT_WIDTH;
+        if (auto* group = room->GetComponent<engine::CanvasGroup>()) group->alpha = 0.3f + 0.7f * shown;
+    };
+    return clip;
+}
+
+engine::GameObject& TutorialArrow(engine::GameObject& parent, engine::Vec2 position) {
+    using namespace menulook;
+    engine::GameObject& arrow = Picture(parent, "TutorialArrow", Art("icons/finger.svg"), position, {96, 96});
+    engine::Runtime::Instance()->Tweens().MoveLocal(arrow, {position.x, position.y + 22, 0}, 0.5f)
+        .SetEase(engine::Ease::InOutSine).SetPingPong();
+    return arrow;
+}
+
+void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controller) {
+    using namespace menulook;
+    engine::GameObject& room = Node(canvas, "RoomScreen", {0, 0}, {LAYOUT_WIDTH, LAYOUT_HEIGHT});
+    room.AddComponent<engine::CanvasGroup>();
+    Background(room).GetComponent<engine::Image>()->raycastTarget = true;  // the level buttons stay behind it
+    controller._roomRoot = &room;
+
+    auto& back = ui::kit::AddIconButton<MyButton>(room, "BackButton", "back", {-292, 560}, 104);
+    ui::kit::OnClick(back, [ref = engine::Ref<SelectLevelController>(&controller)] {
+        if (auto* c = ref.Get()) c->HidePlayerRoom();
+    });
+    TermLabel(room, "Title", "Room1/Name", {0, 560}, {440, 80}, 48);
+    engine::GameObject& frame = Panel(room, "RoomFrame", {0, 60}, {660, 720});
+    controller._roomVisualRoot = &Node(frame, "RoomVisual", {0, 0}, {620, 680});
+
+    auto& upgrade = ui::kit::AddButton<MyButton>(
+        room, {.name = "UpgradeButton", .labelTerm = "Room/Upgrade", .position = {0, -440}, .width = 400, .icon = "room_point"});
+    ui::kit::OnClick(upgrade, [ref = engine::Ref<SelectLevelController>(&controller)] {
+        if (auto* c = ref.Get()) c->ShowUpgradeRoomPopup();
+    });
+    controller._showUpgradePopupButton = &upgrade.gameObject();
+    controller._upgradeButtonExclPoint = &Badge(upgrade.gameObject(), "Exclamation", {185, 45}, 56);
+    controller._showRoomUpgradePopupTutorialArrow = &TutorialArrow(room, {150, -520});
+
+    auto& animator = canvas.AddComponent<engine::Animator>();
+    animator.AddState("Idle", {});  // the first state is where it starts: at rest, room hidden
+    animator.AddState(SelectLevelController::ROOM_SCENE_SHOW_ANIMATION_NAME, SlideClip(&room, true));
+    animator.AddState(SelectLevelController::ROOM_SCENE_HIDE_ANIMATION_NAME, SlideClip(&room, false));
+    controller._roomScreenShowAnimation = &animator;
+}
+}  // namespace
+
+void BuildLevelSelectScene() {
+    using namespace menulook;
+    engine::Runtime::BuildBatch batch;
+    ui::BuildGameUi();
+    const int world = menu::ChosenWorld();
+
+    engine::GameObject& canvas = Canvas("LevelSelectCanvas");
+    Background(canvas);
+    auto& controller = canvas.AddComponent<SelectLevelController>();
+    controller.gameMaster = &menu::BuildGameMasterRoot;
+    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = 1;
+
+    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
+    back.sceneIndex = 1;
+    engine::GameObject& title = Label(canvas, "Title", {-10, 560}, {340, 80}, 52);
+    title.AddComponent<LocalizedText>();
+    controller.worldText = title.GetComponent<engine::Text>();
+    HintsAddPanel::Create(canvas, {262, 560});
+
+    // Stage header with the page arrows.
+    engine::GameObject& stageTitle = Label(canvas, "StageTitle", {0, 462}, {360, 56}, 42);
+    auto& stageLabel = stageTitle.AddComponent<LocalizedText>();
+    engine::GameObject& rangeTitle = Label(canvas, "StageLevels", {0, 418}, {360, 36}, 26, engine::FontStyle::Bold);
+    auto& rangeLabel = rangeTitle.AddComponent<LocalizedText>();
+
+    // The pager: pages of 570 units, the one in front fully shown.
+    engine::GameObject& view = Node(canvas, "Pager", {0, -30}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
+    AddImage(view, engine::Sprite::White(), true).color = engine::colors::Clear;  // takes drags between badges
+    engine::GameObject& content = Node(view, "Content", {0, 0}, {SnapScrollRect::PAGE_WIDTH * selection::MAX_STAGES, PAGE_HEIGHT});
+    content.anchor = content.pivot = {0, 0.5f};
+    std::vector<engine::GameObject*> stages;
+    for (int s = 0; s < selection::MAX_STAGES; ++s) BuildStage(content, s);
+    for (auto& child : content.Children()) stages.push_back(child.get());
+
+    auto& pager = view.AddComponent<SnapScrollRect>();
+    pager.content = &content;
+    pager.horizontal = true;
+    pager.vertical = false;
+    pager.elasticity = 0.5f;
+    pager.scaleItem = {.enabled = true, .scaleNormal = 0.9f, .scaleTo = 1.0f, .time = 0.3f};
+    pager.SetStageContentRoots(stages);
+    controller.scroll = &pager;
+
+    // Page dots.
+    for (int i = 0; i < selection::MAX_STAGES; ++i) {
+        const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, -440};
+        pager.indicatorBackgrounds.push_back(&Picture(canvas, "PageDot", Art("ui/page_dot.svg"), at, {40, 40}));
+    }
+    for (int i = 0; i < selection::MAX_STAGES; ++i) {
+        const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, -440};
+        pager.indicators.push_back(&Picture(canvas, "PageDotActive", Art("ui/page_dot_active.svg"), at, {40, 40}));
+    }
+
+    auto& previous = ui::kit::AddIconButton<engine::Button>(canvas, "PreviousPage", "arrow_left", {-250, 462}, 88);
+    auto& next = ui::kit::AddIconButton<engine::Button>(canvas, "NextPage", "arrow_right", {250, 462}, 88);
+    ui::kit::OnClick(previous, [ref = engine::Ref<SnapScrollRect>(&pager)] {
+        if (auto* p = ref.Get()) p->PreviousPage();
+    });
+    ui::kit::OnClick(next, [ref = engine::Ref<SnapScrollRect>(&pager)] {
+        if (auto* p = ref.Get()) p->NextPage();
+    });
+    pager.onPageChanged = [&stageLabel, &rangeLabel, &previous, &next, ref = engine::Ref<SnapScrollRect>(&pager)](int page) {
+        const SnapScrollRect* p = ref.Get();
+        if (!p) return;
+        const int first = page * selection::LEVELS_PER_STAGE + 1;
+        stageLabel.SetTerm("LevelSelect/Stage", {std::to_string(page + 1)});
+        rangeLabel.SetTerm("LevelSelect/Levels", {std::to_string(first), std::to_string(first + selection::LEVELS_PER_STAGE - 1)});
+        previous.gameObject().SetActive(page > 0);
+        next.gameObject().SetActive(page < p->Screens() - 1);
+    };
+
+    // Bottom bar: the room (world 1) or the achievements, the chest, a hint for a video.
+    auto& toRoom = ui::kit::AddIconButton<engine::Button>(canvas, "ToRoomButton", world == 1 ? "room" : "trophy", {-250, -556}, 112);
+    ui::kit::OnClick(toRoom, [ref = engine::Ref<SelectLevelController>(&controller)] {
+        if (auto* c = ref.Get()) c->ShowPlayerRoom();
+    });
+    controller._toRoomButton = &toRoom.gameObject();
+    controller._toRoomButtonExclPoint = &Badge(toRoom.gameObject(), "Exclamation", {40, 40}, 50);
+    controller._toRoomButtonTutorialArrow = &TutorialArrow(canvas, {-250, -440});
+    ChestBottomView::Create(canvas, {0, -556, 0});
+    RewardedVideoButton::Create(canvas, {250, -556});
+
+    BuildRoomScreen(canvas, controller);
+
+    // Stops every touch while the room's upgrade plays.
+    engine::GameObject& blockerCanvas = Canvas("AllCanvasBlocker", 250);
+    engine::GameObject& blocker = Node(blockerCanvas, "Blocker", {0, 0}, {LAYOUT_WIDTH + 800, LAYOUT_HEIGHT + 800});
+    AddImage(blocker, engine::Sprite::White(), true).color = engine::colors::Clear;
+    blockerCanvas.SetActive(false);
+    controller._allCanvasBlocker = &blockerCanvas;
+}
+
+}  // namespace app

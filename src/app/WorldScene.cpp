@@ -1,0 +1,103 @@
+#include "app/WorldScene.h"
+
+#include <array>
+#include <string>
+
+#include "engine/Controls.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "progression/ChestBottomView.h"
+#include "progression/ScoreContainer.h"
+#include "ui/popups/GameUi.h"
+#include "ui/kit/DialogKit.h"
+#include "ui/kit/LocalizedText.h"
+#include "ui/panels/CurrencyPanel.h"
+#include "ui/panels/LevelPanel.h"
+#include "ui/scenes/ButtonGotoScene.h"
+#include "ui/scenes/ButtonWorld.h"
+#include "ui/scenes/MenuLook.h"
+#include "ui/scenes/PuzzleRoot.h"
+#include "ui/scenes/SwitchSceneAtEscape.h"
+#include "ui/scenes/WorldController.h"
+
+namespace app {
+namespace {
+// World 1 is open to a new player (level 0). Each later world opens after about a quarter of the game before
+// it: 15 levels of the first world reach level 5, all of it (or a start on the second) level 10, and half of
+// the second world on top level 15.
+constexpr std::array<int, 4> REQUIRED_LEVELS = {0, 5, 10, 15};
+constexpr engine::Vec2 CARD_SIZE{320, 336};
+
+void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position) {
+    using namespace menulook;
+    const std::string index = std::to_string(world);
+    engine::GameObject& card = Panel(parent, "World" + index, position, CARD_SIZE);
+    auto& button = card.AddComponent<engine::Button>();
+    auto& worldButton = card.AddComponent<ButtonWorld>();
+    worldButton._requiredLevel = RequiredPlayerLevel(world);
+    button.onClick.Subscribe(&worldButton, &ButtonWorld::OnClick);
+
+    const engine::Vec2 artSize{CARD_SIZE.x - 28, (CARD_SIZE.x - 28) * 0.6f};
+    const float artY = CARD_SIZE.y / 2 - 14 - artSize.y / 2;
+    const std::string nameTerm = std::string("Menu/") + std::array{"Beginner", "Advanced", "Master", "Expert"}[static_cast<size_t>(world - 1)];
+
+    // Open: the world's picture, its name and how far the player has come.
+    engine::GameObject& unlocked = Node(card, "Unlocked", {0, 0}, CARD_SIZE);
+    Picture(unlocked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
+    TermLabel(unlocked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_DARK, false);
+    engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {-70, -100}, {150, 36}, 26,
+                                          engine::FontStyle::Bold, TEXT_MUTED, false);
+    stage.GetComponent<LocalizedText>()->args = {"1"};
+    worldButton._stageNum = stage.GetComponent<engine::Text>();
+    worldButton._stageProgressBar = &ProgressBar(unlocked, "StageProgress", {64, -100}, {130, 28});
+    worldButton._unlockedRoot = &unlocked;
+
+    // Locked: the picture greyed out under a lock, and the level that opens it.
+    engine::GameObject& locked = Node(card, "Locked", {0, 0}, CARD_SIZE);
+    engine::GameObject& art = Picture(locked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
+    art.GetComponent<engine::Image>()->color = engine::Color{0.42f, 0.46f, 0.52f, 1};
+    Picture(locked, "Lock", Art("icons/lock.svg"), {0, artY}, {92, 92});
+    TermLabel(locked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_MUTED, false);
+    engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {0, -100}, {CARD_SIZE.x - 40, 36}, 26,
+                                          engine::FontStyle::Bold, TEXT_MUTED, false);
+    reach.GetComponent<LocalizedText>()->args = {std::to_string(worldButton._requiredLevel)};
+    worldButton._unlockLevelValue = reach.GetComponent<engine::Text>();
+    worldButton._lockedRoot = &locked;
+}
+}  // namespace
+
+int RequiredPlayerLevel(int world) {
+    return world >= 1 && world <= 4 ? REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
+}
+
+void BuildWorldScene() {
+    using namespace menulook;
+    engine::Runtime::BuildBatch batch;
+    ui::BuildGameUi();
+
+    engine::GameObject& canvas = Canvas("WorldCanvas");
+    Background(canvas);
+    canvas.AddComponent<WorldController>().gameMaster = &menu::BuildGameMasterRoot;
+    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = 0;
+
+    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
+    back.sceneIndex = 0;
+    TermLabel(canvas, "Title", "World/Title", {0, 560}, {420, 80}, 50);
+
+    LevelPanel::Create(canvas, {-170, 440});
+    engine::GameObject& scoreBack = Pill(canvas, "ScoreBack", {190, 440}, {280, 96});
+    ScoreContainer::Create(scoreBack, {0, 0, 0});
+
+    // The worlds, in order: a button's world is its place among its siblings.
+    engine::GameObject& worlds = Node(canvas, "Worlds", {0, 40}, {700, 700});
+    BuildWorldCard(worlds, 1, {-170, 175});
+    BuildWorldCard(worlds, 2, {170, 175});
+    BuildWorldCard(worlds, 3, {-170, -175});
+    BuildWorldCard(worlds, 4, {170, -175});
+
+    CurrencyPanel::Create(canvas, {0, -410});
+    ChestBottomView::Create(canvas, {0, -540, 0});
+}
+
+}  // namespace app

@@ -1,0 +1,90 @@
+#include "ui/panels/RewardedVideoButton.h"
+
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "progression/GameManager.h"
+#include "progression/rules/NumberText.h"
+#include "services/Localization.h"
+#include "ui/ButtonSound.h"
+#include "ui/Toast.h"
+#include "ui/kit/DialogKit.h"
+#include "ui/scenes/MenuLook.h"
+
+// The rewarded-video service. This build has no ad manager yet, so no video is ever loaded and a request is
+// answered, truthfully, with the "no video available" message instead of a reward.
+namespace {
+bool IsVideoLoaded() { return false; }
+
+void ShowVideo(const char*, const std::function<void()>&, const std::function<void()>& failAction) {
+    if (auto* toast = Toast::instance()) toast->ShowMessage(Localization::Localize("Standard/AdIsNotLoaded"), RewardedVideoButton::TOAST_SECONDS);
+    if (failAction) failAction();
+}
+}  // namespace
+
+RewardedVideoButton& RewardedVideoButton::Create(engine::GameObject& parent, engine::Vec2 position) {
+    using namespace menulook;
+    engine::Runtime::BuildBatch batch;
+    engine::GameObject& root = ui::kit::BuildIconButtonObject(parent, "RewardedVideoButton", "video", position, 112);
+    auto& button = root.AddComponent<RewardedVideoButton>();
+    button._button = &root.AddComponent<engine::Button>();
+    Picture(root, "Hint", Art("icons/hint.svg"), {34, -34}, {54, 54});
+    Label(root, "Plus", {-30, -36}, {40, 40}, 34, engine::FontStyle::Display, GOLD)
+        .GetComponent<engine::Text>()
+        ->SetText("+");
+    // Covers the button while no video is ready: greyed, still tappable so the player learns why.
+    engine::GameObject& cover = Node(root, "NotLoaded", {0, 0}, {112, 112});
+    AddImage(cover, Art("ui/button_round.svg")).color = engine::Color{0.35f, 0.4f, 0.48f, 0.78f};
+    Picture(cover, "Icon", Art("icons/video.svg"), {0, 3}, {62, 62}).GetComponent<engine::Image>()->color =
+        engine::Color{1, 1, 1, 0.55f};
+    button._notLoadedBackground = &cover;
+    return button;
+}
+
+void RewardedVideoButton::Awake() {
+    if (_button) _button->onClick.Subscribe(this, &RewardedVideoButton::OnClick);
+}
+
+void RewardedVideoButton::OnDestroy() {
+    if (_button) _button->onClick.Unsubscribe(this, &RewardedVideoButton::OnClick);
+}
+
+void RewardedVideoButton::Start() { RefreshLoadedState(); }
+
+void RewardedVideoButton::OnEnable() { _isRewardGet = false; }
+
+void RewardedVideoButton::OnDisable() {}
+
+void RewardedVideoButton::Update() {
+    if (!_actionForUpdate) return;
+    auto action = std::move(_actionForUpdate);
+    _actionForUpdate = nullptr;
+    action();
+}
+
+void RewardedVideoButton::RefreshLoadedState() {
+    if (_notLoadedBackground) _notLoadedBackground->SetActive(!IsVideoLoaded());
+}
+
+void RewardedVideoButton::OnClick() {
+    ui::PlayDefaultButtonSound();
+    ShowVideo(PLACEMENT, [this] { SuccessAdFinished(); }, [] {});
+}
+
+void RewardedVideoButton::SuccessAdFinished() {
+    if (auto* game = GameManager::Instance()) game->IncHintsCount(1);
+    if (auto* toast = Toast::instance())
+        toast->ShowMessage(Localization::Localize("Menu/You reward:") + " " + progression::IntText(1) + " " +
+                               Localization::Localize("Menu/hint"),
+                           TOAST_SECONDS);
+    _isRewardGet = true;
+}
+
+void RewardedVideoButton::OnVideoClosed() {
+    if (!_isRewardGet) return;
+    _isRewardGet = false;
+    _actionForUpdate = [] {
+        if (auto* game = GameManager::Instance()) game->FireHintsBuyedByAd();
+    };
+}

@@ -1,0 +1,49 @@
+#include "ui/scenes/MenuServices.h"
+
+#include "board/GameState.h"
+#include "engine/Runtime.h"
+#include "progression/GameManager.h"
+#include "ui/ButtonSound.h"
+#include "ui/CUtils.h"
+#include "ui/DialogController.h"
+#include "ui/ScreenFader.h"
+#include "ui/popups/QuitGame.h"
+
+namespace menu {
+int ChosenWorld() { return GameState::chosenWorld; }
+void SetChosenWorld(int world) { GameState::chosenWorld = world; }
+int ChosenLevel() { return GameState::chosenLevel; }
+void SetChosenLevel(int level) { GameState::chosenLevel = level; }
+
+int32_t UnlockedLevel(int world) {
+    GameManager* game = GameManager::Instance();
+    return game ? game->GetUnlockedLevelNumber(world) : 1;
+}
+
+int32_t PlayerLevel() {
+    GameManager* game = GameManager::Instance();
+    return game ? game->Player().Level() : 0;
+}
+
+void LoadScene(int sceneIndex, bool useScreenFader) { CUtils::LoadScene(sceneIndex, useScreenFader); }
+
+bool IsScreenFaderIdle() {
+    const ScreenFader* fader = ScreenFader::instance();
+    return !fader || fader->IsFinished();
+}
+
+bool IsDialogShowing() {
+    const DialogController* dialogs = DialogController::instance();
+    return dialogs && dialogs->IsDialogShowing();
+}
+
+void PlayButtonSound() { ui::PlayDefaultButtonSound(); }
+
+// This build has no cross-promotion catalogue yet, so it is never ready.
+bool IsOurGamesReady() { return false; }
+
+void ShowQuitConfirmation() {
+    if (QuitGame* quit = QuitGame::instance()) quit->ShowConfirmDialog();
+}
+
+}  // namespace menu
