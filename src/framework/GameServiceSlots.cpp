@@ -1,6 +1,5 @@
-// The start-up, pause and purchase steps of services that have not joined the program yet.
-// Each step sits at its place in the order and returns at once while its manager is empty; a
-// service joins by being set in the application template and making its call here.
+// The start-up, pause and purchase steps of the services the application template sets.
+// Each step sits at its place in the order and returns at once while its manager is empty.
 #include "framework/Game.h"
 
 #include "framework/IAdsUIManager.h"
@@ -10,6 +9,8 @@
 #include "monetisation/BillingManager.h"
 #include "ui/views/UIManager.h"
 #include "services/AudioManager.h"
+#include "services/GdprManager.h"
+#include "services/NotificationManager.h"
 #include "services/Localization.h"
 #include "services/NetworkManager.h"
 #include "services/RemoteConfiguration.h"
@@ -23,7 +24,7 @@ IAdsUIManager* AdsUIManagerOf(UIManager* uiManager) { return uiManager; }
 
 // 5. Consent: GdprManager.Init(logger).
 void Game::InitConsent() {
-    if (!GetManagers().gdprManager) return;
+    if (GdprManager* gdpr = GetManagers().gdprManager.Get()) gdpr->Init(Logger());
 }
 
 // 7. Audio: AudioManager.Init(logger).
@@ -43,7 +44,8 @@ void Game::InitAds() {
 
 // 10. User interface: UIManager.Init(logger, localization).
 void Game::InitUserInterface() {
-    if (!GetManagers().uiManager) return;
+    const Managers& m = GetManagers();
+    if (UIManager* ui = m.uiManager.Get()) ui->Init(Logger(), m.localization.Get());
 }
 
 // 11. Store: BillingManager.Init(logger, localization, NetworkManager, priceNotFoundText "---").
@@ -80,7 +82,9 @@ void Game::WireServiceEvents() {
 
 // Post-start: NotificationManager.PostStartGame(logger, localization).
 void Game::PostStartNotifications() {
-    if (!GetManagers().notificationManager) return;
+    const Managers& m = GetManagers();
+    if (NotificationManager* notifications = m.notificationManager.Get())
+        notifications->PostStartGame(Logger(), m.localization.Get());
 }
 
 // Post-start: AudioManager.PostStartGame().
@@ -89,18 +93,18 @@ void Game::PostStartAudio() {
 }
 
 // Pause and resume: NotificationManager.OnPause(isPaused).
-void Game::PauseNotifications(bool) {
-    if (!GetManagers().notificationManager) return;
+void Game::PauseNotifications(bool isPaused) {
+    if (NotificationManager* notifications = GetManagers().notificationManager.Get()) notifications->OnPause(isPaused);
 }
 
 // After a purchase: UIManager.Refresh().
 void Game::RefreshUserInterface() {
-    if (!GetManagers().uiManager) return;
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();
 }
 
 // A failed purchase: UIManager.ShowPurchaseIsFailed(reason).
-void Game::ShowPurchaseIsFailed(const std::string&) {
-    if (!GetManagers().uiManager) return;
+void Game::ShowPurchaseIsFailed(const std::string& reason) {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowPurchaseIsFailed(reason);
 }
 
 // The store's own dictionary; an empty object while there is no store, so "Billing" is always written.
