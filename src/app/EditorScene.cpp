@@ -5,6 +5,7 @@
 #include "board/BoardArt.h"
 #include "board/BoardRefs.h"
 #include "board/EditorCell.h"
+#include "board/EditorRules.h"
 #include "board/HexGrid.h"
 #include "board/MakeLevelController.h"
 #include "board/Piece.h"
@@ -27,16 +28,21 @@ using engine::Vec2;
 
 // Layout units (720 x 1280, origin at the centre).
 constexpr float TITLE_Y = 600;
-constexpr float INPUT_LABEL_Y = 550;
+constexpr float INPUT_LABEL_Y = 548;
 constexpr float INPUT_Y = 500;
 constexpr Vec2 INPUT_SIZE{150, 64};
 constexpr float INPUT_COLUMNS[] = {-270, -90, 90, 270};
-constexpr Vec2 BOARD_CENTRE{0, 185};
-constexpr float TRAY_LABEL_Y = -95;
-constexpr Vec2 TRAY_CENTRE{0, -270};
-constexpr Vec2 TRAY_PANEL_SIZE{600, 320};
-constexpr float BUTTON_Y = -540;
+// The widest and tallest board the inputs allow (10 x 7) spans 651 x 546 around this centre.
+constexpr Vec2 BOARD_CENTRE{0, 195};
+constexpr float TRAY_LABEL_Y = -104;
+constexpr Vec2 TRAY_CENTRE{0, -282};
+constexpr Vec2 TRAY_PANEL_SIZE{600, 318};
+constexpr float BUTTON_Y = -506;
 constexpr Vec2 BUTTON_SIZE{160, 84};
+constexpr Vec2 STATUS_POSITION{0, -592};
+constexpr Vec2 STATUS_SIZE{680, 76};
+// Colours cycle past the palette's end, so even a board cut into single cells, with decoys, has a skin per piece.
+constexpr int PIECE_SKINS = 2 * editorrules::MAX_COLUMNS * editorrules::MAX_ROWS;
 
 GameObject& Frame(GameObject& parent, const std::string& name) {
     GameObject& o = GameObject::Create(name, &parent);
@@ -81,8 +87,10 @@ void FillTemplates(BoardRefs& refs) {
     refs.tile_shadow = [](GameObject& p) -> Tile& { return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal); };
     refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
     refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
-    for (int i = 0; i < boardart::PieceColorCount(); ++i)
-        refs.tileSprites.push_back([i](uint8_t outerEdges) { return boardart::PieceCell(i, outerEdges); });
+    for (int i = 0; i < PIECE_SKINS; ++i) {
+        const int colour = i % boardart::PieceColorCount();
+        refs.tileSprites.push_back([colour](uint8_t outerEdges) { return boardart::PieceCell(colour, outerEdges); });
+    }
 }
 
 engine::InputField& Input(GameObject& canvas, const std::string& name, const std::string& caption, float x) {
@@ -159,7 +167,10 @@ void BuildEditorScene(const EditorSceneOptions& options) {
     engine::Button& load = Button(canvas, "LoadButton", "Add", -255, "ui/button_green.svg", &loadLabel);
     engine::Button& map = Button(canvas, "MapButton", "Map", -85, "ui/button_blue.svg");
     engine::Button& piecesButton = Button(canvas, "PiecesButton", "Pieces", 85, "ui/button_blue.svg");
-    engine::Button& apply = Button(canvas, "ApplyButton", "Apply", 255, "ui/button_orange.svg");
+    // Checks the record as the level tool would.
+    engine::Button& apply = Button(canvas, "ApplyButton", "Check", 255, "ui/button_orange.svg");
+
+    GameObject& status = menulook::Label(canvas, "Status", STATUS_POSITION, STATUS_SIZE, 24, engine::FontStyle::Body);
 
     // Pieces in the hand fly above everything else.
     refs.dragRegion = &menulook::Node(canvas, "DragRegion", {0, 0}, {0, 0});
@@ -177,6 +188,7 @@ void BuildEditorScene(const EditorSceneOptions& options) {
     controller.mapButton = &map;
     controller.piecesButton = &piecesButton;
     controller.applyButton = &apply;
+    controller.statusText = status.GetComponent<engine::Text>();
     OnClick(load, [](MakeLevelController& c) { c.OnLoadClick(); });
     OnClick(map, [](MakeLevelController& c) { c.GeneratePositions(); });
     OnClick(piecesButton, [](MakeLevelController& c) { c.GeneratePieces(); });

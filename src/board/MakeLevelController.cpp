@@ -6,6 +6,7 @@
 #include "board/EditorCell.h"
 #include "board/EditorRules.h"
 #include "board/LevelFormat.h"
+#include "board/LevelRules.h"
 #include "board/Piece2.h"
 #include "board/Tile.h"
 #include "board/TileRegion2.h"
@@ -25,10 +26,18 @@ std::string Number(int value) {
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-std::string CellsText(const std::vector<Tile*>& cells) {
-    std::string text;
-    for (const Tile* cell : cells) text += levelformat::ConvertToString(cell->position) + "-";
-    return text;
+std::vector<glm::vec2> Addresses(const std::vector<Tile*>& cells) {
+    std::vector<glm::vec2> addresses;
+    for (const Tile* cell : cells) addresses.push_back(cell->position);
+    return addresses;
+}
+
+bool Contains(const std::vector<glm::vec2>& cells, glm::vec2 cell) {
+    return std::find(cells.begin(), cells.end(), cell) != cells.end();
+}
+
+std::string Counted(size_t count, const char* one, const char* many) {
+    return Number(static_cast<int>(count)) + " " + (count == 1 ? one : many);
 }
 
 }  // namespace
@@ -56,6 +65,7 @@ void MakeLevelController::Start() {
         if (input) input->onValueChanged.Subscribe(this, &MakeLevelController::OnInputChanged);
     ReadInputs();
     RefreshButtons();
+    Say("Choose a world and a level, then press " + std::string(_store && _store->Exists(world, level) ? "Load" : "Add") + ".");
 }
 
 void MakeLevelController::OnInputChanged(const std::string&) { ReadInputs(); }
@@ -64,20 +74,21 @@ void MakeLevelController::ReadInputs() {
     struct Field {
         engine::InputField* input;
         int* value;
-        std::optional<int> min, max;
+        editorrules::InputBounds bounds;
     };
     const Field fields[] = {
-        {worldInput.Get(), &world, std::nullopt, std::nullopt},
-        {levelInput.Get(), &level, std::nullopt, std::nullopt},
-        {numRowInput.Get(), &numRow, editorrules::MIN_ROWS, editorrules::MAX_ROWS},
-        {numColInput.Get(), &numCol, editorrules::MIN_COLUMNS, editorrules::MAX_COLUMNS},
+        {worldInput.Get(), &world, editorrules::WORLD_BOUNDS},
+        {levelInput.Get(), &level, editorrules::LEVEL_BOUNDS},
+        {numRowInput.Get(), &numRow, editorrules::ROW_BOUNDS},
+        {numColInput.Get(), &numCol, editorrules::COLUMN_BOUNDS},
     };
     for (const Field& field : fields) {
         if (!field.input) continue;
         const std::string typed = field.input->GetText();
-        const std::string text = editorrules::ClampInputText(typed, field.min, field.max);
+        const std::string text = editorrules::ClampInputText(typed, field.bounds);
         if (text != typed) field.input->SetText(text, false);
-        if (std::optional<int> value = levelformat::ParseInt(text)) *field.value = *value;
+        if (std::optional<int> value = levelformat::ParseInt(text); value && editorrules::InBounds(*value, field.bounds))
+            *field.value = *value;
     }
     RefreshLoadLabel();
 }
@@ -92,10 +103,26 @@ void MakeLevelController::RefreshButtons() {
     if (engine::Button* b = applyButton.Get()) b->SetInteractable(_recordLoaded && doneGeneratePieces);
 }
 
+void MakeLevelController::Say(const std::string& text) {
+    _status = text;
+    if (engine::Text* label = statusText.Get()) label->SetText(text);
+}
+
+std::string MakeLevelController::RecordName() const {
+    return "World_" + Number(_loadedWorld) + "/Level_" + Number(_loadedLevel) + std::string(levelformat::LEVEL_FILE_EXTENSION);
+}
+
 void MakeLevelController::OnLoadClick() {
     TileRegion2* region = tileRegion.Get();
     if (!region || !_store) return;
-    gameLevel = _store->Read(world, level).value_or(GameLevel{});
+    std::string error;
+    std::optional<GameLevel> record = _store->Read(world, level, &error);
+    // A record that is there but unreadable is left alone: editing would overwrite it with a blank board.
+    if (!record && !error.empty()) {
+        Say("Not loaded: " + error);
+        return;
+    }
+    gameLevel = record.value_or(GameLevel{});
     _recordLoaded = true;
     _loadedWorld = world;
     _loadedLevel = level;
@@ -112,6 +139,12 @@ void MakeLevelController::OnLoadClick() {
             std::vector<Tile*> group;
             for (glm::vec2 cell : piece->defaultPositions)
                 if (Tile* slot = region->slots.Find(cell)) group.push_back(slot);
+            // Decoys are no part of the cut, but their cells count as used by a decoy.
+            if (piece->isExtra) {
+                for (Tile* slot : group)
+                    if (std::find(listExtraTile.begin(), listExtraTile.end(), slot) == listExtraTile.end()) listExtraTile.push_back(slot);
+                continue;
+            }
             totalTiles += static_cast<int>(group.size());
             pieces.push_back(std::move(group));
         }
@@ -124,8 +157,18 @@ void MakeLevelController::OnLoadClick() {
     engine::Preferences& prefs = engine::Runtime::Instance()->Prefs();
     prefs.SetInt(WORLD_PREFERENCE, world);
     prefs.SetInt(LEVEL_PREFERENCE, level);
+    prefs.Save();
     RefreshButtons();
     RefreshLoadLabel();
+    if (!record)
+        Say("New level " + RecordName() + ": tap cells to leave them out of the board, then press Map.");
+    else if (gameLevel.positions.empty())
+        Say("Loaded " + RecordName() + " without a board: tap cells to leave them out, then press Map.");
+    else if (!doneGeneratePieces)
+        Say("Loaded " + RecordName() + ": tap the cells of a piece and press Pieces.");
+    else
+        Say("Loaded " + RecordName() + ": " + Counted(listSlots.size(), "slot", "slots") + ", " +
+            Counted(region->pieces.size(), "piece", "pieces") + ". Drag pieces in the tray, or tap cells and press Pieces for a decoy.");
 }
 
 void MakeLevelController::CollectSlots() {
@@ -135,76 +178,121 @@ void MakeLevelController::CollectSlots() {
             if (cell->isActive) listSlots.push_back(cell);
 }
 
-void MakeLevelController::GeneratePositions() {
-    if (!_recordLoaded) return;
-    CollectSlots();
+std::vector<glm::vec2> MakeLevelController::GroupedCells() const {
     std::vector<glm::vec2> cells;
-    for (const Tile* slot : listSlots) cells.push_back(slot->position);
-    gameLevel.positions = editorrules::PositionsText(cells);
-    StoreRecord();
+    for (const std::vector<Tile*>& group : pieces)
+        for (const Tile* tile : group) cells.push_back(tile->position);
+    return cells;
+}
+
+std::vector<std::vector<glm::vec2>> MakeLevelController::GroupCells() const {
+    std::vector<std::vector<glm::vec2>> groups;
+    for (const std::vector<Tile*>& group : pieces) groups.push_back(Addresses(group));
+    return groups;
+}
+
+std::vector<glm::vec2> MakeLevelController::UnmarkedSlots() const {
+    std::vector<glm::vec2> cells;
+    for (const Tile* slot : listSlots)
+        if (!slot->isActive) cells.push_back(slot->position);
+    return cells;
+}
+
+void MakeLevelController::GeneratePositions() {
+    TileRegion2* region = tileRegion.Get();
+    if (!_recordLoaded || !region) return;
+    // Cells already cut into a piece stay on the board: only cells unmarked and in no piece are left out.
+    const std::vector<glm::vec2> grouped = GroupedCells();
+    listSlots.clear();
+    for (Tile* cell : region->BoardCells())
+        if (cell->isActive || Contains(grouped, cell->position)) listSlots.push_back(cell);
+    gameLevel.positions = editorrules::PositionsText(Addresses(listSlots), region->StoneCells());
+    StoreRecord("Board of " + Counted(listSlots.size(), "slot", "slots"));
     RefreshButtons();
-}
-
-bool MakeLevelController::InAnyGroup(const Tile* tile) const {
-    return std::any_of(pieces.begin(), pieces.end(), [tile](const std::vector<Tile*>& group) {
-        return std::find(group.begin(), group.end(), tile) != group.end();
-    });
-}
-
-void MakeLevelController::BuildPiecesResult() {
-    piecesResult.clear();
-    for (const std::vector<Tile*>& group : pieces) piecesResult += CellsText(group) + "0,0|";
+    if (doneGeneratePieces && editorrules::PiecesCoverBoard(gameLevel)) return;
+    if (doneGeneratePieces)
+        Say(_status + " The pieces no longer cover this board: mark the board as it was and press Map again.");
+    else if (pieces.empty())
+        Say(_status + " Now tap the cells of a piece and press Pieces.");
 }
 
 void MakeLevelController::GeneratePieces() {
     TileRegion2* region = tileRegion.Get();
     if (!_recordLoaded || !region) return;
     if (!doneGeneratePieces) {
+        const std::vector<glm::vec2> fresh = editorrules::FreshCells(UnmarkedSlots(), GroupedCells());
+        if (fresh.empty()) return;
         std::vector<Tile*> group;
-        for (Tile* slot : listSlots)
-            if (!slot->isActive && !InAnyGroup(slot)) group.push_back(slot);
-        if (group.empty()) return;
+        for (glm::vec2 cell : editorrules::InRecordOrder(fresh))
+            if (Tile* slot = region->slots.Find(cell)) group.push_back(slot);
         totalTiles += static_cast<int>(group.size());
         pieces.push_back(std::move(group));
-        BuildPiecesResult();
-        if (totalTiles != static_cast<int>(listSlots.size())) return;
+        const std::vector<std::vector<glm::vec2>> groups = GroupCells();
+        piecesResult = editorrules::GroupsText(groups);
+        if (totalTiles != static_cast<int>(listSlots.size())) {
+            region->ShowGroups(groups);
+            Say("Piece " + Number(static_cast<int>(pieces.size())) + " cut (" + Counted(fresh.size(), "cell", "cells") + "); " +
+                Counted(listSlots.size() - static_cast<size_t>(totalTiles), "cell", "cells") + " left to cut.");
+            return;
+        }
         doneGeneratePieces = true;
         gameLevel.pieces = piecesResult;
+        region->ShowGroups({});
         region->LoadPieces(gameLevel);
         for (Tile* slot : listSlots) {
             slot->isActive = true;
             EditorCell::ShowActive(*slot);
         }
         RefreshButtons();
-        StoreRecord();
+        StoreRecord("Cut into " + Counted(pieces.size(), "piece", "pieces"));
+        Say(_status + " Drag them into place in the tray; tap cells and press Pieces for a decoy.");
         return;
     }
-    std::vector<Tile*> decoy;
-    for (Tile* slot : listSlots)
-        if (!slot->isActive && std::find(listExtraTile.begin(), listExtraTile.end(), slot) == listExtraTile.end())
-            decoy.push_back(slot);
-    if (decoy.empty()) return;
-    listExtraTile.insert(listExtraTile.end(), decoy.begin(), decoy.end());
-    piecesResult += CellsText(decoy) + "0,0-r|";
+    std::vector<glm::vec2> used;
+    for (const Tile* tile : listExtraTile) used.push_back(tile->position);
+    const std::vector<glm::vec2> fresh = editorrules::FreshCells(UnmarkedSlots(), used);
+    if (fresh.empty()) return;
+    for (glm::vec2 cell : fresh)
+        if (Tile* slot = region->slots.Find(cell)) listExtraTile.push_back(slot);
+    // The decoy is made: the board shows whole again, and a Map now cannot drop the cells just unmarked.
+    for (Tile* slot : listSlots) {
+        slot->isActive = true;
+        EditorCell::ShowActive(*slot);
+    }
+    piecesResult = TrayPiecesText() + editorrules::DecoyText(fresh);
     gameLevel.pieces = piecesResult;
     region->LoadPieces(gameLevel);
-    StoreRecord();
+    StoreRecord("Decoy of " + Counted(fresh.size(), "cell", "cells") + " added");
 }
 
-void MakeLevelController::ApplyLevel() {}
+void MakeLevelController::ApplyLevel() {
+    if (!_recordLoaded || !doneGeneratePieces) return;
+    Say(RecordName() + " - " + editorrules::Verdict(levelrules::CheckLevel(_loadedWorld, _loadedLevel, gameLevel)));
+}
 
-void MakeLevelController::OnPieceArranged() {
-    TileRegion2* region = tileRegion.Get();
-    if (!region) return;
+std::string MakeLevelController::TrayPiecesText() const {
     std::string text;
-    for (const Piece2* piece : region->pieces) text += editorrules::PieceText(piece->defaultPositions, piece->bottomPosition, piece->isExtra);
+    if (const TileRegion2* region = tileRegion.Get())
+        for (const Piece2* piece : region->pieces)
+            text += editorrules::PieceText(piece->defaultPositions, piece->bottomPosition, piece->isExtra);
+    return text;
+}
+
+void MakeLevelController::OnPieceArranged(const Piece2& piece) {
+    if (!_recordLoaded) return;
+    const std::string text = TrayPiecesText();
     gameLevel.pieces = text;
     piecesResult = text;
-    StoreRecord();
+    StoreRecord(std::string(piece.isExtra ? "Decoy " : "Piece ") + Number(piece.id + 1) + " moved to tray cell " +
+                levelformat::ConvertToString(piece.bottomPosition));
 }
 
-void MakeLevelController::StoreRecord() {
+void MakeLevelController::StoreRecord(const std::string& what) {
     if (TileRegion2* region = tileRegion.Get()) region->gameLevel = gameLevel;
-    if (_store) _store->Write(_loadedWorld, _loadedLevel, gameLevel);
+    std::string error;
+    if (_store && _store->Write(_loadedWorld, _loadedLevel, gameLevel, &error))
+        Say(what + ", saved to " + RecordName() + ".");
+    else
+        Say(what + ", but NOT saved: " + error);
     RefreshLoadLabel();
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The level editor's controller: picks the record by world and level, marks the board, cuts it into pieces and
 // decoys, and writes the record after every change.
+#include <glm/glm.hpp>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +13,7 @@
 #include "board/GameLevel.h"
 #include "engine/Ref.h"
 
+class Piece2;
 class Tile;
 class TileRegion2;
 
@@ -32,6 +35,8 @@ public:
     engine::Ref<engine::InputField> worldInput, levelInput, numColInput, numRowInput;
     engine::Ref<engine::Text> loadLevelText;
     engine::Ref<engine::Button> mapButton, piecesButton, applyButton;
+    // One line telling the author what the last step did and what comes next.
+    engine::Ref<engine::Text> statusText;
     int world = 1, level = 1, numRow = 5, numCol = 6;
     std::vector<Tile*> listSlots;
     std::vector<Tile*> listExtraTile;
@@ -50,24 +55,33 @@ public:
     void OnLoadClick();
     void GeneratePositions();
     void GeneratePieces();
+    // Checks the record against the rules the shipped levels meet and shows the verdict; changes nothing.
     void ApplyLevel();
     // A tray piece landed on a free tray cell: the pieces text follows the tray.
-    void OnPieceArranged();
+    void OnPieceArranged(const Piece2& piece);
 
     bool RecordLoaded() const { return _recordLoaded; }
+    int LoadedWorld() const { return _loadedWorld; }
+    int LoadedLevel() const { return _loadedLevel; }
     const EditorLevelStore& Store() const { return *_store; }
+    const std::string& Status() const { return _status; }
 
 private:
     void ReadInputs();
     void RefreshButtons();
     void RefreshLoadLabel();
     void CollectSlots();
-    void StoreRecord();
-    void BuildPiecesResult();
-    bool InAnyGroup(const Tile* tile) const;
+    void StoreRecord(const std::string& what);
+    void Say(const std::string& text);
+    std::string RecordName() const;
+    std::vector<glm::vec2> UnmarkedSlots() const;
+    std::vector<glm::vec2> GroupedCells() const;
+    std::vector<std::vector<glm::vec2>> GroupCells() const;
+    std::string TrayPiecesText() const;
 
     std::optional<EditorLevelStore> _store;
     bool _recordLoaded = false;
+    std::string _status;
     // Where the loaded record came from: edits go back there even if the inputs have moved on since.
     int _loadedWorld = 1, _loadedLevel = 1;
     static inline engine::Ref<MakeLevelController> _instance;

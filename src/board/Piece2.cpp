@@ -51,9 +51,11 @@ void Piece2::OnEndDrag(engine::PointerEventData& e) {
         bottomPosition = anchorCell->position;
         bottomBackground = anchorCell;
         Tweens().Move(gameObject(), anchorCell->gameObject().WorldPosition(), 0.0f).SetSpeed(TO_BOARD_SPEED).OnComplete([self] {
-            if (Piece2* p = self.Get()) ReturnToTray(*p);
+            Piece2* p = self.Get();
+            if (!p) return;
+            ReturnToTray(*p);
+            if (MakeLevelController* controller = MakeLevelController::instance()) controller->OnPieceArranged(*p);
         });
-        if (MakeLevelController* controller = MakeLevelController::instance()) controller->OnPieceArranged();
     } else {
         Tweens().Move(gameObject(), beginPosition, 0.0f).SetSpeed(TO_TRAY_SPEED).OnComplete([self] {
             if (Piece2* p = self.Get()) ReturnToTray(*p);

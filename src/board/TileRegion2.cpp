@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "board/BoardArt.h"
 #include "board/BoardRefs.h"
+#include "board/CellEdges.h"
 #include "board/EditorRules.h"
 #include "board/HexGrid.h"
 #include "board/LevelFormat.h"
@@ -10,6 +12,7 @@
 #include "board/Piece2.h"
 #include "board/Tile.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -108,6 +111,32 @@ void TileRegion2::LoadBoard(const GameLevel& level, int columns, int rows) {
         extent.Add(local);
     }
     Centre(container, extent);
+    if (refs->piecesTransform) {
+        DestroyChildren(*refs->piecesTransform);
+        refs->piecesTransform->localPosition = container.localPosition;
+    }
+}
+
+void TileRegion2::ShowGroups(const std::vector<std::vector<glm::vec2>>& groups) {
+    BoardRefs* refs = BoardRefs::instance();
+    if (!refs || !refs->piecesTransform) return;
+    engine::Runtime::BuildBatch batch;
+    GameObject& container = *refs->piecesTransform;
+    DestroyChildren(container);
+    for (size_t index = 0; index < groups.size(); ++index) {
+        const std::vector<glm::vec2>& group = groups[index];
+        for (size_t cell = 0; cell < group.size(); ++cell) {
+            GameObject& o = GameObject::Create("GroupCell", &container);
+            o.anchor = {0, 0};
+            o.size = boardart::CELL_IMAGE_SIZE;
+            o.localPosition = TileRegion::GetLocalPosition(group[cell]);
+            engine::SpritePtr sprite = index < refs->tileSprites.size() && refs->tileSprites[index]
+                                           ? refs->tileSprites[index](boardrules::OuterEdges(group, cell))
+                                           : boardart::PlainPieceCell();
+            auto& image = o.AddComponent<engine::Image>(std::move(sprite));
+            image.raycastTarget = false;
+        }
+    }
 }
 
 void TileRegion2::ClearPieces() {
@@ -169,6 +198,18 @@ std::vector<Tile*> TileRegion2::BoardCells() const {
         if (tile && tile->type == Tile::Type::Background) cells.push_back(tile);
     }
     return cells;
+}
+
+std::vector<glm::vec2> TileRegion2::StoneCells() const {
+    std::vector<glm::vec2> stones;
+    BoardRefs* refs = BoardRefs::instance();
+    if (!refs || !refs->backgroundTilesTransform) return stones;
+    for (const auto& child : refs->backgroundTilesTransform->Children()) {
+        if (child->IsDestroyed()) continue;
+        const Tile* tile = child->GetComponent<Tile>();
+        if (tile && tile->type == Tile::Type::Stone) stones.push_back(tile->position);
+    }
+    return stones;
 }
 
 std::vector<glm::vec2> TileRegion2::TrayCellsOf(const Piece2& piece, glm::vec2 trayCell) {

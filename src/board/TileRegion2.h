@@ -38,6 +38,11 @@ public:
 
     // The board's Background cells that are alive, in child order.
     std::vector<Tile*> BoardCells() const;
+    // The addresses of the board's stones, in child order.
+    std::vector<glm::vec2> StoneCells() const;
+
+    // Shows the groups cut so far on the board in their pieces' colours (clicks pass through to the cells).
+    void ShowGroups(const std::vector<std::vector<glm::vec2>>& groups);
 
     // Matches a dragged piece against the tray cells no other piece covers; answers whether all its cells fit.
     bool CheckMatch(Piece2& piece) const;
