@@ -35,6 +35,11 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--size", size, "Window or frame size WxH");
     cli.add_option("--level", level, "Start in the level scene of world W, level L (W:L)");
     auto* ap = cli.add_option("--autoplay", autoplay, "Self-play levels W:L-W:L from the home screen")->expected(0, 1);
+    std::optional<int> scene;
+    cli.add_option("--scene", scene, "Start in menu scene N: 0 home, 1 worlds, 2 levels of the --level world")
+        ->check(CLI::Range(0, 2));
+    cli.add_option("--tap", o.taps, "Once the first scene has settled, tap these objects by name, in order")
+        ->delimiter(',');
     cli.add_flag("--editor", o.editor, "Open the level editor");
     cli.add_option("--levels-dir", o.levelsDir, "Level records folder for the editor");
     cli.add_flag("--dev-ads", o.devAds, "Development: a placeholder rewarded video");
@@ -45,6 +50,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         exitCode = cli.exit(e);
         return std::nullopt;
     }
+    o.scene = scene;
     autoplayFlag = ap->count() > 0;
     if (autoplayFlag) o.autoplay = autoplay;
     if (!level.empty()) {

@@ -1,5 +1,7 @@
 #include "app/AutoPlay.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <filesystem>
 #include <vector>
@@ -34,8 +36,15 @@ constexpr int LEVEL_SCENE = 3;
 // Frames a drag takes from the tray to its place; a finger is quick but not instant.
 constexpr int DRAG_MOVES = 6;
 // Each dialog's way out, in the order the player would choose it.
-const char* const DISMISS_BUTTONS[] = {"ContinueButton", "CollectButton", "AcceptButton", "CloseButton",
-                                       "LaterButton",    "NoButton",      "OkButton"};
+const char* const DISMISS_BUTTONS[] = {"Continue",   "ContinueButton", "CollectButton", "AcceptButton",
+                                       "CloseButton", "LaterButton",   "NoButton",      "OkButton"};
+
+// The most memory the process has held so far, in MiB (0 where the system does not tell).
+int64_t PeakResidentMiB() {
+    rusage usage{};
+    if (getrusage(RUSAGE_SELF, &usage) != 0) return 0;
+    return static_cast<int64_t>(usage.ru_maxrss) / 1024;  // KiB on Linux
+}
 
 std::string Name(LevelId id) { return progression::IntText(id.world) + ":" + progression::IntText(id.level); }
 
@@ -131,7 +140,8 @@ void AutoPlay::Finish() {
     if (Failed())
         engine::Log::Error("[AutoPlay]. Stopped after " + progression::IntText(_levelsFinished) + " levels: " + _error);
     else
-        Log("Done: " + progression::IntText(_levelsFinished) + " levels finished");
+        Log("Done: " + progression::IntText(_levelsFinished) + " levels finished; peak memory " +
+            progression::IntText(PeakResidentMiB()) + " MiB");
     if (quitWhenDone) Rt().RequestQuit(Failed() ? 1 : 0);
 }
 
@@ -184,6 +194,7 @@ engine::Routine AutoPlay::DismissDialogs() {
         for (const char* name : DISMISS_BUTTONS)
             if ((button = FindByName(dialog->gameObject(), name))) break;
         Log("closing dialog " + std::string(DialogTypeName(dialog->dialogType)));
+        _dialogsClosed.push_back(dialog->dialogType);
         if (button) {
             co_await TapObject(button);
         } else {

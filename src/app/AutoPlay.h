@@ -6,10 +6,12 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "ui/DialogType.h"
 
 class ButtonLevel;
 class Piece;
@@ -49,6 +51,8 @@ public:
     bool Failed() const { return !_error.empty(); }
     const std::string& Error() const { return _error; }
     int LevelsFinished() const { return _levelsFinished; }
+    // Every dialog closed on the way, in order (the completion popups among them).
+    const std::vector<DialogType>& DialogsClosed() const { return _dialogsClosed; }
 
     void Start() override;
 
@@ -75,6 +79,7 @@ private:
     std::string _error;
     int _levelsFinished = 0;
     int _screenshotCount = 0;
+    std::vector<DialogType> _dialogsClosed;
 };
 
 // Starts self-play when the command line asks for it (before the first scene loads).

@@ -1,11 +1,11 @@
 #include "app/HomeScene.h"
 
+#include "app/GameDialogs.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "ui/ButtonOpenDialog.h"
 #include "ui/popups/GameButtons.h"
-#include "ui/popups/GameUi.h"
 #include "ui/popups/QuitGame.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/panels/LevelPanel.h"
@@ -21,7 +21,7 @@ namespace app {
 void BuildHomeScene() {
     using namespace menulook;
     engine::Runtime::BuildBatch batch;
-    ui::BuildGameUi();
+    BuildSceneDialogs();
 
     engine::GameObject& canvas = Canvas("HomeCanvas");
     Background(canvas);

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string>
 
+#include "app/GameDialogs.h"
 #include "board/BoardArt.h"
 #include "board/BoardRefs.h"
 #include "board/GameMaster.h"
@@ -249,7 +250,7 @@ public:
 
 void BuildLevelScene(const LevelSceneOptions& options) {
     engine::Runtime::BuildBatch batch;
-    if (options.uiLayers) ui::BuildUiLayers();
+    if (options.uiLayers) BuildSceneDialogs();
 
     GameObject& canvas = menulook::Canvas("LevelCanvas");
     GameObject& background = menulook::Node(canvas, "Background", {0, 0}, {menulook::LAYOUT_WIDTH + 400, menulook::LAYOUT_HEIGHT + 400});

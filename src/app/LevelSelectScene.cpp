@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "app/GameDialogs.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "progression/ChestBottomView.h"
-#include "ui/popups/GameUi.h"
+#include "progression/rooms/RoomVisual.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/panels/HintsAddPanel.h"
@@ -107,7 +108,7 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     });
     TermLabel(room, "Title", "Room1/Name", {0, 560}, {440, 80}, 48);
     engine::GameObject& frame = Panel(room, "RoomFrame", {0, 60}, {660, 720});
-    controller._roomVisualRoot = &Node(frame, "RoomVisual", {0, 0}, {620, 680});
+    controller._roomVisual = &RoomVisual::Create(frame, 620);
 
     auto& upgrade = ui::kit::AddButton<MyButton>(
         room, {.name = "UpgradeButton", .labelTerm = "Room/Upgrade", .position = {0, -440}, .width = 400, .icon = "room_point"});
@@ -129,7 +130,7 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
 void BuildLevelSelectScene() {
     using namespace menulook;
     engine::Runtime::BuildBatch batch;
-    ui::BuildGameUi();
+    BuildSceneDialogs();
     const int world = menu::ChosenWorld();
 
     engine::GameObject& canvas = Canvas("LevelSelectCanvas");

@@ -6,6 +6,7 @@
 #include "app/HomeScene.h"
 #include "app/LevelScene.h"
 #include "app/LevelSelectScene.h"
+#include "app/ScriptedTaps.h"
 #include "app/WorldScene.h"
 #include "engine/Runtime.h"
 
@@ -28,11 +29,14 @@ void RegisterScenes(engine::Runtime& runtime, const AppOptions& options) {
     // The level editor: only the command line leads here.
     runtime.RegisterScene(EDITOR_SCENE, "LevelEditor", [levelsDir = options.levelsDir] { BuildEditorScene({.levelsDir = levelsDir}); });
     StartAutoPlayIfAsked(options);
+    StartScriptedTapsIfAsked(options);
 }
 
 int FirstScene(const AppOptions& options) {
     if (options.editor) return EDITOR_SCENE;
-    return ChooseStartLevel(options.level) ? 3 : 0;
+    const bool levelChosen = ChooseStartLevel(options.level);
+    if (options.scene) return *options.scene;
+    return levelChosen ? 3 : 0;
 }
 
 }  // namespace app

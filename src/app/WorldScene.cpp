@@ -3,13 +3,13 @@
 #include <array>
 #include <string>
 
+#include "app/GameDialogs.h"
 #include "engine/Controls.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "progression/ChestBottomView.h"
 #include "progression/ScoreContainer.h"
-#include "ui/popups/GameUi.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/panels/CurrencyPanel.h"
@@ -74,7 +74,7 @@ int RequiredPlayerLevel(int world) {
 void BuildWorldScene() {
     using namespace menulook;
     engine::Runtime::BuildBatch batch;
-    ui::BuildGameUi();
+    BuildSceneDialogs();
 
     engine::GameObject& canvas = Canvas("WorldCanvas");
     Background(canvas);

@@ -2,6 +2,7 @@
 
 #include "board/GameState.h"
 #include "engine/Runtime.h"
+#include "monetisation/OurGamesManager.h"
 #include "progression/GameManager.h"
 #include "ui/ButtonSound.h"
 #include "ui/CUtils.h"
@@ -39,8 +40,10 @@ bool IsDialogShowing() {
 
 void PlayButtonSound() { ui::PlayDefaultButtonSound(); }
 
-// This build has no cross-promotion catalogue yet, so it is never ready.
-bool IsOurGamesReady() { return false; }
+bool IsOurGamesReady() {
+    const OurGamesManager* catalogue = OurGamesManager::Instance();
+    return catalogue && catalogue->IsReady;
+}
 
 void ShowQuitConfirmation() {
     if (QuitGame* quit = QuitGame::instance()) quit->ShowConfirmDialog();

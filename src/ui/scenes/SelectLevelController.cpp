@@ -6,6 +6,9 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "progression/GameManager.h"
+#include "progression/OfferManager.h"
+#include "progression/rooms/RoomVisual.h"
+#include "progression/rooms/UpgradeRoomWidget.h"
 #include "ui/DialogController.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/scenes/MenuServices.h"
@@ -24,7 +27,17 @@ void ShowDialog(DialogType type) {
 void LogError(const std::string& message) { engine::Log::Error("[SelectLevelController]. " + message); }
 }  // namespace
 
-void SelectLevelController::OnEnable() { _instance = this; }
+void SelectLevelController::OnEnable() {
+    _instance = this;
+    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &SelectLevelController::OnRoomItemUpgraded);
+}
+
+void SelectLevelController::OnDisable() {
+    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &SelectLevelController::OnRoomItemUpgraded);
+}
+
+// The upgrade dialog spent a point: the room screen shows the new item.
+void SelectLevelController::OnRoomItemUpgraded(int roomIndex, int itemIndex) { PlayUpgradeRoomAnimation(roomIndex, itemIndex); }
 
 void SelectLevelController::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;
@@ -40,7 +53,7 @@ void SelectLevelController::Start() {
             worldText->SetText(term);
     }
     if (scroll) scroll->SetPage(selection::StartPage(menu::UnlockedLevel(world)));
-    // The offers hear that the level selection opened here, once they exist.
+    if (OfferManager* offers = OfferManager::Instance()) offers->OnLevelsSceneOpened();
 
     SetActive(_roomRoot, false);
     SetActive(_toRoomButtonTutorialArrow, false);
@@ -144,4 +157,8 @@ engine::Routine SelectLevelController::UpgradeRoomSequence(int roomIndex) {
     SetActive(_allCanvasBlocker, false);
 }
 
-void SelectLevelController::DrawRoom(const PlayerRoom&) {}
+void SelectLevelController::DrawRoom(const PlayerRoom& room) {
+    if (!_roomVisual) return;
+    _roomVisual->SetContent(room.GetLevelByIndex(0), room.GetLevelByIndex(1), room.GetLevelByIndex(2),
+                            room.GetLevelByIndex(3), room.GetLevelByIndex(4), room.GetLevelByIndex(5));
+}

@@ -10,6 +10,7 @@ class Animator;
 class Text;
 }  // namespace engine
 class PlayerRoom;
+class RoomVisual;
 class SnapScrollRect;
 
 class SelectLevelController : public BaseController {
@@ -21,7 +22,7 @@ public:
     engine::Text* worldText = nullptr;
     SnapScrollRect* scroll = nullptr;
     engine::GameObject* _roomRoot = nullptr;
-    engine::GameObject* _roomVisualRoot = nullptr;  // the room picture
+    RoomVisual* _roomVisual = nullptr;  // the room picture
     engine::GameObject* _allCanvasBlocker = nullptr;
     engine::GameObject* _showUpgradePopupButton = nullptr;
     engine::GameObject* _toRoomButton = nullptr;
@@ -43,6 +44,7 @@ public:
 
     void Start() override;
     void OnEnable() override;
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
@@ -50,6 +52,7 @@ private:
     void RefreshToRoomExclPoint();
     void DrawRoom(const PlayerRoom& room);
     void PlayRoomAnimation(const char* name);
+    void OnRoomItemUpgraded(int roomIndex, int itemIndex);
     engine::Routine UpgradeRoomSequence(int roomIndex);
 
     static inline engine::Ref<SelectLevelController> _instance;

@@ -1,0 +1,69 @@
+#include "app/ScriptedTaps.h"
+
+#include "app/AppOptions.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "ui/ScreenFader.h"
+
+namespace app {
+namespace {
+engine::Runtime& Rt() { return *engine::Runtime::Instance(); }
+
+// The first active object of that name, searched from the top-most root down (dialogs draw above the scene).
+engine::GameObject* FindActive(engine::GameObject& object, const std::string& name) {
+    if (!object.ActiveSelf() || object.IsDestroyed()) return nullptr;
+    if (object.Name() == name) return &object;
+    for (auto& child : object.Children())
+        if (engine::GameObject* hit = FindActive(*child, name)) return hit;
+    return nullptr;
+}
+
+engine::GameObject* FindTopMost(const std::string& name) {
+    const std::vector<engine::GameObject*> roots = Rt().RootsInDrawOrder();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+        if (engine::GameObject* hit = FindActive(**it, name)) return hit;
+    return nullptr;
+}
+}  // namespace
+
+ScriptedTaps& ScriptedTaps::Create(std::vector<std::string> names) {
+    engine::Runtime::BuildBatch batch;
+    engine::GameObject& root = engine::GameObject::Create("ScriptedTaps");
+    engine::GameObject::DontDestroyOnLoad(&root);
+    auto& taps = root.AddComponent<ScriptedTaps>();
+    taps.names = std::move(names);
+    return taps;
+}
+
+void ScriptedTaps::Start() { StartRoutine(Run()); }
+
+engine::Routine ScriptedTaps::Run() {
+    auto settled = engine::WaitUntil([] {
+        const ScreenFader* fader = ScreenFader::instance();
+        return Rt().PendingSceneIndex() < 0 && (!fader || fader->IsFinished());
+    });
+    co_await settled;
+    co_await engine::WaitUnscaled(pause);
+    for (const std::string& name : names) {
+        engine::GameObject* target = FindTopMost(name);
+        if (!target) {
+            engine::Log::Error("[ScriptedTaps]. Nothing named '" + name + "' to tap");
+            break;
+        }
+        const engine::Vec3 world = target->WorldPosition();
+        const engine::Vec2 screen = Rt().Device().WorldToScreen({world.x, world.y});
+        Rt().GetInput().QueuePointer(engine::Input::PointerAction::Down, screen);
+        co_await engine::NextFrame();
+        Rt().GetInput().QueuePointer(engine::Input::PointerAction::Up, screen);
+        co_await engine::WaitUnscaled(pause);
+    }
+    _finished = true;
+}
+
+void StartScriptedTapsIfAsked(const AppOptions& options) {
+    if (!options.taps.empty()) ScriptedTaps::Create(options.taps);
+}
+
+}  // namespace app

@@ -1,0 +1,11 @@
+#include "ui/scenes/WorldController.h"
+
+#include "board/Timer.h"
+#include "ui/DialogController.h"
+
+void WorldController::OnDailyGiftReached() {
+    Timer::Schedule(*this, DAILY_GIFT_DELAY, [] {
+        if (DialogController* dialogs = DialogController::instance())
+            dialogs->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+    });
+}

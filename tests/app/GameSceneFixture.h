@@ -1,0 +1,82 @@
+#pragma once
+// The whole game on a small headless frame: the four scenes as the game registers them, the application
+// object started, the consent answered, and nothing reaching beyond this machine.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/SceneRegistry.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "framework/Initializer.h"
+#include "progression/GameManager.h"
+#include "ui/DialogController.h"
+#include "ui/ScreenFader.h"
+
+namespace scenetest {
+
+class GameScenes : public ::testing::Test {
+protected:
+    // A small frame keeps the software drawing cheap; input maps through the same camera.
+    static constexpr int WIDTH = 180;
+    static constexpr int HEIGHT = 320;
+
+    void SetUp() override {
+        engine::Log::SetQuiet(true);
+        // Nothing listens on the discard port: downloads fail at once, on this machine.
+        ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
+        ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
+        ASSERT_TRUE(host.Ok());
+        Initializer::ResetForNewRuntime();
+        host.Rt().Prefs().SetInt("gdpr_shown", 1);
+        app::RegisterScenes(host.Rt(), app::AppOptions{});
+        host.Rt().LoadSceneNow(0);
+        ASSERT_TRUE(Settled(0));
+        ASSERT_NE(GameManager::Instance(), nullptr);
+    }
+    void TearDown() override {
+        // The runtime's own teardown ends no life cycle, and the game's events are static: destroying every
+        // object first lets each component unsubscribe, so the next test's runtime starts clean.
+        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
+        host.Step();
+        ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
+        ::unsetenv("HEXFIT_OUR_GAMES_URL");
+    }
+
+    // Steps until the scene is in front with no fade running, then lets its show tweens rest.
+    bool Settled(int scene) {
+        const bool ok = host.StepUntil(
+            [&] {
+                const ScreenFader* fader = ScreenFader::instance();
+                return host.Rt().ActiveSceneIndex() == scene && host.Rt().PendingSceneIndex() < 0 &&
+                       (!fader || fader->IsFinished());
+            },
+            600);
+        host.StepSeconds(0.4);
+        return ok && host.Rt().ActiveSceneIndex() == scene;
+    }
+    void TapNamed(const std::string& name) {
+        engine::GameObject* object = host.Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->ActiveInHierarchy()) << name;
+        host.Tap(*object);
+        host.Step(2);
+    }
+    void Back() {
+        host.PressKey(engine::Key::Escape);
+        host.Step();
+    }
+    static bool Showing(DialogType type) {
+        const DialogController* dialogs = DialogController::instance();
+        return dialogs && dialogs->IsDialogShowing(type);
+    }
+    static GameManager& Game() { return *GameManager::Instance(); }
+
+    engine::HeadlessHost host{"", WIDTH, HEIGHT};
+};
+
+}  // namespace scenetest

@@ -1,0 +1,211 @@
+// The menus as a player walks them: taps from the home screen down to a level, the back key up again to the
+// quit question, the world buttons' lock, the room screen of world 1 with its upgrade sequence, and a template
+// for every dialog in every scene.
+#include <algorithm>
+#include <functional>
+
+#include "GameSceneFixture.h"
+#include "board/GameState.h"
+#include "board/MainController.h"
+#include "engine/Button.h"
+#include "engine/Runtime.h"
+#include "progression/PlayerRooms.h"
+#include "progression/rooms/RoomUpgradePopup.h"
+#include "progression/rooms/RoomVisual.h"
+#include "progression/rooms/UpgradeRoomItem.h"
+#include "progression/rooms/UpgradeRoomWidget.h"
+#include "ui/Dialog.h"
+#include "ui/scenes/ButtonLevel.h"
+#include "ui/scenes/ButtonWorld.h"
+#include "ui/scenes/SelectLevelController.h"
+
+namespace {
+
+using scenetest::GameScenes;
+
+template <typename T>
+T* FindComponent(const std::function<bool(T&)>& match) {
+    T* found = nullptr;
+    engine::Runtime::Instance()->ForEachComponent([&](engine::Component& c) {
+        if (auto* t = dynamic_cast<T*>(&c); t && !found && match(*t)) found = t;
+    });
+    return found;
+}
+
+bool Active(const engine::GameObject* object) { return object && object->ActiveInHierarchy(); }
+
+TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) {
+    TapNamed("PlayButton");
+    ASSERT_TRUE(Settled(1));
+    TapNamed("World1");
+    ASSERT_TRUE(Settled(2));
+    EXPECT_EQ(GameState::chosenWorld, 1);
+    ButtonLevel* first = FindComponent<ButtonLevel>([](ButtonLevel& b) { return b.level == 1; });
+    ASSERT_NE(first, nullptr);
+    host.Tap(first->gameObject());
+    ASSERT_TRUE(Settled(3));
+    EXPECT_EQ(GameState::chosenLevel, 1);
+    ASSERT_NE(MainController::instance(), nullptr);
+
+    // In the level the back key pauses; the pause dialog closes on the key itself.
+    Back();
+    host.StepSeconds(0.5);
+    ASSERT_TRUE(DialogController::instance()->IsDialogShowing());
+    Back();
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+
+    host.Rt().LoadScene(2);
+    ASSERT_TRUE(Settled(2));
+    Back();
+    ASSERT_TRUE(Settled(1));
+    Back();
+    ASSERT_TRUE(Settled(0));
+    Back();
+    host.StepSeconds(0.5);
+    EXPECT_TRUE(Showing(DialogType::QuitGame));
+    // An open dialog takes the key: it closes, and the game stays on the home screen.
+    Back();
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 0);
+}
+
+TEST_F(GameScenes, TheBackKeyWaitsWhileADialogIsOpen) {
+    host.Rt().LoadScene(1);
+    ASSERT_TRUE(Settled(1));
+    DialogController::instance()->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
+    host.StepSeconds(0.5);
+    Back();  // closes the settings only
+    host.StepSeconds(1.0);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 1);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    Back();
+    EXPECT_TRUE(Settled(0));
+}
+
+TEST_F(GameScenes, ALockedWorldShowsItsLevelAndOpensNothing) {
+    host.Rt().LoadScene(1);
+    ASSERT_TRUE(Settled(1));
+    ButtonWorld* second = FindComponent<ButtonWorld>([](ButtonWorld& b) { return b.world == 2; });
+    ASSERT_NE(second, nullptr);
+    ASSERT_FALSE(second->IsUnlocked());
+    EXPECT_TRUE(Active(second->_lockedRoot));
+    EXPECT_FALSE(Active(second->_unlockedRoot));
+    host.Tap(second->gameObject());
+    host.StepSeconds(1.0);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 1);
+    EXPECT_EQ(host.Rt().PendingSceneIndex(), -1);
+}
+
+TEST_F(GameScenes, EveryDialogHasItsTemplateInEveryScene) {
+    GameState::chosenWorld = 1;
+    GameState::chosenLevel = 1;
+    for (int scene = 0; scene <= 3; ++scene) {
+        host.Rt().LoadScene(scene);
+        ASSERT_TRUE(Settled(scene)) << "scene " << scene;
+        DialogController& dialogs = *DialogController::instance();
+        for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
+            const auto type = static_cast<DialogType>(t);
+            EXPECT_TRUE(dialogs.HasTemplate(type)) << "scene " << scene << ": " << DialogTypeName(type);
+        }
+    }
+}
+
+// The completion popup pays when it shows, and an offer's popup opens only while its offer runs; every other
+// dialog opens and closes on the level selection, which can ask for any of them.
+TEST_F(GameScenes, EveryDialogOpensAndClosesOnTheMenus) {
+    host.Rt().LoadScene(2);
+    ASSERT_TRUE(Settled(2));
+    DialogController& dialogs = *DialogController::instance();
+    for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
+        const auto type = static_cast<DialogType>(t);
+        if (type == DialogType::LevelComplete || type == DialogType::StarterPack || type == DialogType::KeysOffer) continue;
+        dialogs.ShowDialog(type, DialogShow::REPLACE_CURRENT);
+        host.StepSeconds(0.5);
+        ASSERT_TRUE(dialogs.IsDialogShowing(type)) << DialogTypeName(type);
+        dialogs.CloseCurrentDialog();
+        host.StepSeconds(0.6);
+        EXPECT_FALSE(dialogs.IsDialogShowing()) << DialogTypeName(type);
+    }
+}
+
+class RoomScreen : public GameScenes {
+protected:
+    void OpenLevels(int world, int unlockedLevel) {
+        Game().SetUnlockedLevelNumber(world, unlockedLevel);
+        GameState::chosenWorld = world;
+        host.Rt().LoadScene(2);
+        ASSERT_TRUE(Settled(2));
+        controller = SelectLevelController::Instance();
+        ASSERT_NE(controller, nullptr);
+    }
+    SelectLevelController* controller = nullptr;
+};
+
+TEST_F(RoomScreen, IsHiddenUntilTheFirstRoomPointIsEarned) {
+    OpenLevels(1, 2);  // one level finished: no point yet
+    EXPECT_FALSE(Active(controller->_toRoomButton));
+}
+
+TEST_F(RoomScreen, FirstVisitExplainsTheRoomAndAnUpgradeRedrawsIt) {
+    OpenLevels(1, 5);  // four levels finished: two points
+    ASSERT_EQ(Game().GetFreeRoomPoints(0), 2);
+    EXPECT_TRUE(Active(controller->_toRoomButton));
+    EXPECT_TRUE(Active(controller->_toRoomButtonTutorialArrow));
+    EXPECT_TRUE(Active(controller->_toRoomButtonExclPoint));
+    EXPECT_FALSE(Active(controller->_roomRoot));
+
+    host.Tap(*controller->_toRoomButton);
+    host.StepSeconds(0.6);
+    EXPECT_TRUE(Active(controller->_roomRoot));
+    EXPECT_TRUE(Showing(DialogType::FirstOpenRoom));
+    EXPECT_FALSE(Active(controller->_toRoomButtonTutorialArrow));
+    EXPECT_TRUE(Active(controller->_showRoomUpgradePopupTutorialArrow));
+    DialogController::instance()->CloseCurrentDialog();
+    host.StepSeconds(0.6);
+
+    ASSERT_TRUE(Active(controller->_showUpgradePopupButton));
+    EXPECT_TRUE(Active(controller->_upgradeButtonExclPoint));
+    host.Tap(*controller->_showUpgradePopupButton);
+    host.StepSeconds(0.6);
+    ASSERT_TRUE(Showing(DialogType::RoomUpgrade));
+    EXPECT_FALSE(Active(controller->_showRoomUpgradePopupTutorialArrow));
+
+    RoomUpgradePopup* popup = RoomUpgradePopup::Instance();
+    ASSERT_TRUE(popup && popup->widget);
+    UpgradeRoomItem* wall = popup->widget->items[0].Get();
+    ASSERT_TRUE(wall && wall->buyButton);
+    host.Tap(wall->buyButton->gameObject());
+    host.Step(3);
+    // The sequence: every touch held off, the dialog away while the room shows its new wall, the dialog back.
+    EXPECT_TRUE(Active(controller->_allCanvasBlocker));
+    host.StepSeconds(0.8);
+    EXPECT_FALSE(Showing(DialogType::RoomUpgrade));
+    EXPECT_EQ(Game().Rooms().GetRoom(0)->GetLevelByIndex(0), 1);
+    host.StepSeconds(2.0);
+    EXPECT_TRUE(Showing(DialogType::RoomUpgrade));
+    EXPECT_FALSE(Active(controller->_allCanvasBlocker));
+    ASSERT_NE(controller->_roomVisual, nullptr);
+    EXPECT_EQ(controller->_roomVisual->ItemLevel(0), 1);
+    EXPECT_EQ(Game().GetFreeRoomPoints(0), 1);
+
+    DialogController::instance()->CloseCurrentDialog();
+    host.StepSeconds(0.6);
+    controller->HidePlayerRoom();
+    host.StepSeconds(0.6);
+    EXPECT_FALSE(Active(controller->_roomRoot));
+    EXPECT_TRUE(Active(controller->_toRoomButtonExclPoint));  // one point still to spend
+}
+
+TEST_F(RoomScreen, LaterWorldsOpenTheAchievementsInstead) {
+    OpenLevels(2, 5);
+    EXPECT_FALSE(Active(controller->_toRoomButtonExclPoint));
+    ASSERT_TRUE(Active(controller->_toRoomButton));
+    host.Tap(*controller->_toRoomButton);
+    host.StepSeconds(0.6);
+    EXPECT_TRUE(Showing(DialogType::Achievs));
+    EXPECT_FALSE(Active(controller->_roomRoot));
+}
+
+}  // namespace
