@@ -19,6 +19,7 @@
 #include "progression/OfferDefaultPresets.h"
 #include "progression/OfferDialogs.h"
 #include "progression/OfferManager.h"
+#include "services/AssetLocalization.h"
 #include "services/TimeEntity.h"
 #include "services/TimeManager.h"
 #include "ui/DialogController.h"
@@ -70,7 +71,8 @@ struct GameSetup {
 
 class RetentionFixture {
 public:
-    engine::HeadlessHost host;
+    // A small window: every frame is drawn, and these tests step through seconds of frames.
+    engine::HeadlessHost host{"", 90, 160};
     LogWatch log;
     double trustedSeconds = 1.7e9;
     std::shared_ptr<ReportedProgress> reports = std::make_shared<ReportedProgress>();
@@ -83,6 +85,9 @@ public:
             application = &engine::GameObject::Create("Application");
             application->AddComponent<B64XSecurityModule>();
             auto& game = application->AddComponent<GameManager>();
+            // The texts in English, whatever the machine's language: the post-start step picks the stored one.
+            host.Rt().Prefs().SetString(Localization::SAVE_KEY, "en");
+            auto& localization = application->AddComponent<AssetLocalization>();
             auto& time = application->AddComponent<TimeManager>();
             auto& manual = engine::GameObject::Create("ManualTime", application).AddComponent<ManualTime>(trustedSeconds);
             time.SetEntities({&manual});
@@ -102,6 +107,7 @@ public:
             }
             Game::Managers managers;
             managers.timeManager = &time;
+            managers.localization = &localization;
             game.SetManagers(managers);
         }
         host.Step();

@@ -35,12 +35,22 @@ protected:
 TEST_F(AchievementsTest, EveryAchievementIsReportedOncePerStart) {
     Start();
     EXPECT_EQ(reports->order, (std::vector<std::string>{"levels_10", "world_2", "level_5", "chests_4"}));
-    EXPECT_FLOAT_EQ(reports->last["level_5"], 20.0f) << "player level 1 of 5";
+    EXPECT_FLOAT_EQ(reports->last["level_5"], 0.0f) << "a new player is level 0";
     EXPECT_FLOAT_EQ(reports->last["levels_10"], 0.0f);
+
+    // A later start reports again, from the loaded state.
+    GameManager::Instance()->Player().AddExpa(10);
+    GameManager::Instance()->SaveGameToPreferences();
+    reports->order.clear();
+    Restart();
+    EXPECT_EQ(reports->order, (std::vector<std::string>{"levels_10", "world_2", "level_5", "chests_4"}));
+    EXPECT_FLOAT_EQ(reports->last["level_5"], 20.0f) << "player level 1 of 5";
 }
 
 TEST_F(AchievementsTest, ProgressIsCappedAtTheTarget) {
     GameManager& game = Start();
+    game.Player().AddExpa(10);  // level 1, reported on the level-up
+    EXPECT_FLOAT_EQ(reports->last["level_5"], 20.0f);
     for (int i = 0; i < 12; ++i) game.IncMapsFinishedCount();
     game.FireWinPopupClosedEvent();
     EXPECT_FLOAT_EQ(reports->last["levels_10"], 100.0f);
@@ -79,7 +89,7 @@ TEST_F(AchievementsTest, EachKindListensToItsOwnEvent) {
 }
 
 TEST_F(AchievementsTest, ASaveWithFewerValuesLoadsTheFirstOnesAndTheStartRefreshesAll) {
-    Start();
+    Start().Player().AddExpa(10);
     AchievementManager& manager = *AchievementManager::instance();
     const SaveDictionary twoValues = *DictionaryJson::Read(R"({"Achievs":[{"value":7},"junk"]})");
     manager.LoadFromDictionary(&twoValues);
