@@ -20,7 +20,9 @@ void GdprManager::SetOverridenUrls(std::string privacyPolicyUrl, std::string ter
 }
 
 void GdprManager::ApplySettings() {
-    SetOverridenUrls(PlatformSettings::Get(PRIVACY_POLICY_SETTING, ""), PlatformSettings::Get(TERMS_OF_USE_SETTING, ""));
+    // A setting wins over the configured address; an absent one leaves it.
+    if (auto url = PlatformSettings::Find(PRIVACY_POLICY_SETTING)) _overridenPrivacyPolicyUrl = *url;
+    if (auto url = PlatformSettings::Find(TERMS_OF_USE_SETTING)) _overridenTermsOfUseUrl = *url;
 }
 
 engine::Preferences* GdprManager::StoredPreferences() const {
@@ -32,6 +34,7 @@ engine::Preferences* GdprManager::StoredPreferences() const {
 void GdprManager::Init(IGameLogger* logger) {
     _logger = logger;
     _tag = "GdprManager";
+    ApplySettings();
     const engine::Preferences* prefs = StoredPreferences();
     _isShown = prefs && prefs->GetInt(SHOWN_KEY, 0) == 1;
 }

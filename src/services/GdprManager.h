@@ -26,7 +26,7 @@ public:
 
     // Configuration: addresses used instead of the built-in ones when not empty.
     void SetOverridenUrls(std::string privacyPolicyUrl, std::string termsOfUseUrl);
-    // Reads the overrides from the settings.
+    // Reads the overrides from the settings that are set (Init does this).
     void ApplySettings();
     // Stored preferences to use instead of the runtime's (tools and tests).
     void UsePreferences(engine::Preferences* preferences) { _preferences = preferences; }

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
+#include <memory>
+#include <fstream>
 #include <random>
 
 #include "engine/Controls.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
+#include "progression/BaseAchiev.h"
 #include "progression/GameManager.h"
 #include "services/AssetLocalization.h"
 #include "services/AudioManager.h"
@@ -16,6 +20,7 @@
 #include "ui/CUtils.h"
 #include "ui/DialogController.h"
 #include "ui/popups/AchievsPopup.h"
+#include "ui/popups/AchievsSource.h"
 #include "ui/popups/GameButtons.h"
 #include "ui/popups/GameUi.h"
 #include "ui/popups/GdprPopup.h"
@@ -229,6 +234,48 @@ TEST_F(Popups, AchievementsShowTheSourcePageByPageOrTheEmptyState) {
     EXPECT_EQ(popup->Page(), 1);
 }
 
+// An achievement whose progress the test sets.
+class SetAchiev final : public BaseAchiev {
+public:
+    SetAchiev(int32_t target, const char* titleTerm, const char* descriptionTerm, int64_t progress)
+        : BaseAchiev("test." + std::string(titleTerm), target) {
+        TitleTerm = titleTerm;
+        DescriptionTerm = descriptionTerm;
+        SetProgressFromState(progress);
+    }
+    void Init() override {}
+    void RefreshValue() override {}
+};
+
+TEST(AchievementRows, TranslatedWithTheTargetAndTheirProgress) {
+    std::vector<std::unique_ptr<BaseAchiev>> achievs;
+    achievs.push_back(std::make_unique<SetAchiev>(50, "Achiev/FinishLevels", "Achiev/FinishLevels_Description", 20));
+    achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/OpenChests", "Achiev/OpenChests_Description", 3));
+    achievs.push_back(std::make_unique<SetAchiev>(10, "Achiev/Broken", "Achiev/Broken_Description", 0));
+    achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/FinishLevels", "Achiev/FinishLevels_Description", 0));
+    const std::map<std::string, std::string, std::less<>> texts = {
+        {"Achiev/FinishLevels", "Puzzle Ace"},    {"Achiev/FinishLevels_Description", "Finish {0} levels"},
+        {"Achiev/OpenChests", "Treasure Hunter"}, {"Achiev/OpenChests_Description", "Open {0} chests"},
+        {"Achiev/OpenChests_Description_One", "Open your first chest"},
+        {"Achiev/Broken", "Broken"},              {"Achiev/Broken_Description", "Finish {1 levels"}};
+    const auto rows = ui::AchievementEntries(achievs, [&](std::string_view term) {
+        auto it = texts.find(term);
+        return it == texts.end() ? std::string("???") : it->second;
+    });
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[0].title, "Puzzle Ace");
+    EXPECT_EQ(rows[0].description, "Finish 50 levels");
+    EXPECT_FLOAT_EQ(rows[0].progress, 0.4f);
+    EXPECT_FALSE(rows[0].done);
+    // Progress is capped at the target; a target of one reads as its own sentence where the table has one.
+    EXPECT_EQ(rows[1].description, "Open your first chest");
+    EXPECT_FLOAT_EQ(rows[1].progress, 1.0f);
+    EXPECT_TRUE(rows[1].done);
+    // A translation with a broken placeholder shows as written instead of failing the whole list.
+    EXPECT_EQ(rows[2].description, "Finish {1 levels");
+    EXPECT_EQ(rows[3].description, "Finish 1 levels");
+}
+
 std::string TempDataDir() {
     std::random_device rd;
     return (std::filesystem::temp_directory_path() / ("hexfit-consent-" + std::to_string(rd()))).string();
@@ -270,6 +317,29 @@ TEST(Consent, ShownUntilClosedThenNeverAgain) {
         auto& gdpr = GameObject::Create("services").AddComponent<GdprManager>();
         gdpr.Init(&logger);
         EXPECT_TRUE(gdpr.IsShown());
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir, ec);
+}
+
+TEST(Consent, SettingsReplaceTheDocumentAddresses) {
+    const std::string dataDir = TempDataDir();
+    std::filesystem::create_directories(dataDir);
+    {
+        std::ofstream settings(std::filesystem::path(dataDir) / "settings.json");
+        settings << R"({"privacy_policy_url": "https://legal.example/privacy"})";
+    }
+    {
+        HeadlessHost host(dataDir);
+        uitest::RecordingLogger logger;
+        auto& gdpr = GameObject::Create("services").AddComponent<GdprManager>();
+        // The configured terms address stays, as no setting names it.
+        gdpr.SetOverridenUrls("", "https://docs.example/terms");
+        gdpr.Init(&logger);
+        gdpr.OpenPrivacyPolicyUrl();
+        gdpr.OpenTermsOfUseUrl();
+        EXPECT_EQ(host.Rt().OpenedUrls(),
+                  (std::vector<std::string>{"https://legal.example/privacy", "https://docs.example/terms"}));
     }
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);

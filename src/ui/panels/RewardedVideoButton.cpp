@@ -2,8 +2,10 @@
 
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "monetisation/AdManager.h"
 #include "progression/GameManager.h"
 #include "progression/rules/NumberText.h"
 #include "services/Localization.h"
@@ -11,17 +13,6 @@
 #include "ui/Toast.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/scenes/MenuLook.h"
-
-// The rewarded-video service. This build has no ad manager yet, so no video is ever loaded and a request is
-// answered, truthfully, with the "no video available" message instead of a reward.
-namespace {
-bool IsVideoLoaded() { return false; }
-
-void ShowVideo(const char*, const std::function<void()>&, const std::function<void()>& failAction) {
-    if (auto* toast = Toast::instance()) toast->ShowMessage(Localization::Localize("Standard/AdIsNotLoaded"), RewardedVideoButton::TOAST_SECONDS);
-    if (failAction) failAction();
-}
-}  // namespace
 
 RewardedVideoButton& RewardedVideoButton::Create(engine::GameObject& parent, engine::Vec2 position) {
     using namespace menulook;
@@ -52,9 +43,20 @@ void RewardedVideoButton::OnDestroy() {
 
 void RewardedVideoButton::Start() { RefreshLoadedState(); }
 
-void RewardedVideoButton::OnEnable() { _isRewardGet = false; }
+void RewardedVideoButton::OnEnable() {
+    _isRewardGet = false;
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->OnVideoLoadedEvent.Subscribe(this, &RewardedVideoButton::RefreshLoadedState);
+        ads->OnVideoClosedEvent.Subscribe(this, &RewardedVideoButton::OnVideoClosed);
+    }
+}
 
-void RewardedVideoButton::OnDisable() {}
+void RewardedVideoButton::OnDisable() {
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->OnVideoLoadedEvent.Unsubscribe(this, &RewardedVideoButton::RefreshLoadedState);
+        ads->OnVideoClosedEvent.Unsubscribe(this, &RewardedVideoButton::OnVideoClosed);
+    }
+}
 
 void RewardedVideoButton::Update() {
     if (!_actionForUpdate) return;
@@ -64,12 +66,27 @@ void RewardedVideoButton::Update() {
 }
 
 void RewardedVideoButton::RefreshLoadedState() {
-    if (_notLoadedBackground) _notLoadedBackground->SetActive(!IsVideoLoaded());
+    AdManager* ads = AdManager::Instance();
+    if (_notLoadedBackground) _notLoadedBackground->SetActive(!(ads && ads->IsVideoLoaded()));
 }
 
 void RewardedVideoButton::OnClick() {
     ui::PlayDefaultButtonSound();
-    ShowVideo(PLACEMENT, [this] { SuccessAdFinished(); }, [] {});
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        // No ad service at all: say so, as the ad manager does when it has no video.
+        if (auto* toast = Toast::instance())
+            toast->ShowMessage(Localization::Localize("Standard/AdIsNotLoaded"), TOAST_SECONDS);
+        return;
+    }
+    // The result may come after the scene has gone.
+    engine::Ref<RewardedVideoButton> self(this);
+    ads->ShowVideo(
+        PLACEMENT,
+        [self] {
+            if (RewardedVideoButton* button = self.Get()) button->SuccessAdFinished();
+        },
+        [] {});
 }
 
 void RewardedVideoButton::SuccessAdFinished() {
@@ -82,6 +99,8 @@ void RewardedVideoButton::SuccessAdFinished() {
 }
 
 void RewardedVideoButton::OnVideoClosed() {
+    // The watched video is used up: cover the button until the next one has loaded.
+    RefreshLoadedState();
     if (!_isRewardGet) return;
     _isRewardGet = false;
     _actionForUpdate = [] {

@@ -3,6 +3,7 @@
 #include "ui/DialogController.h"
 #include "ui/UiLayers.h"
 #include "ui/popups/AchievsPopup.h"
+#include "ui/popups/AchievsSource.h"
 #include "ui/popups/GdprPopup.h"
 #include "ui/popups/QuitPopup.h"
 #include "ui/popups/RatePopup.h"
@@ -16,9 +17,8 @@ void RegisterGameDialogTemplates(DialogController& controller) {
     controller.SetTemplate(DialogType::Settings, MakeDialogTemplate<SettingsPopup>(&BuildSettingsPopup));
     controller.SetTemplate(DialogType::GDPR, MakeDialogTemplate<GdprPopup>(&BuildGdprPopup));
     controller.SetTemplate(DialogType::Rate, MakeDialogTemplate<RatePopup>(&BuildRatePopup));
-    // Rows come from the achievements once they report them.
     controller.SetTemplate(DialogType::Achievs, MakeDialogTemplate<AchievsPopup>([](engine::GameObject& root) {
-                               return BuildAchievsPopup(root, {});
+                               return BuildAchievsPopup(root, &CurrentAchievementEntries);
                            }));
 }
 
