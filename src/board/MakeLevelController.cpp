@@ -61,14 +61,36 @@ void MakeLevelController::Start() {
     if (engine::InputField* input = levelInput.Get()) input->SetText(Number(prefs.GetInt(LEVEL_PREFERENCE, 1)), false);
     if (engine::InputField* input = numRowInput.Get()) input->SetText(Number(editorrules::DEFAULT_ROWS), false);
     if (engine::InputField* input = numColInput.Get()) input->SetText(Number(editorrules::DEFAULT_COLUMNS), false);
-    for (engine::InputField* input : {worldInput.Get(), levelInput.Get(), numColInput.Get(), numRowInput.Get()})
-        if (input) input->onValueChanged.Subscribe(this, &MakeLevelController::OnInputChanged);
+    for (engine::InputField* input : Inputs()) input->onValueChanged.Subscribe(this, &MakeLevelController::OnInputChanged);
     ReadInputs();
     RefreshButtons();
     Say("Choose a world and a level, then press " + std::string(_store && _store->Exists(world, level) ? "Load" : "Add") + ".");
 }
 
 void MakeLevelController::OnInputChanged(const std::string&) { ReadInputs(); }
+
+std::vector<engine::InputField*> MakeLevelController::Inputs() const {
+    std::vector<engine::InputField*> inputs;
+    for (engine::InputField* input : {worldInput.Get(), levelInput.Get(), numColInput.Get(), numRowInput.Get()})
+        if (input) inputs.push_back(input);
+    return inputs;
+}
+
+void MakeLevelController::Update() {
+    engine::InputField* typing = _typingInput.Get();
+    for (engine::InputField* input : Inputs())
+        if (input->IsFocused() && input != typing) {
+            if (typing) typing->Unfocus();
+            typing = input;
+        }
+    if (typing && !typing->IsFocused()) typing = nullptr;
+    _typingInput = typing;
+}
+
+void MakeLevelController::EndTyping() {
+    for (engine::InputField* input : Inputs()) input->Unfocus();
+    _typingInput = nullptr;
+}
 
 void MakeLevelController::ReadInputs() {
     struct Field {
@@ -113,6 +135,7 @@ std::string MakeLevelController::RecordName() const {
 }
 
 void MakeLevelController::OnLoadClick() {
+    EndTyping();
     TileRegion2* region = tileRegion.Get();
     if (!region || !_store) return;
     std::string error;
@@ -199,6 +222,7 @@ std::vector<glm::vec2> MakeLevelController::UnmarkedSlots() const {
 }
 
 void MakeLevelController::GeneratePositions() {
+    EndTyping();
     TileRegion2* region = tileRegion.Get();
     if (!_recordLoaded || !region) return;
     // Cells already cut into a piece stay on the board: only cells unmarked and in no piece are left out.
@@ -217,6 +241,7 @@ void MakeLevelController::GeneratePositions() {
 }
 
 void MakeLevelController::GeneratePieces() {
+    EndTyping();
     TileRegion2* region = tileRegion.Get();
     if (!_recordLoaded || !region) return;
     if (!doneGeneratePieces) {
@@ -231,7 +256,7 @@ void MakeLevelController::GeneratePieces() {
         piecesResult = editorrules::GroupsText(groups);
         if (totalTiles != static_cast<int>(listSlots.size())) {
             region->ShowGroups(groups);
-            Say("Piece " + Number(static_cast<int>(pieces.size())) + " cut (" + Counted(fresh.size(), "cell", "cells") + "); " +
+            Say("Piece " + Number(static_cast<int>(pieces.size()) - 1) + " cut (" + Counted(fresh.size(), "cell", "cells") + "); " +
                 Counted(listSlots.size() - static_cast<size_t>(totalTiles), "cell", "cells") + " left to cut.");
             return;
         }
@@ -266,6 +291,7 @@ void MakeLevelController::GeneratePieces() {
 }
 
 void MakeLevelController::ApplyLevel() {
+    EndTyping();
     if (!_recordLoaded || !doneGeneratePieces) return;
     Say(RecordName() + " - " + editorrules::Verdict(levelrules::CheckLevel(_loadedWorld, _loadedLevel, gameLevel)));
 }
@@ -283,7 +309,7 @@ void MakeLevelController::OnPieceArranged(const Piece2& piece) {
     const std::string text = TrayPiecesText();
     gameLevel.pieces = text;
     piecesResult = text;
-    StoreRecord(std::string(piece.isExtra ? "Decoy " : "Piece ") + Number(piece.id + 1) + " moved to tray cell " +
+    StoreRecord(std::string(piece.isExtra ? "Decoy " : "Piece ") + Number(piece.id) + " moved to tray cell " +
                 levelformat::ConvertToString(piece.bottomPosition));
 }
 

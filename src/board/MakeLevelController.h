@@ -49,6 +49,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void OnInputChanged(const std::string& text);
@@ -68,6 +69,8 @@ public:
 
 private:
     void ReadInputs();
+    std::vector<engine::InputField*> Inputs() const;
+    void EndTyping();
     void RefreshButtons();
     void RefreshLoadLabel();
     void CollectSlots();
@@ -81,6 +84,8 @@ private:
 
     std::optional<EditorLevelStore> _store;
     bool _recordLoaded = false;
+    // The input that takes the typing; a tap on another one moves the typing there.
+    engine::Ref<engine::InputField> _typingInput;
     std::string _status;
     // Where the loaded record came from: edits go back there even if the inputs have moved on since.
     int _loadedWorld = 1, _loadedLevel = 1;

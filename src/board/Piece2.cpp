@@ -62,4 +62,5 @@ void Piece2::OnEndDrag(engine::PointerEventData& e) {
         });
     }
     matches.clear();
+    if (region) region->ClearTrayHighlights();
 }

@@ -28,6 +28,9 @@ void Place(Tile& tile, glm::vec3 localPosition, float scale, glm::vec2 address) 
     tile.position = address;
 }
 
+// Where a dragged piece would land.
+constexpr engine::Color TRAY_HIGHLIGHT = engine::Color::FromRgb(0xffe066);
+
 void AddLabel(Tile& tile, glm::vec2 address, float fontSize) {
     GameObject& o = GameObject::Create("Label", &tile.gameObject());
     o.size = tile.gameObject().size;
@@ -217,7 +220,13 @@ std::vector<glm::vec2> TileRegion2::TrayCellsOf(const Piece2& piece, glm::vec2 t
     return hexgrid::GetMatchPositions(anchor, piece.tilePositions, trayCell);
 }
 
-bool TileRegion2::CheckMatch(Piece2& piece) const {
+void TileRegion2::ClearTrayHighlights() {
+    for (const engine::Ref<Tile>& cell : _highlighted)
+        if (Tile* tile = cell.Get(); tile && tile->image) tile->image->color = engine::colors::White;
+    _highlighted.clear();
+}
+
+bool TileRegion2::CheckMatch(Piece2& piece) {
     std::vector<glm::vec2> taken;
     for (const Piece2* other : pieces)
         if (other != &piece) {
@@ -235,5 +244,12 @@ bool TileRegion2::CheckMatch(Piece2& piece) const {
         boardrules::FindMatch(views, piece.gameObject().WorldPosition(), anchor, piece.tilePositions);
     piece.matches.clear();
     for (size_t index : result.Matches) piece.matches.emplace_back(bottomSlots.InOrder()[index]);
+    ClearTrayHighlights();
+    if (result.Full)
+        for (const engine::Ref<Tile>& cell : piece.matches)
+            if (Tile* tile = cell.Get(); tile && tile->image) {
+                tile->image->color = TRAY_HIGHLIGHT;
+                _highlighted.push_back(cell);
+            }
     return result.Full;
 }

@@ -45,10 +45,13 @@ public:
     void ShowGroups(const std::vector<std::vector<glm::vec2>>& groups);
 
     // Matches a dragged piece against the tray cells no other piece covers; answers whether all its cells fit.
-    bool CheckMatch(Piece2& piece) const;
+    // The cells of a full match light up until the next check or ClearTrayHighlights.
+    bool CheckMatch(Piece2& piece);
+    void ClearTrayHighlights();
     // The tray cells a piece would cover with its anchor on trayCell.
     static std::vector<glm::vec2> TrayCellsOf(const Piece2& piece, glm::vec2 trayCell);
 
 private:
+    std::vector<engine::Ref<Tile>> _highlighted;
     static inline engine::Ref<TileRegion2> _instance;
 };

@@ -141,6 +141,22 @@ TEST_F(Editor, InputsAreParsedAndKeptInBounds) {
     }
 }
 
+TEST_F(Editor, TypingGoesOnlyToTheInputTappedLast) {
+    Open();
+    host->Tap(*host->Find("WorldInput"));
+    host->Tap(*host->Find("LevelInput"));
+    EXPECT_FALSE(Input("WorldInput").IsFocused());
+    ASSERT_TRUE(Input("LevelInput").IsFocused());
+    host->Rt().GetInput().QueueText("2");
+    host->Step();
+    EXPECT_EQ(Input("WorldInput").GetText(), "1");
+    EXPECT_EQ(Input("LevelInput").GetText(), "12");
+    EXPECT_EQ(C().level, 12);
+    Press("LoadButton");
+    EXPECT_FALSE(Input("LevelInput").IsFocused());
+    EXPECT_EQ(C().LoadedLevel(), 12);
+}
+
 TEST_F(Editor, AddingALevelBuildsABlankGridAndRemembersWorldAndLevel) {
     AddBlank(2, 9, 3, 2);
     EXPECT_EQ(Region().slots.size(), 6u);
@@ -191,6 +207,10 @@ TEST_F(Editor, FourSlotsCutThreeAndOneAreCompleteAtTheSecondPress) {
     EXPECT_EQ(C().piecesResult, "0,0-0,1-1,0-0,0|");
     EXPECT_EQ(Record(2, 5)->pieces, "") << "an unfinished cut is not written";
     EXPECT_FALSE(Button("ApplyButton").Interactable());
+    // The cut piece shows in colour over its cells while the rest is cut.
+    const auto& shown = host->Find("Pieces")->Children();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_NEAR(glm::length(shown[0]->WorldPosition() - Cell({0, 0}).gameObject().WorldPosition()), 0.0f, 1e-4f);
 
     // No newly unmarked cell: nothing changes.
     Press("PiecesButton");
@@ -242,8 +262,17 @@ TEST_F(Editor, ATrayPieceLandsOnFreeCellsAndFliesBackFromTakenOnes) {
     Press("LoadButton");
     ASSERT_EQ(Region().pieces.size(), 2u);
 
-    // The single cell lies on top: move it to (6,2).
-    DragAnchor(P(1), TrayWorld({6, 2}));
+    // The single cell lies on top: move it to (6,2). On the way the cell it would land on lights up.
+    Tile& target = *Region().bottomSlots.Find({6, 2});
+    host->PointerDown(P(1).gameObject().WorldPosition());
+    host->Step();
+    host->PointerMove(TrayWorld({6, 2}) + vec3{0.05f, 0, 0});
+    host->Step();
+    EXPECT_NE(target.image->color, engine::colors::White);
+    host->PointerUp(TrayWorld({6, 2}));
+    host->Step();
+    EXPECT_EQ(target.image->color, engine::colors::White);
+    ASSERT_TRUE(host->StepUntil([&] { return P(1).status == Piece::Status::OnBottom; }));
     EXPECT_EQ(P(1).bottomPosition, vec2(6, 2));
     EXPECT_NEAR(glm::length(P(1).gameObject().WorldPosition() - TrayWorld({6, 2})), 0.0f, 1e-4f);
     EXPECT_EQ(Record(2, 5)->pieces, "0,0-0,1-1,0-0,0|1,1-6,2|");
@@ -289,6 +318,22 @@ TEST_F(Editor, LoadingARecordShowsItsBoardAndTrayAndKeepsItsStones) {
     TapCells({{0, 0}, {1, 0}});
     Press("PiecesButton");
     EXPECT_EQ(Record(3, 2)->pieces, "0,0-0,1-2,1|1,0-6,1|0,0-10,1-r|1,0-0,0-r|");
+}
+
+TEST_F(Editor, PiecesAreWrittenAnchorFirstWhateverTheOrderOfTheBoard) {
+    WriteRecord(2, 3, {"1,1|1,0|0,1|0,0|2,0|", ""});
+    Open();
+    Type("WorldInput", "2");
+    Type("LevelInput", "3");
+    Press("LoadButton");
+    TapCells({{1, 0}, {1, 1}, {0, 1}, {0, 0}});
+    Press("PiecesButton");
+    TapCells({{2, 0}});
+    Press("PiecesButton");
+    EXPECT_EQ(Record(2, 3)->pieces, "0,0-0,1-1,0-1,1-0,0|2,0-0,0|");
+    TapCells({{1, 1}, {0, 1}});
+    Press("PiecesButton");
+    EXPECT_EQ(Record(2, 3)->pieces, "0,0-0,1-1,0-1,1-0,0|2,0-0,0|0,1-1,1-0,0-r|");
 }
 
 TEST_F(Editor, MapInTheMiddleOfACutKeepsTheCutCells) {
