@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "app/PlatformServicesTemplate.h"
-#include "app/PlatformServicesTemplate.h"
+#include "app/RetentionServicesTemplate.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "framework/B64XSecurityModule.h"
@@ -18,6 +18,7 @@
 #include "progression/GameManager.h"
 #include "services/AssetLocalization.h"
 #include "services/AudioManager.h"
+#include "services/GdprManager.h"
 #include "services/NetworkManager.h"
 #include "services/PlatformSettings.h"
 #include "services/RemoteConfiguration.h"
@@ -26,6 +27,7 @@
 #include "services/SystemTimeEntity.h"
 #include "services/TimeManager.h"
 #include "services/WebRequestTextDownloaderFactory.h"
+#include "ui/GameUIManager.h"
 
 namespace app {
 namespace {
@@ -100,14 +102,15 @@ engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
     Sound::AddTo(audioObject);
     managers.analyticsManager = AddAnalytics(root);
     managers.localization = &root.AddComponent<AssetLocalization>();
+    managers.gdprManager = &root.AddComponent<GdprManager>();
+    // The player-facing service messages (no internet, no video, watch to the end, purchase failed).
+    managers.uiManager = &root.AddComponent<GameUIManager>();
+    managers.notificationManager = AddNotificationManager(root);
     managers.adManager = AddAdManager(root);
     managers.billingManager = AddBillingManager(root);
     // The cloud save and the social services are single instances beside the application object.
     AddSocialManagers();
-    managers.adManager = AddAdManager(root);
-    managers.billingManager = AddBillingManager(root);
-    // The cloud save and the social services are single instances beside the application object.
-    AddSocialManagers();
+    AddRetentionManagers(root, game);
 
     game.SetManagers(managers);
     return root;

@@ -10,7 +10,9 @@
 #include "engine/Preferences.h"
 #include "framework/Game.h"
 #include "framework/Initializer.h"
+#include "monetisation/AdManager.h"
 #include "monetisation/AnalyticsManager.h"
+#include "monetisation/BillingManager.h"
 #include "services/AudioManager.h"
 #include "services/Localization.h"
 #include "services/NetworkManager.h"
@@ -24,6 +26,7 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
     engine::Log::SetQuiet(true);
     // Keep the configuration download on this machine: nothing listens on the discard port.
     ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
+    ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
     engine::HeadlessHost host;
     ASSERT_TRUE(host.Ok());
     Initializer::ResetForNewRuntime();
@@ -53,6 +56,19 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
     ASSERT_EQ(TimeManager::Instance()->SortedEntities().size(), 1u);
     EXPECT_EQ(TimeManager::Instance()->SortedEntities()[0]->EntityName(), "SystemTime");
 
+    // The managers the game starts are the single instances everyone else reaches; a second ad or
+    // billing manager would stay unstarted behind Instance() and refuse every video and purchase.
+    ASSERT_NE(AdManager::Instance(), nullptr);
+    EXPECT_TRUE(AdManager::Instance()->IsInitialized());
+    ASSERT_NE(BillingManager::Instance(), nullptr);
+    EXPECT_NE(BillingManager::Instance()->ActiveBilling(), nullptr);
+    std::vector<AdManager*> adManagers;
+    game->gameObject().GetComponentsInChildren(adManagers, true);
+    EXPECT_EQ(adManagers.size(), 1u);
+    std::vector<BillingManager*> billingManagers;
+    game->gameObject().GetComponentsInChildren(billingManagers, true);
+    EXPECT_EQ(billingManagers.size(), 1u);
+
     host.Rt().LoadScene(1);
     host.Step(2);
     EXPECT_EQ(Game::Instance(), game);
@@ -64,6 +80,7 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
     game->OnApplicationQuit();
     EXPECT_FALSE(host.Rt().Prefs().GetString("save").empty());
     ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
+    ::unsetenv("HEXFIT_OUR_GAMES_URL");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // store client, so the ads fall back to the empty service and the store never becomes ready; the
 // social services sign in at once and the cloud save stays inactive. The development aids replace
 // both with the placeholder video and the confirming store.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -24,6 +25,9 @@
 #include "monetisation/EmptyAdService.h"
 #include "monetisation/StoreBilling.h"
 #include "progression/GameManager.h"
+#include "services/Localization.h"
+#include "ui/Toast.h"
+#include "ui/UiLayers.h"
 
 namespace {
 
@@ -33,11 +37,19 @@ protected:
         engine::Log::SetQuiet(true);
         // Keep the configuration download on this machine: nothing listens on the discard port.
         ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
+        ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
         ASSERT_TRUE(host.Ok());
         Initializer::ResetForNewRuntime();
-        host.Rt().RegisterScene(0, "Home", [] { app::PlaceInitializer(); });
+        // Every game scene has the interface layers; the toast carries the services' messages.
+        host.Rt().RegisterScene(0, "Home", [] {
+            app::PlaceInitializer();
+            ui::BuildUiLayers();
+        });
     }
-    void TearDown() override { ::unsetenv("HEXFIT_REMOTE_CONFIG_URL"); }
+    void TearDown() override {
+        ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
+        ::unsetenv("HEXFIT_OUR_GAMES_URL");
+    }
 
     void Start(const app::AppOptions& options = {}) {
         host.Rt().LoadSceneNow(0);
@@ -54,10 +66,13 @@ protected:
         return data;
     }
 
+    static std::string Toasted() { return Toast::instance() ? Toast::instance()->CurrentMessage() : std::string(); }
+    static std::string Localized(const char* key) { return Localization::Instance()->LocalizeText(key); }
+
     engine::HeadlessHost host;
 };
 
-TEST_F(PlatformTemplate, DesktopReportsAdsAndStoreUnavailableTruthfully) {
+TEST_F(PlatformTemplate, DesktopHasNoVideoAndSaysSo) {
     Start();
     AdManager* ads = AdManager::Instance();
     ASSERT_NE(ads, nullptr);
@@ -65,7 +80,14 @@ TEST_F(PlatformTemplate, DesktopReportsAdsAndStoreUnavailableTruthfully) {
     ASSERT_EQ(ads->ActiveServices().size(), 1u);
     EXPECT_NE(dynamic_cast<EmptyAdService*>(ads->ActiveServices()[0]), nullptr);
     EXPECT_FALSE(ads->IsVideoLoaded());
+    bool failed = false;
+    ads->ShowVideo("HintAds", [] { FAIL() << "no video can reward on the desktop"; }, [&] { failed = true; });
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(Toasted(), Localized("Standard/AdIsNotLoaded"));
+}
 
+TEST_F(PlatformTemplate, DesktopStoreRefusesPurchasesAndSaysSo) {
+    Start();
     BillingManager* billing = BillingManager::Instance();
     ASSERT_NE(billing, nullptr);
     EXPECT_NE(dynamic_cast<StoreBilling*>(billing->ActiveBilling()), nullptr);
@@ -75,6 +97,8 @@ TEST_F(PlatformTemplate, DesktopReportsAdsAndStoreUnavailableTruthfully) {
     billing->PurchaseFailedEvent.Subscribe(&reason, 1, [&](const std::string&, const std::string& r) { reason = r; });
     billing->BuyProduct("hints_1");
     EXPECT_EQ(reason, "Billing is not initialized");
+    host.Step();
+    EXPECT_EQ(Toasted(), fmt::format(fmt::runtime(Localized("Standard/PurchaseIsFailed")), "Billing is not initialized"));
 }
 
 TEST_F(PlatformTemplate, DesktopSignsInButNeverUploads) {
