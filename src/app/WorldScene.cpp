@@ -9,6 +9,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "progression/ChestBottomView.h"
+#include "progression/DailyGiftCheck.h"
 #include "progression/ScoreContainer.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
@@ -78,7 +79,12 @@ void BuildWorldScene() {
 
     engine::GameObject& canvas = Canvas("WorldCanvas");
     Background(canvas);
-    canvas.AddComponent<WorldController>().gameMaster = &menu::BuildGameMasterRoot;
+    auto& controller = canvas.AddComponent<WorldController>();
+    controller.gameMaster = &menu::BuildGameMasterRoot;
+    // The daily gift opens here, once per day.
+    canvas.AddComponent<DailyGiftCheck>().onGiftDue = [ref = engine::Ref<WorldController>(&controller)] {
+        if (WorldController* c = ref.Get()) c->OnDailyGiftReached();
+    };
     canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = 0;
 
     auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);

@@ -13,7 +13,7 @@ namespace {
 constexpr float PANEL_HEIGHT = 1040;
 constexpr float COLUMN_STEP = 270;
 constexpr float ROW_STEP = 320;
-constexpr float GRID_TOP = 250;  // centre of the first row
+constexpr float GRID_CENTRE = -40;  // the rows sit around this height, below the caption
 constexpr int COLUMNS = 2;
 constexpr float MAX_GRID_HEIGHT = 3 * ROW_STEP;
 }  // namespace
@@ -46,7 +46,8 @@ void OurGamesDialog::LayOut(size_t shown) {
         const size_t row = k / COLUMNS, column = k % COLUMNS;
         const size_t inRow = std::min<size_t>(COLUMNS, shown - row * COLUMNS);
         const float x = inRow == 1 ? 0 : (static_cast<float>(column) - 0.5f) * COLUMN_STEP * scale;
-        o.localPosition = {x, GRID_TOP * scale - static_cast<float>(row) * ROW_STEP * scale + (1 - scale) * 60, 0};
+        const float firstRow = GRID_CENTRE + (static_cast<float>(rows) - 1) * ROW_STEP * scale / 2;
+        o.localPosition = {x, firstRow - static_cast<float>(row) * ROW_STEP * scale, 0};
         o.localScale = {scale, scale, 1};
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 constexpr engine::Vec2 ITEM_SIZE{250, 300};
-constexpr float PICTURE_SIZE = 210;
+constexpr float PICTURE_SIZE = 190;
 }  // namespace
 
 void OurGamesDialogItem::Awake() {
@@ -39,7 +39,7 @@ OurGamesDialogItem& OurGamesDialogItem::Create(engine::GameObject& parent) {
     auto& item = root.AddComponent<OurGamesDialogItem>();
 
     engine::GameObject& picture = engine::GameObject::Create("Picture", &root);
-    picture.localPosition = {0, 32, 0};
+    picture.localPosition = {0, 42, 0};
     picture.size = {PICTURE_SIZE, PICTURE_SIZE};
     auto& image = picture.AddComponent<engine::Image>(engine::Sprite::White());
     image.preserveAspect = true;

@@ -1,0 +1,15 @@
+#include "progression/DailyGiftCheck.h"
+
+#include "progression/DailyBonusDay.h"
+#include "progression/GameManager.h"
+
+void DailyGiftCheck::Start() { GameManager::SetPostStartGameCallback(this, &DailyGiftCheck::CheckGift); }
+
+void DailyGiftCheck::OnDestroy() { GameManager::RemovePostStartGameCallback(this, &DailyGiftCheck::CheckGift); }
+
+void DailyGiftCheck::CheckGift() {
+    // One look per opening of the screen.
+    if (_checked) return;
+    _checked = true;
+    if (DailyBonusDay::ClaimTodayIfDue() && onGiftDue) onGiftDue();
+}
