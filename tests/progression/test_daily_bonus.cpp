@@ -7,6 +7,7 @@
 #include "progression/DailyBonusDay.h"
 #include "progression/DailyBonusDialogs.h"
 #include "progression/DailyBonusPopup.h"
+#include "progression/DailyGiftCheck.h"
 #include "progression/GiftDialog.h"
 #include "progression/rules/DailyBonusRules.h"
 
@@ -107,4 +108,32 @@ TEST_F(DailyBonusTest, TheGiftBoxPaysOnceHoweverOftenItIsPressed) {
     EXPECT_EQ(game.Chest().Tokens(), keys + 80);
     EXPECT_FALSE(dialog->beforeOpening->ActiveSelf());
     EXPECT_TRUE(dialog->afterOpening->ActiveSelf());
+}
+
+TEST_F(DailyBonusTest, TheWorldScreenOffersTheGiftOncePerDay) {
+    trustedSeconds = 19675.0 * 86400 + 3600;
+    Start();
+    int offered = 0;
+    auto openScreen = [&] {
+        engine::GameObject* screen = nullptr;
+        {
+            engine::Runtime::BuildBatch batch;
+            screen = &engine::GameObject::Create("WorldScreen");
+            screen->AddComponent<DailyGiftCheck>().onGiftDue = [&] { ++offered; };
+        }
+        host.Step(2);
+        engine::GameObject::Destroy(screen);
+        host.Step();
+    };
+
+    openScreen();
+    EXPECT_EQ(offered, 1);
+    EXPECT_EQ(StoredSave()["dailyBonusDay"], 19675) << "today is stored when the gift is offered";
+    openScreen();
+    trustedSeconds += 20 * 3600;
+    openScreen();
+    EXPECT_EQ(offered, 1) << "coming back the same day offers nothing";
+    trustedSeconds += 4 * 3600;
+    openScreen();
+    EXPECT_EQ(offered, 2) << "the next day";
 }
