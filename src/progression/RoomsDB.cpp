@@ -27,3 +27,15 @@ std::string RoomsDB::GetChair1Sprite(int level) const { return Picture(level, &R
 std::string RoomsDB::GetTableSprite(int level) const { return Picture(level, &RoomInfo::TableSprite); }
 std::string RoomsDB::GetChair2Sprite(int level) const { return Picture(level, &RoomInfo::Chair2Sprite); }
 std::string RoomsDB::GetCeilingSprite(int level) const { return Picture(level, &RoomInfo::CeilingSprite); }
+
+std::string RoomsDB::GetItemSprite(int itemIndex, int level) const {
+    switch (itemIndex) {
+        case 0: return GetWallSprite(level);
+        case 1: return GetFloorSprite(level);
+        case 2: return GetRefrigeratorSprite(level);
+        case 3: return GetFurnitureSprite(level);
+        case 4: return GetTableSprite(level);
+        case 5: return GetChair1Sprite(level);
+        default: return {};
+    }
+}

@@ -31,6 +31,9 @@ public:
     std::string GetTableSprite(int level) const;
     std::string GetChair2Sprite(int level) const;
     std::string GetCeilingSprite(int level) const;
+    // The picture that stands for an upgradable item (0 wall … 5 chairs) at a level: the first chair
+    // for the chairs; empty for an unknown item.
+    std::string GetItemSprite(int itemIndex, int level) const;
 
 private:
     const RoomInfo* InfoForLevel(int level) const;

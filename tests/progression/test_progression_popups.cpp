@@ -22,6 +22,7 @@
 #include "progression/popups/LevelCompletePopup.h"
 #include "progression/popups/ProgressionDialogs.h"
 #include "progression/rooms/RoomUpgradePopup.h"
+#include "progression/rooms/RoomVisual.h"
 #include "progression/rooms/UpgradeRoomItem.h"
 #include "progression/rooms/UpgradeRoomWidget.h"
 #include "ui/DialogController.h"
@@ -265,6 +266,7 @@ TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     RoomUpgradePopup* popup = RoomUpgradePopup::Instance();
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->pointsText->GetText(), "1");
+    EXPECT_EQ(popup->roomPreview->ItemLevel(0), 0);
     UpgradeRoomWidget& widget = *popup->widget;
     EXPECT_EQ(widget.MaxLevel(), 1);
     for (const auto& item : widget.items) {
@@ -285,6 +287,10 @@ TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     EXPECT_FALSE(widget.items[0]->buyButton->gameObject().ActiveSelf());
     EXPECT_EQ(widget.items[0]->levelIcons[0]->sprite, widget.items[0]->fullLevelSprite);
     EXPECT_FLOAT_EQ(widget.items[0]->buttonGroup->alpha, 0.5f);
+    // The room picture and the wall's own picture follow the upgrade; the other items still preview level 1.
+    EXPECT_EQ(popup->roomPreview->ItemLevel(0), 1);
+    EXPECT_FLOAT_EQ(widget.items[0]->picture->color.a, 1.0f);
+    EXPECT_LT(widget.items[2]->picture->color.a, 1.0f);
 
     // Filled again (as the level-selection screen does after its upgrade sequence): dimmed buttons.
     widget.SetContent(0);

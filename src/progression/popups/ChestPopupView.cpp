@@ -75,12 +75,12 @@ ChestPopup* BuildChestPopup(engine::GameObject& root) {
     popup.rewardView = &view;
     popup.rewardRoot = &reward;
 
-    GameObject& bonus = AddWell(panel, "X2Tokens", {0, -110}, {420, 64}, Color::FromRgb(0xffe8a3));
+    GameObject& bonus = AddWell(panel, "X2Tokens", {0, -140}, {420, 64}, Color::FromRgb(0xffe8a3));
     AddIcon(bonus, "Key", "key", {-170, 0}, 48);
     AddLabel(bonus, "Text", "Reward/x2Tokens", {20, 0}, {330, 50}, Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK));
     popup.x2TokensMark = &bonus;
 
-    Text& description = AddPlainLabel(panel, "Description", "", {0, -205}, {520, 110},
+    Text& description = AddPlainLabel(panel, "Description", "", {0, -222}, {520, 90},
                                       Options(style::SMALL_SIZE, engine::FontStyle::Body, style::INK_SOFT));
     description.wrap = true;
     popup.descriptionText = &description;

@@ -17,6 +17,10 @@ namespace style = ui::style;
 constexpr float PANEL_HEIGHT = 930;
 constexpr float ROW_WIDTH = 540;
 constexpr float ROW_HEIGHT = 120;
+// The rows come in one after another once the panel has shown.
+constexpr float FIRST_ROW_DELAY = 0.2f;
+constexpr float ROW_DELAY_STEP = 0.18f;
+constexpr float ROOM_ROW_DELAY = FIRST_ROW_DELAY + 3 * ROW_DELAY_STEP;
 constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xe8590c);
 constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x8d8577);
 
@@ -35,18 +39,20 @@ LevelCompletePopup::RewardRow BuildRewardRow(engine::GameObject& parent, const s
                                              const std::string& term, float y, float delay) {
     LevelCompletePopup::RewardRow row;
     engine::GameObject& root = AddWell(parent, name, {0, y}, {ROW_WIDTH, ROW_HEIGHT});
-    root.AddComponent<AppearAnimation>().delay = delay;
+    auto& appear = root.AddComponent<AppearAnimation>();
+    appear.delay = delay;
     AddIcon(root, "Icon", icon, {-220, 0}, 76);
     AddLabel(root, "Name", term, {-75, 22}, {200, 40}, Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
     row.winNum = &AddPlainLabel(root, "Win", "0", {-75, -20}, {200, 44},
                                 Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK, engine::TextAlign::Left));
     engine::GameObject& bonus = engine::GameObject::Create("Double", &root);
-    bonus.localPosition = {65, 0, 0};
+    bonus.localPosition = {95, 0, 0};
     bonus.size = {130, ROW_HEIGHT};
     AddLabel(bonus, "Name", "LevelComplete/Bonus", {0, 22}, {130, 36}, Options(24, engine::FontStyle::Bold, BONUS_COLOR));
     row.chargeNum = &AddPlainLabel(bonus, "Bonus", "0", {0, -20}, {130, 44}, Options(style::BODY_SIZE, engine::FontStyle::Display, BONUS_COLOR));
     row.doubleRow = &bonus;
-    row.totalNum = &AddPlainLabel(root, "Total", "0", {200, 0}, {130, 70}, Options(48, engine::FontStyle::Display, style::INK));
+    row.totalNum = &AddPlainLabel(root, "Total", "0", {212, 0}, {120, 70}, Options(48, engine::FontStyle::Display, style::INK));
+    appear.highlight = &row.totalNum->gameObject();
     row.root = &root;
     return row;
 }
@@ -60,15 +66,15 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     popup.rootTransform = &panel;
     popup.CanCloseByEscape = true;
 
-    popup.expaRow = BuildRewardRow(panel, "ExpaRow", "experience", "LevelComplete/Experience", 330, 0.0f);
-    popup.scoreRow = BuildRewardRow(panel, "ScoreRow", "score", "LevelComplete/Score", 195, 0.08f);
+    popup.expaRow = BuildRewardRow(panel, "ExpaRow", "experience", "LevelComplete/Experience", 330, FIRST_ROW_DELAY);
+    popup.scoreRow = BuildRewardRow(panel, "ScoreRow", "score", "LevelComplete/Score", 195, FIRST_ROW_DELAY + ROW_DELAY_STEP);
 
     // Keys: the reward row, and under it the video offer (its button lives inside the offered state).
     GameObject& keys = GameObject::Create("KeysBlock", &panel);
     keys.localPosition = {0, -5, 0};
     keys.size = {ROW_WIDTH, 250};
-    popup.keysRow = BuildRewardRow(keys, "KeysRow", "key", "LevelComplete/Keys", 62, 0.16f);
-    popup.greyedTotal = &AddPlainLabel(*popup.keysRow.root, "Greyed", "", {200, -42}, {150, 30},
+    popup.keysRow = BuildRewardRow(keys, "KeysRow", "key", "LevelComplete/Keys", 62, FIRST_ROW_DELAY + 2 * ROW_DELAY_STEP);
+    popup.greyedTotal = &AddPlainLabel(*popup.keysRow.root, "Greyed", "", {195, -40}, {150, 28},
                                        Options(20, engine::FontStyle::Body, GREYED_COLOR));
 
     GameObject& offered = GameObject::Create("VideoOffered", &keys);
@@ -91,6 +97,7 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     cover.size = videoButton.gameObject().size;
     cover.AddComponent<Image>(ui::sprites::Pill(), Color{0.95f, 0.91f, 0.84f, 0.8f}).type = Image::Type::Sliced;
     popup.noVideoCover = &cover;
+    offered.AddComponent<AppearAnimation>().delay = FIRST_ROW_DELAY + 2.5f * ROW_DELAY_STEP;
     popup.videoOffered = &offered;
 
     GameObject& done = GameObject::Create("VideoDone", &keys);
@@ -105,14 +112,14 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
 
     // Room points: half a point after an odd count of finished levels, a point (and the plus) after an even one.
     GameObject& room = AddWell(panel, "RoomPointsRow", {0, -205}, {ROW_WIDTH, 110});
-    room.AddComponent<AppearAnimation>().delay = 0.24f;
+    room.AddComponent<AppearAnimation>().delay = ROOM_ROW_DELAY;
     AddIcon(room, "Icon", "room_point", {-220, 0}, 70);
-    AddLabel(room, "Name", "LevelComplete/RoomPoints", {-95, 0}, {170, 50},
+    AddLabel(room, "Name", "LevelComplete/RoomPoints", {-83, 0}, {194, 50},
              Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
-    popup.roomPointsBar = &ProgressionUi::AddProgressBar(room, "Bar", {200, 34}, {75, 0, 0});
+    popup.roomPointsBar = &ProgressionUi::AddProgressBar(room, "Bar", {170, 34}, {110, 0, 0});
     GameObject& plus = GameObject::Create("Plus", &room);
-    plus.localPosition = {215, 0, 0};
-    plus.size = {80, 60};
+    plus.localPosition = {236, 0, 0};
+    plus.size = {64, 60};
     auto& plusText = plus.AddComponent<Text>("+1", 40, FontStyle::Display);
     plusText.color = style::ACCENT;
     popup.roomPointsPlus = &plus;

@@ -5,6 +5,7 @@
 #include "engine/Text.h"
 #include "progression/GameManager.h"
 #include "progression/ServiceSlots.h"
+#include "progression/rooms/RoomVisual.h"
 #include "progression/rooms/UpgradeRoomWidget.h"
 #include "progression/rules/NumberText.h"
 #include "ui/ButtonSound.h"
@@ -19,6 +20,26 @@ void RoomUpgradePopup::OnEnable() {
     GameManager* game = GameManager::Instance();
     if (pointsText && game) pointsText->SetText(progression::IntText(game->GetFreeRoomPoints(_roomIndex)));
     if (widget) widget->SetContent(_roomIndex);
+    RedrawPreview();
+    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &RoomUpgradePopup::OnItemUpgraded);
+}
+
+void RoomUpgradePopup::OnDisable() { UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded); }
+
+void RoomUpgradePopup::OnItemUpgraded(int roomIndex, int /*itemIndex*/) {
+    if (roomIndex == _roomIndex) RedrawPreview();
+}
+
+void RoomUpgradePopup::RedrawPreview() {
+    GameManager* game = GameManager::Instance();
+    RoomVisual* preview = roomPreview.Get();
+    if (!game || !preview || _roomIndex < 0 || _roomIndex >= PlayerRooms::ROOMS_COUNT) return;
+    const PlayerRoom* room = game->Rooms().GetRoom(_roomIndex);
+    if (!room) return;
+    using progression::RoomItem;
+    const auto level = [&](RoomItem item) { return room->GetLevelByIndex(static_cast<int>(item)); };
+    preview->SetContent(level(RoomItem::Wall), level(RoomItem::Floor), level(RoomItem::Refrigerator),
+                        level(RoomItem::Furniture), level(RoomItem::Table), level(RoomItem::Chairs));
 }
 
 void RoomUpgradePopup::ShowCurrencyInfoPopup() {

@@ -8,12 +8,15 @@ class Text;
 class Button;
 }  // namespace engine
 class UpgradeRoomWidget;
+class RoomVisual;
 
 class RoomUpgradePopup : public SingleInstanceDialog<RoomUpgradePopup> {
 public:
     engine::Ref<engine::Text> pointsText;
     engine::Ref<UpgradeRoomWidget> widget;
     engine::Ref<engine::Button> infoButton;
+    // The room as it stands, redrawn after every upgrade.
+    engine::Ref<RoomVisual> roomPreview;
 
     // The room-points explanation, in place of this dialog.
     void ShowCurrencyInfoPopup();
@@ -21,8 +24,12 @@ public:
 
     void Awake() override;
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
+    void RedrawPreview();
+    void OnItemUpgraded(int roomIndex, int itemIndex);
+
     int _roomIndex = 0;
 };
 

@@ -22,6 +22,7 @@ void UpgradeRoomItem::SetContent(int32_t currentLevel, int32_t maxLevel, bool ca
     _onClickAction = std::move(onClickAction);
     const progression::RoomItemView view = progression::RoomItemViewFor(currentLevel, maxLevel, canUpgrade);
     if (buyButton) buyButton->gameObject().SetActive(isButtonVisible);
+    if (maxedMark) maxedMark->SetActive(currentLevel >= progression::ROOM_LEVEL_LIMIT);
     if (buttonGroup) buttonGroup->alpha = view.ButtonOpaque ? 1.0f : lockUpgradeAlpha;
     for (size_t k = 0; k < levelIcons.size(); ++k) {
         engine::Image* icon = levelIcons[k].Get();
@@ -29,4 +30,13 @@ void UpgradeRoomItem::SetContent(int32_t currentLevel, int32_t maxLevel, bool ca
         icon->gameObject().SetActive(view.Icons[k].Visible);
         icon->sprite = view.Icons[k].Full ? fullLevelSprite : emptyLevelSprite;
     }
+}
+
+void UpgradeRoomItem::SetPicture(const std::string& spritePath, bool isPreview) {
+    engine::Image* image = picture.Get();
+    if (!image) return;
+    image->gameObject().SetActive(!spritePath.empty());
+    if (spritePath.empty()) return;
+    image->sprite = engine::SpriteLibrary::Instance().Get(spritePath);
+    image->color.a = isPreview ? previewAlpha : 1.0f;
 }

@@ -40,6 +40,13 @@ void UpgradeRoomWidget::RefreshItem(int itemIndex, int32_t maxLevel, bool hasFre
     if (!room || !item) return;
     const int32_t current = room->GetLevelByIndex(itemIndex);
     item->SetContent(current, maxLevel, hasFreePoint, current < maxLevel, [this, itemIndex] { Upgrade(itemIndex); });
+    if (GameManager* game = GameManager::Instance()) {
+        const ::RoomsDB& catalogue = game->RoomsDB();
+        std::string sprite = catalogue.GetItemSprite(itemIndex, current);
+        const bool isPreview = sprite.empty();
+        if (isPreview) sprite = catalogue.GetItemSprite(itemIndex, 1);
+        item->SetPicture(sprite, isPreview);
+    }
 }
 
 void UpgradeRoomWidget::Upgrade(int itemIndex) {
