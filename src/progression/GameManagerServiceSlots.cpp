@@ -14,6 +14,7 @@
 #include "progression/OfferManager.h"
 #include "progression/ILeaderboardService.h"
 #include "progression/ServiceSlots.h"
+#include "ui/views/UIManager.h"
 
 namespace {
 
@@ -123,7 +124,9 @@ void GameManager::ProcessOffers(int32_t deltaSeconds) {
 }
 
 // After a purchase: UIManager.ShowSimpleMessage(message).
-void GameManager::ShowSimpleMessage(const std::string& /*message*/) {}
+void GameManager::ShowSimpleMessage(const std::string& message) {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowSimpleMessage(message);
+}
 
 // "achievs" and "offers": AchievementManager and OfferManager dictionaries. Where a run has no such
 // manager (the save tool), what the save held is written back unchanged.

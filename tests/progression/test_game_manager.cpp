@@ -14,7 +14,9 @@
 #include "framework/GameSavingLogic.h"
 #include "progression/GameManager.h"
 #include "services/TimeEntity.h"
+#include "services/Localization.h"
 #include "services/TimeManager.h"
+#include "ui/views/UIManager.h"
 
 namespace {
 
@@ -32,6 +34,13 @@ public:
 
 private:
     const double& _seconds;
+};
+
+// The messages the game puts on screen.
+class RecordingUIManager : public UIManager {
+public:
+    std::vector<std::string> messages;
+    void ShowSimpleMessage(const std::string& message) override { messages.push_back(message); }
 };
 
 struct CallbackCounter : engine::Component {
@@ -54,6 +63,7 @@ protected:
     int64_t deviceSeconds = 1'000'000;
     double trustedSeconds = 1.7e9;
     engine::GameObject* application = nullptr;
+    UIManager* uiManager = nullptr;  // given to the game when set
 
     // Builds the application object as the template does and runs its start-up.
     GameManager& StartGame() {
@@ -67,6 +77,7 @@ protected:
             time.SetEntities({&fake});
             Game::Managers managers;
             managers.timeManager = &time;
+            managers.uiManager = uiManager;
             game.SetManagers(managers);
             game.GameHelper().SetClock([this] { return deviceSeconds; });
         }
@@ -354,4 +365,13 @@ TEST_F(GameManagerTest, CloudLoads) {
     EXPECT_TRUE(log.Has("[GameManager]. Finish load game from Cloud. Result: true"));
     EXPECT_EQ(game.HintsCount(), 12);
     EXPECT_EQ(game.UnlockLevels(), (std::vector<int32_t>{4, 1, 1, 1}));
+}
+
+TEST_F(GameManagerTest, APurchaseIsConfirmedOnScreen) {
+    auto& ui = engine::GameObject::Create("UI").AddComponent<RecordingUIManager>();
+    uiManager = &ui;
+    GameManager& game = StartGame();
+    game.OnPurchaseSucceed2("hints_1", 1);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0], Localization::Localize("Menu/Success"));
 }
