@@ -120,7 +120,7 @@ std::string PieceCellSvg(engine::Color base, uint8_t outerEdges) {
     const engine::Color bottom = Mix(base, INK, 0.14f);
     const engine::Color outline = Mix(base, INK, 0.62f);
     std::string body =
-        "<defs><linearGradient id='f' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='" + Hex(top) +
+        "<defs><linearGradient id='f' x1='0%' y1='0%' x2='0%' y2='100%'><stop offset='0' stop-color='" + Hex(top) +
         "'/><stop offset='0.55' stop-color='" + Hex(base) + "'/><stop offset='1' stop-color='" + Hex(bottom) +
         "'/></linearGradient></defs>";
     body += Polygon(Hexagon(1.0f), "url(#f)");
@@ -164,26 +164,29 @@ bool AssetExists(const std::string& resourcePath) {
 }  // namespace
 
 engine::SpritePtr Slot() {
-    std::string body = Polygon(Hexagon(0.93f), "#ffffff", 0.34f);
-    // A soft inner shadow under the top edges: two strips of falling strength.
-    const float s = 0.93f;
+    // Light and a little translucent, so the backing's dark shows through faintly; the rim of the backing
+    // stays visible between neighbours and around the board.
+    const float s = 0.92f;
+    std::string body = Polygon(Hexagon(s), "#e4f4fb", 0.80f);
     auto scaled = [&](std::vector<glm::vec2> band) {
         for (auto& p : band) p = C + (p - C) * s;
         return band;
     };
+    // A soft inner shadow under the upper edges: strips of falling strength; a faint light line below.
     using boardrules::HexEdge;
     for (HexEdge e : {HexEdge::UpperLeft, HexEdge::Top, HexEdge::UpperRight}) {
-        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 10.0f, boardrules::ALL_EDGES)), "#0a2a44", 0.10f);
-        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 5.0f, boardrules::ALL_EDGES)), "#0a2a44", 0.12f);
+        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 12.0f, boardrules::ALL_EDGES)), "#0a3550", 0.07f);
+        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 7.0f, boardrules::ALL_EDGES)), "#0a3550", 0.09f);
+        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 3.5f, boardrules::ALL_EDGES)), "#0a3550", 0.12f);
     }
     for (HexEdge e : {HexEdge::LowerRight, HexEdge::Bottom, HexEdge::LowerLeft})
-        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 3.0f, boardrules::ALL_EDGES)), "#ffffff", 0.30f);
+        body += Polygon(scaled(EdgeBand(static_cast<int>(e), 3.0f, boardrules::ALL_EDGES)), "#ffffff", 0.45f);
     return Cached("board-slot", CellSvg(body));
 }
 
 engine::SpritePtr SlotBacking() {
     // Opaque, so the overlapping backings of neighbours read as one dark rim around the board.
-    std::string body = Polygon(Hexagon(1.0f + 2 * M / W), "#11405e");
+    std::string body = Polygon(Hexagon(1.0f + 2 * M / W), "#0d3a57");
     return Cached("board-slot-backing", CellSvg(body));
 }
 
@@ -241,9 +244,10 @@ engine::SpritePtr Finger() {
 
 engine::SpritePtr Background() {
     return Cached("board-background",
-                  "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><defs><linearGradient id='b' x1='0' y1='0' x2='0' y2='1'>"
-                  "<stop offset='0' stop-color='#0c5472'/><stop offset='0.6' stop-color='#2a86b3'/><stop offset='1' stop-color='#4aa8d6'/>"
-                  "</linearGradient></defs><rect width='100' height='100' fill='url(#b)'/></svg>");
+                  "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='160' viewBox='0 0 90 160'><defs>"
+                  "<linearGradient id='b' x1='0%' y1='0%' x2='0%' y2='100%'>"
+                  "<stop offset='0' stop-color='#0b4664'/><stop offset='0.6' stop-color='#1c78a2'/><stop offset='1' stop-color='#3f9ccb'/>"
+                  "</linearGradient></defs><rect width='90' height='160' fill='url(#b)'/></svg>");
 }
 
 engine::SpritePtr TrayPanel() {

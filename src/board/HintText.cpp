@@ -3,14 +3,16 @@
 #include <charconv>
 #include <string>
 
-#include "board/LevelServices.h"
-#include "board/MainController.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
 HintText::~HintText() { OnDisable(); }
 
-void HintText::Start() { Refresh(); }
+void HintText::Start() {
+    Refresh();
+    // Started straight in a level, the counter can start before the saved game is read; it looks again then.
+    if (!GameManager::IsPostStartGameCompleted()) GameManager::SetPostStartGameCallback(this, &HintText::Refresh);
+}
 
 void HintText::OnEnable() {
     GameManager::HintsBuyedByPurchaseEvent.Subscribe(this, &HintText::HintsBuyedByPurchase);
@@ -22,6 +24,7 @@ void HintText::OnDisable() {
     GameManager::HintsBuyedByPurchaseEvent.Unsubscribe(this, &HintText::HintsBuyedByPurchase);
     GameManager::HintsBuyedByAdEvent.Unsubscribe(this, &HintText::OnHintsBuyedByAd);
     GameManager::HintsDecreasedEvent.Unsubscribe(this, &HintText::Refresh);
+    GameManager::RemovePostStartGameCallback(this, &HintText::Refresh);
 }
 
 void HintText::Update() {
@@ -35,13 +38,9 @@ void HintText::Update() {
 void HintText::Refresh() {
     engine::Text* text = _hintValue.Get();
     if (!text) return;
-    int32_t count = 0;
-    if (MainController* controller = MainController::instance())
-        count = controller->Services().HintsCount();
-    else if (GameManager* game = GameManager::Instance())
-        count = game->HintsCount();
-    else
-        count = LevelServices::FRESH_HINTS_COUNT;
+    // No application object, no hints.
+    const GameManager* game = GameManager::Instance();
+    const int32_t count = game ? game->HintsCount() : 0;
     char buffer[16];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, count);
     text->SetText(ec == std::errc() ? std::string(buffer, end) : std::string());

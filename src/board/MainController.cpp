@@ -1,6 +1,5 @@
 #include "board/MainController.h"
 
-#include "board/GameMaster.h"
 #include "board/GameState.h"
 #include "board/HexGrid.h"
 #include "board/Piece.h"
@@ -9,6 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "progression/GameManager.h"
 #include "services/Sound.h"
 
 namespace {
@@ -36,8 +36,16 @@ void MainController::Start() {
         board->Load(*gameLevel);
     }
     GameState::canPlay = true;
+    // Started straight in a level, the saved game may not be read yet; the tutorial asks for the unlocked level
+    // once it is.
+    if (GameManager::Instance() && !GameManager::IsPostStartGameCompleted()) {
+        GameManager::SetPostStartGameCallback(this, &MainController::RefreshTutorialObjects);
+        return;
+    }
     RefreshTutorialObjects();
 }
+
+void MainController::OnDestroy() { GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects); }
 
 void MainController::RefreshTutorialObjects() {
     const int unlocked = _services.GetUnlockedLevelNumber(GameState::chosenWorld);
@@ -87,16 +95,11 @@ void MainController::LeaveCompletedLevel(int unlockedLevel) {
         return;
     }
     engine::Component* application = _services.ApplicationObject();
-    // Without the application object (the board alone) the puzzle layer's persistent root outlives the scene too.
-    if (!application) application = GameMaster::instance();
     if (!application) {
-        engine::Log::Error("[MainController]. Nothing outlives the level scene to open the completion popup on");
+        engine::Log::Error("[MainController]. No application object to open the completion popup on");
         return;
     }
-    // The popup belongs to the next scene: scheduled on the application object, which outlives this one.
-    // Its own LevelServices outlives the controller too, so the task must not reach back into this object.
-    Timer::ScheduleNextFrame(*application, [] {
-        LevelServices services;
-        services.ShowDialog(LevelDialog::LevelComplete);
-    });
+    // The popup belongs to the next scene: scheduled on the application object, which outlives this one, so the
+    // task must not reach back into this controller.
+    Timer::ScheduleNextFrame(*application, [] { LevelServices::ShowDialog(LevelDialog::LevelComplete); });
 }

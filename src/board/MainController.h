@@ -34,6 +34,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 
     void Replay();
     void ShowHint();
