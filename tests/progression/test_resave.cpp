@@ -60,3 +60,19 @@ TEST(Resave, ATextThatDoesNotLoadIsRefused) {
     ASSERT_FALSE(logger.errors.empty());
     EXPECT_EQ(logger.errors.front(), "resave: the save text could not be loaded");
 }
+
+TEST(Resave, TheWholeGameStateComesBackAsItWas) {
+    LogWatch log;
+    SilentLogger logger;
+    // Every key the game writes, in its order, none at its default.
+    const char* json =
+        R"({"Billing":{},"lastSaveTime":"1700000000.25","MaxGetExpaPerMap":40,"hints":7,"dailyBonusDay":3,)"
+        R"("mapsFinished":25,"mapsFinishedAds":4,"totalAds":9,"unlockLevels":[20,5,1,61],)"
+        R"("player":{"level":4,"expa":12,"expaX2":1,"tokensX2":2,"scoreX2":3,"winAgain":1},)"
+        R"("chest":{"tokens":130,"openedChests":2},"scores":{"score":1234,"maxScoreFromMap":1300},)"
+        R"("achievs":{"Achievs":[{"value":7}]},"offers":{"Offers":[{"type":1}]},)"
+        R"("rooms":{"r0":{"level":[2,2,2,1,1,1]},"r1":{"level":[]},"r2":{"level":[]},"r3":{"level":[5,5,5,5,5,5]}}})";
+    const SaveTool::ResaveResult result = SaveTool::ResaveGame(Encode(json), logger);
+    ASSERT_TRUE(result.Success) << (logger.errors.empty() ? "" : logger.errors.front());
+    EXPECT_EQ(Decode(result.SaveText), json);
+}
