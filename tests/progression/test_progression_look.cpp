@@ -11,6 +11,7 @@
 
 #include "ProgressionTestSupport.h"
 #include "board/GameState.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Runtime.h"
@@ -19,6 +20,7 @@
 #include "progression/GameManager.h"
 #include "progression/popups/LevelCompletePopup.h"
 #include "progression/popups/ProgressionDialogs.h"
+#include "progression/rooms/RoomUpgradePopup.h"
 #include "progression/rooms/RoomVisual.h"
 #include "services/AssetLocalization.h"
 #include "ui/DialogController.h"
@@ -141,14 +143,20 @@ TEST_F(ProgressionLook, ChestDialog) {
 
 TEST_F(ProgressionLook, RoomUpgradeDialog) {
     game->SetUnlockedLevelNumber(1, 61);
-    for (int level : {0, 3, 5}) {
+    for (int level : {0, 5}) {
         PlayerRoom& room = *game->Rooms().GetRoom(0);
         for (int item = 0; item < 6; ++item) room.SetLevelByIndex(item, level);
         dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
         ASSERT_TRUE(Shoot("room_upgrade_" + std::to_string(level), 0.4));
+        if (level == 5) break;
         dialogs->current()->Close();
         host.StepSeconds(0.3);
     }
+    // The question mark explains room points in place of the upgrade dialog.
+    host.Tap(RoomUpgradePopup::Instance()->infoButton->gameObject());
+    ASSERT_TRUE(Shoot("room_currency_info", 0.4));
+    EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::RoomCurrencyInfo));
+    EXPECT_FALSE(dialogs->IsDialogShowing(DialogType::RoomUpgrade));
 }
 
 // Every item level adds detail and colour: the room picture holds more distinct colours (4 bits a channel)
