@@ -183,7 +183,11 @@ void MakeLevelController::OnLoadClick() {
     prefs.Save();
     RefreshButtons();
     RefreshLoadLabel();
-    if (!record)
+    const levelformat::ParsedLevel parsed = levelformat::ParseLevel(gameLevel);
+    if (record && !parsed.Ok()) {
+        const levelformat::ParseError& fault = parsed.Board.Error ? *parsed.Board.Error : *parsed.Pieces.Error;
+        Say("Loaded " + RecordName() + " only up to a fault (" + fault.Message() + "); the next change rewrites it from what was read.");
+    } else if (!record)
         Say("New level " + RecordName() + ": tap cells to leave them out of the board, then press Map.");
     else if (gameLevel.positions.empty())
         Say("Loaded " + RecordName() + " without a board: tap cells to leave them out, then press Map.");

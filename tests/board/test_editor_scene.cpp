@@ -320,6 +320,16 @@ TEST_F(Editor, LoadingARecordShowsItsBoardAndTrayAndKeepsItsStones) {
     EXPECT_EQ(Record(3, 2)->pieces, "0,0-0,1-2,1|1,0-6,1|0,0-10,1-r|1,0-0,0-r|");
 }
 
+TEST_F(Editor, ARecordWithAFaultLoadsUpToItAndSaysSo) {
+    WriteRecord(1, 6, {"0,0|0,1|", "0,0-3,0|0,1-x,1|"});
+    Open();
+    Type("LevelInput", "6");
+    Press("LoadButton");
+    ASSERT_TRUE(C().RecordLoaded());
+    EXPECT_EQ(Region().pieces.size(), 1u);
+    EXPECT_NE(C().Status().find("only up to a fault (entry 1 '0,1-x,1'"), std::string::npos) << C().Status();
+}
+
 TEST_F(Editor, PiecesAreWrittenAnchorFirstWhateverTheOrderOfTheBoard) {
     WriteRecord(2, 3, {"1,1|1,0|0,1|0,0|2,0|", ""});
     Open();
