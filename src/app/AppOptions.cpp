@@ -38,7 +38,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     std::optional<int> scene;
     cli.add_option("--scene", scene, "Start in menu scene N: 0 home, 1 worlds, 2 levels of the --level world")
         ->check(CLI::Range(0, 2));
-    cli.add_option("--tap", o.taps, "Once the first scene has settled, tap these objects by name, in order")
+    cli.add_option("--tap", o.taps, "Once the scene has settled, tap these objects by name, in order (- waits)")
         ->delimiter(',');
     cli.add_flag("--editor", o.editor, "Open the level editor");
     cli.add_option("--levels-dir", o.levelsDir, "Level records folder for the editor");

@@ -35,6 +35,8 @@ constexpr int LEVEL_SELECTION_SCENE = 2;
 constexpr int LEVEL_SCENE = 3;
 // Frames a drag takes from the tray to its place; a finger is quick but not instant.
 constexpr int DRAG_MOVES = 6;
+// The world screen opens the daily gift half a second after the game has loaded there.
+constexpr double DAILY_GIFT_WAIT = 0.8;
 // Each dialog's way out, in the order the player would choose it.
 const char* const DISMISS_BUTTONS[] = {"Continue",   "ContinueButton", "CollectButton", "AcceptButton",
                                        "CloseButton", "LaterButton",   "NoButton",      "OkButton"};
@@ -72,10 +74,24 @@ bool SceneSettled(int sceneIndex) {
     return Rt().ActiveSceneIndex() == sceneIndex && Rt().PendingSceneIndex() < 0 && (!fader || fader->IsFinished());
 }
 
+// The dialog in front has begun to close and is still on its way out.
+bool DialogClosing() {
+    const DialogController* dialogs = DialogController::instance();
+    Dialog* current = dialogs ? dialogs->current() : nullptr;
+    return Dialog::IsPresent(current) && !current->IsShowing();
+}
+
 Dialog* FrontDialog() {
     const DialogController* dialogs = DialogController::instance();
     Dialog* current = dialogs ? dialogs->current() : nullptr;
-    return Dialog::IsPresent(current) && current->IsShowing() ? current : nullptr;
+    if (Dialog::IsPresent(current) && current->IsShowing()) return current;
+    // A single-instance dialog opened while the last screen faded out stays open over this one, outside the
+    // new screen's stack; the player still sees it and closes it.
+    Dialog* stray = nullptr;
+    Rt().ForEachComponent([&](engine::Component& c) {
+        if (auto* d = dynamic_cast<Dialog*>(&c); d && !stray && d->IsShowing() && d->gameObject().ActiveInHierarchy()) stray = d;
+    });
+    return stray;
 }
 }  // namespace
 
@@ -186,6 +202,10 @@ engine::Routine AutoPlay::DismissDialogs() {
     // Whatever the game shows on its own (consent notice, offers, rating prompt) is closed the way a player
     // would: its continue, accept or close button.
     for (int guard = 0; guard < 8; ++guard) {
+        // A dialog on its way out may open the next one as it goes (the rating prompt after the completion
+        // popup): wait for its hide animation before looking again.
+        const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
+        while (DialogClosing() && Rt().Time().unscaledTime < deadline) co_await engine::NextFrame();
         if (!FrontDialog()) co_return;
         co_await engine::WaitUnscaled(0.35);  // its show animation
         Dialog* dialog = FrontDialog();
@@ -224,6 +244,8 @@ engine::Routine AutoPlay::OpenWorld(int world) {
         co_await WaitForScene(WORLD_SCENE);
         if (Failed()) co_return;
     }
+    // The world screen may offer the day's gift a moment after it opens.
+    co_await engine::WaitUnscaled(DAILY_GIFT_WAIT);
     co_await DismissDialogs();
     Screenshot("worlds");
     ButtonWorld* button = FindComponent<ButtonWorld>([world](ButtonWorld& b) { return b.world == world; });
@@ -247,6 +269,8 @@ engine::Routine AutoPlay::OpenLevel(LevelId id) {
         co_await settled;
     }
     co_await WaitIdle();
+    co_await DismissDialogs();  // an offer may have opened meanwhile
+    if (Failed()) co_return;
     Screenshot("levels_" + Name(id));
     ButtonLevel* button = FindComponent<ButtonLevel>([id](ButtonLevel& b) { return b.level == id.level; });
     if (!button) {

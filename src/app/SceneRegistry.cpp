@@ -34,9 +34,8 @@ void RegisterScenes(engine::Runtime& runtime, const AppOptions& options) {
 
 int FirstScene(const AppOptions& options) {
     if (options.editor) return EDITOR_SCENE;
-    const bool levelChosen = ChooseStartLevel(options.level);
-    if (options.scene) return *options.scene;
-    return levelChosen ? 3 : 0;
+    // A menu scene asked for opens once the game has started on the home screen (see ScriptedTaps).
+    return ChooseStartLevel(options.level) && !options.scene ? 3 : 0;
 }
 
 }  // namespace app

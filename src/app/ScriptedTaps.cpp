@@ -5,6 +5,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "progression/GameManager.h"
 #include "ui/ScreenFader.h"
 
 namespace app {
@@ -28,11 +29,12 @@ engine::GameObject* FindTopMost(const std::string& name) {
 }
 }  // namespace
 
-ScriptedTaps& ScriptedTaps::Create(std::vector<std::string> names) {
+ScriptedTaps& ScriptedTaps::Create(int sceneAfterStart, std::vector<std::string> names) {
     engine::Runtime::BuildBatch batch;
     engine::GameObject& root = engine::GameObject::Create("ScriptedTaps");
     engine::GameObject::DontDestroyOnLoad(&root);
     auto& taps = root.AddComponent<ScriptedTaps>();
+    taps.sceneAfterStart = sceneAfterStart;
     taps.names = std::move(names);
     return taps;
 }
@@ -40,13 +42,25 @@ ScriptedTaps& ScriptedTaps::Create(std::vector<std::string> names) {
 void ScriptedTaps::Start() { StartRoutine(Run()); }
 
 engine::Routine ScriptedTaps::Run() {
-    auto settled = engine::WaitUntil([] {
+    auto settled = [] {
         const ScreenFader* fader = ScreenFader::instance();
         return Rt().PendingSceneIndex() < 0 && (!fader || fader->IsFinished());
-    });
-    co_await settled;
+    };
+    if (sceneAfterStart >= 0) {
+        // The screens build from the loaded game, as they do when the player walks to them.
+        auto started = engine::WaitUntil([settled] { return GameManager::IsPostStartGameCompleted() && settled(); });
+        co_await started;
+        if (Rt().ActiveSceneIndex() != sceneAfterStart) Rt().LoadScene(sceneAfterStart);
+        co_await engine::NextFrame();
+    }
+    auto inFront = engine::WaitUntil(settled);
+    co_await inFront;
     co_await engine::WaitUnscaled(pause);
     for (const std::string& name : names) {
+        if (name == WAIT) {
+            co_await engine::WaitUnscaled(pause);
+            continue;
+        }
         engine::GameObject* target = FindTopMost(name);
         if (!target) {
             engine::Log::Error("[ScriptedTaps]. Nothing named '" + name + "' to tap");
@@ -63,7 +77,7 @@ engine::Routine ScriptedTaps::Run() {
 }
 
 void StartScriptedTapsIfAsked(const AppOptions& options) {
-    if (!options.taps.empty()) ScriptedTaps::Create(options.taps);
+    if (options.scene || !options.taps.empty()) ScriptedTaps::Create(options.scene.value_or(-1), options.taps);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
-// Taps named objects one after another through the real input path once the first scene has settled, so a
-// command line can open a room, a chest or a dialog for a screenshot (`--tap ToRoomButton,Ok`).
+// For screenshots from the command line: opens a menu scene once the game has started on the home screen
+// (`--scene 2`), then taps named objects one after another through the real input path, so a room, a chest or
+// a dialog can be opened (`--tap ToRoomButton,Ok`).
 #include <string>
 #include <vector>
 
@@ -13,11 +14,15 @@ struct AppOptions;
 
 class ScriptedTaps : public engine::Component {
 public:
+    // A name of "-" waits one pause instead of tapping (for a sequence that holds every touch off).
+    static constexpr const char* WAIT = "-";
+
+    int sceneAfterStart = -1;  // none: stay in the first scene
     std::vector<std::string> names;
     // Time between taps, for show animations to finish.
     double pause = 0.6;
 
-    static ScriptedTaps& Create(std::vector<std::string> names);
+    static ScriptedTaps& Create(int sceneAfterStart, std::vector<std::string> names);
     bool Finished() const { return _finished; }
 
     void Start() override;

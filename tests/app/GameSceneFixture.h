@@ -22,8 +22,8 @@ namespace scenetest {
 class GameScenes : public ::testing::Test {
 protected:
     // A small frame keeps the software drawing cheap; input maps through the same camera.
-    static constexpr int WIDTH = 180;
-    static constexpr int HEIGHT = 320;
+    static constexpr int WIDTH = 90;
+    static constexpr int HEIGHT = 160;
 
     void SetUp() override {
         engine::Log::SetQuiet(true);

@@ -37,6 +37,12 @@ bool Active(const engine::GameObject* object) { return object && object->ActiveI
 TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) {
     TapNamed("PlayButton");
     ASSERT_TRUE(Settled(1));
+    // The world screen gives the day's gift first; the player collects it.
+    host.StepSeconds(1.0);
+    ASSERT_TRUE(Showing(DialogType::DailyGift));
+    TapNamed("CollectButton");
+    host.StepSeconds(0.6);
+    ASSERT_FALSE(DialogController::instance()->IsDialogShowing());
     TapNamed("World1");
     ASSERT_TRUE(Settled(2));
     EXPECT_EQ(GameState::chosenWorld, 1);
