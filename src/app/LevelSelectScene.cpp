@@ -11,7 +11,9 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "progression/ChestBottomView.h"
+#include "progression/OffersPanel.h"
 #include "progression/rooms/RoomVisual.h"
+#include "ui/ButtonOpenDialog.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/panels/HintsAddPanel.h"
@@ -144,7 +146,13 @@ void BuildLevelSelectScene() {
     engine::GameObject& title = Label(canvas, "Title", {-10, 560}, {340, 80}, 52);
     title.AddComponent<LocalizedText>();
     controller.worldText = title.GetComponent<engine::Text>();
-    HintsAddPanel::Create(canvas, {262, 560});
+    // The hints counter doubles as the way to the shop.
+    engine::GameObject& hints = HintsAddPanel::Create(canvas, {262, 560}).gameObject();
+    hints.size.y = MIN_TOUCH;
+    hints.GetComponent<engine::Image>()->raycastTarget = true;
+    auto& shop = hints.AddComponent<ButtonOpenDialog>();
+    shop.dialogType = DialogType::Shop;
+    shop.dialogShow = DialogShow::REPLACE_CURRENT;
 
     // Stage header with the page arrows.
     engine::GameObject& stageTitle = Label(canvas, "StageTitle", {0, 462}, {360, 56}, 42);
@@ -208,6 +216,8 @@ void BuildLevelSelectScene() {
     controller._toRoomButtonTutorialArrow = &TutorialArrow(canvas, {-250, -440});
     ChestBottomView::Create(canvas, {0, -556, 0});
     RewardedVideoButton::Create(canvas, {250, -556});
+    // The running offer's button, above the video button (offers start on this screen).
+    OffersPanel::Create(canvas, {282, -420}, 96);
 
     BuildRoomScreen(canvas, controller);
 

@@ -10,6 +10,7 @@
 #include "engine/Text.h"
 #include "progression/ChestBottomView.h"
 #include "progression/DailyGiftCheck.h"
+#include "progression/OffersPanel.h"
 #include "progression/ScoreContainer.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
@@ -90,6 +91,8 @@ void BuildWorldScene() {
     auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
     back.sceneIndex = 0;
     TermLabel(canvas, "Title", "World/Title", {0, 560}, {420, 80}, 50);
+    // The running offer's button, across from the back button.
+    OffersPanel::Create(canvas, {282, 566}, 96);
 
     LevelPanel::Create(canvas, {-170, 440});
     engine::GameObject& scoreBack = Pill(canvas, "ScoreBack", {190, 440}, {280, 96});

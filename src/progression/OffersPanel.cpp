@@ -66,24 +66,27 @@ void OffersPanel::SetButtonVisible(bool visible) {
     if (engine::GameObject* b = button.Get()) b->SetActive(visible);
 }
 
-OffersPanel& OffersPanel::Create(engine::GameObject& parent, engine::Vec2 position) {
+OffersPanel& OffersPanel::Create(engine::GameObject& parent, engine::Vec2 position, float buttonSize) {
     using namespace ui::kit;
     engine::GameObject& root = engine::GameObject::Create("OffersPanel", &parent);
     root.localPosition = {position.x, position.y, 0};
-    root.size = {150, 170};
+    root.size = {buttonSize + 40, buttonSize + 40};
     auto& panel = root.AddComponent<OffersPanel>();
 
-    auto& offerButton = AddIconButton<MyButton>(root, "OfferButton", "gift", {0, 20}, 112);
+    auto& offerButton = AddIconButton<MyButton>(root, "OfferButton", "gift", {0, 0}, buttonSize);
     engine::Ref<OffersPanel> self(&panel);
     OnClick(offerButton, [self] {
         if (OffersPanel* p = self.Get()) p->OnButtonClicked();
     });
-    engine::GameObject& pill = AddWell(offerButton.gameObject(), "TimerPill", {0, -62}, {150, 44}, engine::Color::FromRgb(0xe8590c));
+    // The pill overlaps the button's lower edge, so the pair stays hardly taller than the button.
+    const float pillHeight = 40;
+    engine::GameObject& pill = AddWell(offerButton.gameObject(), "TimerPill", {0, -buttonSize / 2 + 2},
+                                       {buttonSize + 40, pillHeight}, engine::Color::FromRgb(0xe8590c));
     TextOptions options;
-    options.fontSize = 28;
+    options.fontSize = 26;
     options.fontStyle = engine::FontStyle::Display;
     options.color = ui::style::WHITE;
-    panel.timer.label = &AddPlainLabel(pill, "Timer", "", {0, 1}, {140, 38}, options);
+    panel.timer.label = &AddPlainLabel(pill, "Timer", "", {0, 1}, {buttonSize + 32, pillHeight - 6}, options);
     panel.button = &offerButton.gameObject();
     offerButton.gameObject().SetActive(false);
     return panel;

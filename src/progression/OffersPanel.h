@@ -30,8 +30,9 @@ public:
     void OnDisable() override;
     void Update() override;
 
-    // Builds the panel at position (layout units) under parent.
-    static OffersPanel& Create(engine::GameObject& parent, engine::Vec2 position);
+    // Builds the panel at position (layout units) under parent: a round button of the given size with the
+    // countdown on a pill across its lower edge.
+    static OffersPanel& Create(engine::GameObject& parent, engine::Vec2 position, float buttonSize = 112);
 
 private:
     void SetButtonVisible(bool visible);
