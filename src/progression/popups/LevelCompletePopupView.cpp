@@ -18,8 +18,8 @@ constexpr float PANEL_HEIGHT = 930;
 constexpr float ROW_WIDTH = 540;
 constexpr float ROW_HEIGHT = 120;
 // The rows come in one after another once the panel has shown.
-constexpr float FIRST_ROW_DELAY = 0.2f;
-constexpr float ROW_DELAY_STEP = 0.18f;
+constexpr float FIRST_ROW_DELAY = 0.15f;
+constexpr float ROW_DELAY_STEP = 0.14f;
 constexpr float ROOM_ROW_DELAY = FIRST_ROW_DELAY + 3 * ROW_DELAY_STEP;
 constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xe8590c);
 constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x8d8577);
