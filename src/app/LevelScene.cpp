@@ -26,9 +26,9 @@
 #include "engine/Text.h"
 #include "progression/GameManager.h"
 #include "progression/SparksEffect.h"
-#include "ui/Dialog.h"
 #include "ui/DialogController.h"
 #include "ui/MyButton.h"
+#include "ui/popups/PauseDialog.h"
 #include "ui/UiLayers.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
@@ -191,36 +191,10 @@ GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
     return finger;
 }
 
-// The pause dialog: resume, replay the level, or go home.
-Dialog* BuildPauseDialog(GameObject& root) {
-    auto frame = ui::kit::BuildFrame(root, "Pause/Title", 470);
-    auto& dialog = root.AddComponent<Dialog>();
-    ui::kit::AddShowHideAnimation(dialog, frame);
-    engine::Ref<Dialog> self(&dialog);
-    auto& resume = ui::kit::AddButton<MyButton>(*frame.panel, {.name = "Resume", .labelTerm = "Pause/Resume", .position = {0, 70}});
-    ui::kit::OnClick(resume, [self] {
-        if (Dialog* d = self.Get()) d->Close();
-    });
-    auto& replay = ui::kit::AddButton<MyButton>(
-        *frame.panel, {.name = "Replay", .labelTerm = "Pause/Replay", .position = {0, -50}, .kind = ui::kit::ButtonKind::Secondary, .icon = "replay"});
-    ui::kit::OnClick(replay, [self] {
-        if (Dialog* d = self.Get()) d->Close();
-        if (MainController* controller = MainController::instance()) controller->Replay();
-    });
-    auto& home = ui::kit::AddButton<MyButton>(
-        *frame.panel, {.name = "Home", .labelTerm = "Pause/Home", .position = {0, -160}, .kind = ui::kit::ButtonKind::Quiet, .icon = "home"});
-    ui::kit::OnClick(home, [self] {
-        if (Dialog* d = self.Get()) d->Close();
-        engine::Runtime::Instance()->LoadScene(MainController::LEVEL_SELECTION_SCENE);
-    });
-    return &dialog;
-}
-
 void OpenPauseDialog() {
     DialogController* dialogs = DialogController::instance();
     if (!dialogs || dialogs->IsDialogShowing()) return;
-    if (Dialog* pause = dialogs->CreateDialog(MakeDialogTemplate<Dialog>(&BuildPauseDialog)))
-        dialogs->ShowDialog(pause, DialogShow::REPLACE_CURRENT);
+    ShowPauseDialog(DialogShow::REPLACE_CURRENT);
 }
 
 void BuildTopBar(GameObject& canvas, bool withPause) {

@@ -34,6 +34,22 @@ TEST_F(LevelScene, BuildsTheBoardAndTheTrayFromTheRecord) {
     EXPECT_NEAR(centre.y, 1.5f, 1e-3f);
 }
 
+TEST_F(LevelScene, AStoneWidensTheBoardButTakesNoPiece) {
+    // Two slots in column 0 and a stone in column 1; a one-cell piece for each slot.
+    Start("0,0|0,1|1,0,s|", "0,0-2,1|0,1-6,1|");
+    EXPECT_EQ(Board().slots.size(), 2u);
+    EXPECT_EQ(Board().slots.Find({1, 0}), nullptr);
+    size_t stones = 0;
+    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children()) stones += child->Name() == "Stone";
+    EXPECT_EQ(stones, 1u);
+    // Width: the stone's centre (105) plus the nearest cell's (42).
+    EXPECT_FLOAT_EQ(Board().gameObject().size.x, 147.0f);
+    const vec3 stone = Board().gameObject().FindChild("BoardCells")->FindChild("Stone")->WorldPosition();
+    DragAnchorTo(P(0), stone);
+    ASSERT_TRUE(Settle(P(0)));
+    EXPECT_EQ(P(0).status, Piece::Status::OnBottom);
+}
+
 struct ReleaseCase {
     const char* name;
     vec3 offset;  // world units from the target slot
@@ -133,6 +149,26 @@ TEST_F(LevelScene, ReplaySendsBoardPiecesHomeButNotOneInFlight) {
     EXPECT_NEAR(glm::length(Anchor(P(0)) - P(0).bottomBackground->gameObject().WorldPosition()), 0.0f, 1e-4f);
     EXPECT_EQ(P(2).status, Piece::Status::OnBottom);
     EXPECT_TRUE(GameState::canPlay);
+}
+
+TEST_F(LevelScene, ThePauseButtonsReplayPutsThePiecesBack) {
+    Start();
+    Land(P(0), {0, 0});
+    auto click = [&](engine::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        host->PointerDown(o->WorldPosition());
+        host->Step();
+        host->PointerUp(o->WorldPosition());
+        host->Step();
+    };
+    click(OnCanvas("PauseButton"));
+    host->StepSeconds(0.6);
+    click(host->Find("ReplayButton"));
+    ASSERT_TRUE(Settle(P(0)));
+    EXPECT_EQ(P(0).status, Piece::Status::OnBottom);
+    EXPECT_FALSE(Slot({0, 0}).hasCover);
+    host->StepSeconds(0.6);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
 }
 
 TEST_F(LevelScene, EachMoveOfAPiecePlaysItsSound) {
