@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Clock.h"
 #include "engine/Text.h"
 
 void DevAdsService::Init(IRemoteConfiguration* remoteConfiguration, LogAction logAction) {
@@ -12,19 +16,28 @@ void DevAdsService::Init(IRemoteConfiguration* remoteConfiguration, LogAction lo
 
 void DevAdsService::ShowVideo() {
     if (IsPlaying()) return;
-    _overlay = DevelopmentOverlay::Create("DevelopmentVideo", "Development video",
-                                          fmt::format("Ends in {0} s", _videoSeconds));
+    _overlay = DevelopmentOverlay::Create("DevelopmentVideo", "Development video", CountdownText(_videoSeconds));
+    DevelopmentOverlay::SetNote(_overlay, "Stands in for a rewarded video ad");
+    DevelopmentOverlay::AddProgressBar(_overlay);
     DevelopmentOverlay::AddButton(_overlay, "WatchToEndButton", "Watch to end", 0, [this] { WatchToEnd(); });
     DevelopmentOverlay::AddButton(_overlay, "SkipButton", "Skip", 1, [this] { Skip(); });
     StopAllRoutines();
     StartRoutine(Countdown());
 }
 
+std::string DevAdsService::CountdownText(int secondsLeft) { return fmt::format("Ends in {0} s", secondsLeft); }
+
 engine::Routine DevAdsService::Countdown() {
-    for (int left = _videoSeconds; left > 0; --left) {
-        if (_overlay.body) _overlay.body->SetText(fmt::format("Ends in {0} s", left));
-        // Real seconds: a paused game (time scale 0) must not freeze the video.
-        co_await engine::WaitUnscaled(1.0);
+    // Real seconds: a paused game (time scale 0) must not freeze the video.
+    const engine::Clock& clock = engine::Clock::Current();
+    const double start = clock.unscaledTime;
+    const double length = std::max(_videoSeconds, 0);
+    for (;;) {
+        const double elapsed = clock.unscaledTime - start;
+        if (elapsed >= length) break;
+        if (_overlay.body) _overlay.body->SetText(CountdownText(static_cast<int>(std::ceil(length - elapsed))));
+        DevelopmentOverlay::SetProgress(_overlay, static_cast<float>(elapsed / length));
+        co_await engine::NextFrame();
     }
     Finish(VideoEndedResult::Success);
 }

@@ -32,6 +32,7 @@ private:
     // Without stopping routines: the countdown itself finishes through this.
     void Finish(VideoEndedResult result);
     engine::Routine Countdown();
+    static std::string CountdownText(int secondsLeft);
 
     DevelopmentOverlay::Parts _overlay;
     int _videoSeconds = VIDEO_SECONDS;

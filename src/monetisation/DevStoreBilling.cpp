@@ -12,8 +12,8 @@ void DevStoreBilling::BuyProduct(const std::string& productId) {
         return;
     }
     _pendingProductId = productId;
-    _overlay = DevelopmentOverlay::Create("DevelopmentStore", "Development store",
-                                          "Development store: deliver " + productId + "?");
+    _overlay = DevelopmentOverlay::Create("DevelopmentStore", "Development store", "Deliver " + productId + "?");
+    DevelopmentOverlay::SetNote(_overlay, "Nothing is charged");
     DevelopmentOverlay::AddButton(_overlay, "DeliverButton", "Deliver", 0, [this] { Deliver(); });
     DevelopmentOverlay::AddButton(_overlay, "CancelButton", "Cancel", 1, [this] { Decline(); });
 }

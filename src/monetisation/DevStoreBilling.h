@@ -1,6 +1,7 @@
 #pragma once
-// Development aid (--dev-store): a store that asks on screen "Development store: deliver <product>?"
-// and delivers the purchase when confirmed; declining fails it as cancelled. Nothing is charged.
+// Development aid (--dev-store): a store that asks on screen "Deliver <product>?" under the title
+// "Development store" and delivers the purchase when confirmed; declining fails it as cancelled.
+// Nothing is charged.
 #include <string>
 
 #include "monetisation/BaseBilling.h"

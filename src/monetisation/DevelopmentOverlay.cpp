@@ -1,5 +1,7 @@
 #include "monetisation/DevelopmentOverlay.h"
 
+#include <algorithm>
+
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -9,6 +11,8 @@
 namespace DevelopmentOverlay {
 
 namespace {
+
+constexpr float PROGRESS_WIDTH = 500;
 
 // Turns a plain function into the button's click handler; lives on the button.
 class ClickAction : public engine::Component {
@@ -65,10 +69,44 @@ Parts Create(const std::string& name, const std::string& title, const std::strin
     parts.title = &titleObject.AddComponent<Text>(title, 48, FontStyle::Display);
 
     GameObject& bodyObject = GameObject::Create("Body", &panel);
-    bodyObject.size = {520, 160};
-    bodyObject.localPosition = {0, 20, 0};
+    bodyObject.size = {520, 100};
+    bodyObject.localPosition = {0, 55, 0};
     parts.body = &bodyObject.AddComponent<Text>(body, 34, FontStyle::Body);
+
+    GameObject& noteObject = GameObject::Create("Note", &panel);
+    noteObject.size = {520, 50};
+    noteObject.localPosition = {0, -15, 0};
+    parts.note = &noteObject.AddComponent<Text>("", 26, FontStyle::Body);
+    parts.note->color = Color::FromRgb(0xa8dadc);
     return parts;
+}
+
+void SetNote(Parts& parts, const std::string& note) {
+    if (parts.note) parts.note->SetText(note);
+}
+
+void AddProgressBar(Parts& parts) {
+    using namespace engine;
+    GameObject* panel = parts.root ? parts.root->FindChild("Panel") : nullptr;
+    if (!panel) return;
+    GameObject& track = GameObject::Create("ProgressBar", panel);
+    track.size = {PROGRESS_WIDTH, 16};
+    track.localPosition = {0, -70, 0};
+    auto& trackImage = track.AddComponent<Image>(Sprite::White(), Color{1, 1, 1, 0.15f});
+    trackImage.raycastTarget = false;
+    GameObject& fill = GameObject::Create("Fill", &track);
+    fill.size = {0, 16};
+    fill.localPosition = {-PROGRESS_WIDTH / 2, 0, 0};
+    auto& fillImage = fill.AddComponent<Image>(Sprite::White(), Color::FromRgb(0xffb703));
+    fillImage.raycastTarget = false;
+    parts.progress = &fill;
+}
+
+void SetProgress(Parts& parts, float fraction) {
+    if (!parts.progress) return;
+    const float width = PROGRESS_WIDTH * std::clamp(fraction, 0.0f, 1.0f);
+    parts.progress->size.x = width;
+    parts.progress->localPosition.x = (width - PROGRESS_WIDTH) / 2;
 }
 
 engine::GameObject& AddButton(Parts& parts, const std::string& name, const std::string& label, int slot,

@@ -22,12 +22,16 @@
 #include "monetisation/AdManager.h"
 #include "monetisation/BillingManager.h"
 #include "monetisation/DevAdsService.h"
+#include "monetisation/DevStoreBilling.h"
 #include "monetisation/EmptyAdService.h"
 #include "monetisation/StoreBilling.h"
 #include "progression/GameManager.h"
+#include "progression/OfferManager.h"
 #include "services/Localization.h"
+#include "ui/DialogController.h"
 #include "ui/Toast.h"
 #include "ui/UiLayers.h"
+#include "ui/dialogs/ShopDialog.h"
 
 namespace {
 
@@ -43,7 +47,7 @@ protected:
         // Every game scene has the interface layers; the toast carries the services' messages.
         host.Rt().RegisterScene(0, "Home", [] {
             app::PlaceInitializer();
-            ui::BuildUiLayers();
+            RegisterShopDialog(ui::BuildUiLayers());
         });
     }
     void TearDown() override {
@@ -64,6 +68,12 @@ protected:
         GameSavingLogic logic(nullptr, nullptr);
         logic.TryLoadGame(host.Rt().Prefs().GetString("save"), [&](const SaveDictionary& loaded) { data = loaded; });
         return data;
+    }
+
+    ShopDialog* OpenShop() {
+        DialogController::instance()->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+        host.StepSeconds(0.4);
+        return ShopDialog::Instance();
     }
 
     static std::string Toasted() { return Toast::instance() ? Toast::instance()->CurrentMessage() : std::string(); }
@@ -142,5 +152,47 @@ TEST_F(PlatformTemplate, DevelopmentVideoRewardsThroughTheGame) {
     EXPECT_TRUE(rewarded);
     EXPECT_EQ(GameManager::Instance()->TotalAdsCount(), 1);
 }
+
+TEST_F(PlatformTemplate, ShopPackBoughtInTheDevelopmentStoreCreditsItsHints) {
+    app::AppOptions options;
+    options.devStore = true;
+    Start(options);
+    GameManager& game = *GameManager::Instance();
+    const int hintsBefore = game.HintsCount();
+    ShopDialog* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_EQ(shop->priceTexts.size(), 5u);
+    EXPECT_EQ(shop->priceTexts[1]->GetText(), DevStoreBilling::PRICE_TEXT);
+    shop->gameObject().FindChild("Pack2")->FindChild("BuyButton")->GetComponent<engine::Button>()->Click();
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing(DialogType::Shop));
+    engine::GameObject* overlay = host.Find("DevelopmentStore");
+    ASSERT_NE(overlay, nullptr);
+    overlay->FindChild("DeliverButton")->GetComponent<engine::Button>()->Click();
+    EXPECT_EQ(game.HintsCount(), hintsBefore + 45);
+}
+
+// Leaving the shop empty-handed with no hints left is when the starter pack is offered; a purchase
+// started from the shop is not interrupted by one.
+class ShopClosing : public PlatformTemplate, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ShopClosing, OffersTheStarterPackOnlyWithoutAPurchase) {
+    const bool buy = GetParam();
+    Start();
+    GameManager& game = *GameManager::Instance();
+    game.IncHintsCount(-game.HintsCount());
+    ShopDialog* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    if (buy)
+        shop->OnBuyProduct(0);
+    else
+        shop->Close();
+    host.StepSeconds(OfferManager::SHOW_DELAY + 0.2);
+    ASSERT_NE(OfferManager::Instance(), nullptr);
+    EXPECT_EQ(OfferManager::Instance()->IsOfferActivated(OfferType::StarterPack), !buy);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlatformTemplate, ShopClosing, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "PurchaseStarted" : "ClosedEmptyHanded"; });
 
 }  // namespace

@@ -122,7 +122,8 @@ TEST_F(DevStoreTest, AsksThenDeliversTheProduct) {
     manager->BuyProduct("hints_2");
     engine::GameObject* overlay = host.Find("DevelopmentStore");
     ASSERT_NE(overlay, nullptr);
-    EXPECT_EQ(overlay->FindChild("Body")->GetComponent<engine::Text>()->GetText(), "Development store: deliver hints_2?");
+    EXPECT_EQ(overlay->FindChild("Title")->GetComponent<engine::Text>()->GetText(), "Development store");
+    EXPECT_EQ(overlay->FindChild("Body")->GetComponent<engine::Text>()->GetText(), "Deliver hints_2?");
     EXPECT_TRUE(results.empty());
     overlay->FindChild("DeliverButton")->GetComponent<engine::Button>()->Click();
     EXPECT_EQ(results, std::vector<std::string>{"succeed:hints_2:1"});

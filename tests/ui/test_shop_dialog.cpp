@@ -67,7 +67,6 @@ TEST_F(ShopDialogTest, ShowsTheStorePricesOnceReady) {
     ShopDialog* shop = Open();
     ASSERT_NE(shop, nullptr);
     EXPECT_EQ(Texts(shop->priceTexts), (std::vector<std::string>{"0,99 €", "1,99 €", "3,99 €", "7,99 €", "14,99 €"}));
-    host.Screenshot("/tmp/pp/shop.png");  // TEMP
 }
 
 TEST_F(ShopDialogTest, PackButtonBuysThatPackAndCloses) {

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/Image.h"
 #include "monetisation/BillingHelper.h"
 #include "monetisation/BillingManager.h"
 #include "ui/ButtonSound.h"
@@ -13,8 +14,56 @@ namespace {
 constexpr float ROW_HEIGHT = 128;
 constexpr float ROW_GAP = 14;
 constexpr float ROW_WIDTH = 540;
-constexpr float PANEL_HEIGHT = 5 * ROW_HEIGHT + 4 * ROW_GAP + 230;
+constexpr float FIRST_ROW_OFFSET = 130;  // below the panel's top edge, clear of the ribbon
+constexpr float BOTTOM_MARGIN = 60;
+constexpr float PANEL_HEIGHT = FIRST_ROW_OFFSET + 5 * ROW_HEIGHT + 4 * ROW_GAP + BOTTOM_MARGIN;
 constexpr float BUY_BUTTON_WIDTH = 210;
+constexpr float BUY_BUTTON_HEIGHT = 100;
+
+// A small tag on the packs players are steered to; none on the others.
+const char* PackTagTerm(int index) {
+    switch (index) {
+        case 2: return "Shop/Popular";
+        case 4: return "Shop/BestValue";
+        default: return nullptr;
+    }
+}
+
+// The pack's buy button; its face carries the store's price text, which is not a translated term.
+engine::Button& AddBuyButton(engine::GameObject& row, engine::Text*& price) {
+    using namespace ui;
+    engine::GameObject& o = engine::GameObject::Create("BuyButton", &row);
+    o.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, 0, 0};
+    o.size = {BUY_BUTTON_WIDTH, BUY_BUTTON_HEIGHT};
+    auto& image = o.AddComponent<engine::Image>(sprites::Button(sprites::ButtonColor::Green));
+    image.type = engine::Image::Type::Sliced;
+    kit::TextOptions priceOptions;
+    priceOptions.fontSize = 36;
+    priceOptions.fontStyle = engine::FontStyle::Display;
+    priceOptions.color = style::WHITE;
+    price = &kit::AddPlainLabel(o, "Price", "", {0, 4}, {BUY_BUTTON_WIDTH - 30, 60}, priceOptions);
+    price->wrap = false;
+    price->shadowColor = style::TEXT_SHADOW;
+    price->shadowOffset = {0, -3};
+    return o.AddComponent<engine::Button>();
+}
+
+void AddPackTag(engine::GameObject& row, const char* term) {
+    using namespace ui;
+    engine::GameObject& tag = engine::GameObject::Create("Tag", &row);
+    tag.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, ROW_HEIGHT / 2 - 2, 0};
+    tag.size = {BUY_BUTTON_WIDTH + 10, 40};
+    auto& image = tag.AddComponent<engine::Image>(sprites::Pill(), engine::Color::FromRgb(0xf08c00));
+    image.type = engine::Image::Type::Sliced;
+    image.slicedScale = 0.45f;
+    image.raycastTarget = false;
+    kit::TextOptions options;
+    options.fontSize = 24;
+    options.fontStyle = engine::FontStyle::Bold;
+    options.color = style::WHITE;
+    engine::Text& text = kit::AddLabel(tag, "Label", term, {0, 1}, {BUY_BUTTON_WIDTH - 10, 34}, options);
+    text.wrap = false;
+}
 
 }  // namespace
 
@@ -55,13 +104,14 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
     kit::AddCloseButton(frame, dialog);
 
     engine::GameObject& panel = *frame.panel;
-    const float firstRowY = frame.Top() - 130 - ROW_HEIGHT / 2;
+    const float firstRowY = frame.Top() - FIRST_ROW_OFFSET - ROW_HEIGHT / 2;
     engine::Ref<ShopDialog> self(&dialog);
     for (int i = 0; i < static_cast<int>(BillingHelper::HINTS_PRODUCT_IDS.size()); ++i) {
         const std::string n = std::to_string(i + 1);
         const float y = firstRowY - static_cast<float>(i) * (ROW_HEIGHT + ROW_GAP);
         engine::GameObject& row = kit::AddWell(panel, "Pack" + n, {0, y}, {ROW_WIDTH, ROW_HEIGHT});
-        kit::AddIcon(row, "HintIcon", "hint", {-ROW_WIDTH / 2 + 62, 0}, 76);
+        // Bigger packs show a bigger bulb.
+        kit::AddIcon(row, "HintIcon", "hint", {-ROW_WIDTH / 2 + 62, 0}, 68.0f + 4.0f * static_cast<float>(i));
 
         kit::TextOptions countOptions;
         countOptions.fontSize = 46;
@@ -74,18 +124,12 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
         wordOptions.align = engine::TextAlign::Left;
         kit::AddLabel(row, "HintsWord", "Reward/Hints", {-ROW_WIDTH / 2 + 230, -30}, {200, 40}, wordOptions);
 
-        auto& buy = kit::AddButton<engine::Button>(
-            row, {"BuyButton", "", {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, 0}, kit::ButtonKind::Primary, BUY_BUTTON_WIDTH});
-        kit::TextOptions priceOptions;
-        priceOptions.fontSize = 34;
-        priceOptions.fontStyle = engine::FontStyle::Display;
-        priceOptions.color = style::WHITE;
-        engine::Text& price = kit::AddPlainLabel(buy.gameObject(), "Price", "", {0, 4}, {BUY_BUTTON_WIDTH - 30, 60}, priceOptions);
-        price.wrap = false;
-        price.shadowColor = style::TEXT_SHADOW;
+        engine::Text* price = nullptr;
+        engine::Button& buy = AddBuyButton(row, price);
+        if (const char* tag = PackTagTerm(i)) AddPackTag(row, tag);
 
         dialog.numHintTexts.emplace_back(&count);
-        dialog.priceTexts.emplace_back(&price);
+        dialog.priceTexts.emplace_back(price);
         kit::OnClick(buy, [self, i] {
             if (ShopDialog* shop = self.Get()) shop->OnBuyProduct(i);
         });

@@ -1,5 +1,7 @@
 // After the shop closes the offer manager may start an offer (a purchase started counts).
+#include "progression/OfferManager.h"
 #include "ui/dialogs/ShopDialog.h"
 
-// OfferManager.OnShopClosed(IsBuyStarted) joins here; without the offer manager no offer follows.
-void ShopDialog::NotifyOffersShopClosed() {}
+void ShopDialog::NotifyOffersShopClosed() {
+    if (OfferManager* offers = OfferManager::Instance()) offers->OnShopClosed(IsBuyStarted);
+}
