@@ -38,7 +38,8 @@ struct ChestListener {
 
 class ProgressionPopups : public ::testing::Test {
 protected:
-    engine::HeadlessHost host;
+    // Small frames: these tests read objects, not pixels, and every frame is drawn.
+    engine::HeadlessHost host{"", 270, 480};
     LogWatch log;
     GameManager* game = nullptr;
     DialogController* dialogs = nullptr;
@@ -310,4 +311,27 @@ TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     EXPECT_FALSE(widget.notEnoughPoints->ActiveSelf());
 
     UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(&upgrades, 0);
+}
+
+// The upgrade event is static and outlives every runtime: a dialog that goes with its runtime leaves it.
+TEST(RoomUpgradePopupLifetime, LeavesTheUpgradeEventWithItsRuntime) {
+    LogWatch log;
+    const size_t before = UpgradeRoomWidget::ItemUpgradedEvent.Count();
+    {
+        engine::HeadlessHost host;
+        DialogController* dialogs = nullptr;
+        {
+            engine::Runtime::BuildBatch batch;
+            engine::GameObject& application = engine::GameObject::Create("Application");
+            application.AddComponent<B64XSecurityModule>();
+            application.AddComponent<GameManager>();
+            dialogs = &engine::GameObject::Create("Dialogs").AddComponent<DialogController>();
+            RegisterProgressionDialogs(*dialogs);
+        }
+        host.Step();
+        dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
+        host.Step();
+        EXPECT_EQ(UpgradeRoomWidget::ItemUpgradedEvent.Count(), before + 1);
+    }
+    EXPECT_EQ(UpgradeRoomWidget::ItemUpgradedEvent.Count(), before);
 }

@@ -10,6 +10,8 @@
 #include "progression/rules/NumberText.h"
 #include "ui/ButtonSound.h"
 
+RoomUpgradePopup::~RoomUpgradePopup() { UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded); }
+
 void RoomUpgradePopup::Awake() {
     Dialog::Awake();
     if (infoButton) infoButton->onClick.Subscribe(this, &RoomUpgradePopup::ShowCurrencyInfoPopup);

@@ -19,6 +19,9 @@ public:
     engine::Ref<RoomVisual> roomPreview;
 
     // The room-points explanation, in place of this dialog.
+    // The upgrade event is static: a popup that goes with its runtime, never disabled, must leave it too.
+    ~RoomUpgradePopup() override;
+
     void ShowCurrencyInfoPopup();
     int RoomIndex() const { return _roomIndex; }
 
