@@ -10,12 +10,16 @@
 #include "engine/Tween.h"
 #include "services/Localization.h"
 #include "ui/Dialog.h"
+#include "ui/kit/LabelFit.h"
 #include "ui/kit/LocalizedText.h"
 
 namespace ui::kit {
 namespace {
 constexpr float RIBBON_WIDTH = 500;
+constexpr float RIBBON_MAX_WIDTH = 560;
 constexpr float RIBBON_HEIGHT = 120;
+// The folded ends of the ribbon take this much of its width.
+constexpr float RIBBON_ENDS = 150;
 constexpr float CLOSE_SIZE = 96;
 // The curves finish a little before the clip does, so the last frame always rests on the final pose.
 constexpr float POSE_TIME = style::DIALOG_ANIMATION_TIME * 0.92f;
@@ -64,10 +68,21 @@ DialogFrame BuildFrame(engine::GameObject& root, const std::string& titleTerm, f
         titleOptions.fontSize = style::TITLE_SIZE;
         titleOptions.fontStyle = FontStyle::Display;
         titleOptions.color = style::WHITE;
-        Text& title = AddLabel(ribbon, "Title", titleTerm, {0, 6}, {RIBBON_WIDTH - 150, 72}, titleOptions);
+        Text& title = AddLabel(ribbon, "Title", titleTerm, {0, 6}, {RIBBON_WIDTH - RIBBON_ENDS, 72}, titleOptions);
         title.shadowColor = style::TEXT_SHADOW;
         title.shadowOffset = {0, -3};
         title.wrap = false;
+        // Long titles get a longer ribbon, up to a little wider than the panel; beyond that the type shrinks.
+        auto& fit = ribbon.AddComponent<LabelFit>();
+        fit.label = &title;
+        Ref<GameObject> ribbonRef(&ribbon);
+        Ref<GameObject> titleRef(&title.gameObject());
+        fit.layout = [ribbonRef, titleRef](float textWidth) {
+            const float width = std::clamp(textWidth + 16 + RIBBON_ENDS, RIBBON_WIDTH, RIBBON_MAX_WIDTH);
+            if (GameObject* r = ribbonRef.Get()) r->size.x = width;
+            if (GameObject* t = titleRef.Get()) t->size.x = width - RIBBON_ENDS;
+        };
+        fit.Refresh();
         frame.title = &title;
     }
     return frame;
@@ -169,35 +184,35 @@ engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSp
 
     // The face of the art sits a little above the button's middle (its lower edge is the darker rim).
     const float faceY = 4;
-    float labelX = 0, labelWidth = width - 48;
-    if (spec.icon) {
-        // Icon and label are centred together.
-        const float iconSize = height * 0.5f, gap = 12;
-        labelWidth = width - 56 - iconSize - gap;
-        float textWidth = labelWidth;
-        if (auto* runtime = Runtime::Instance()) {
-            TextLayoutRequest request;
-            request.text = Localization::Localize(spec.labelTerm);
-            request.style = FontStyle::Display;
-            request.pixelSize = static_cast<int>(fontSize);
-            int w = 0, h = 0;
-            runtime->Text().Measure(request, w, h);
-            if (w > 0) textWidth = std::min(labelWidth, static_cast<float>(w));
-        }
-        const float left = -(iconSize + gap + textWidth) / 2;
-        AddIcon(o, "Icon", spec.icon, {left + iconSize / 2, faceY}, iconSize);
-        labelWidth = textWidth + 8;
-        labelX = left + iconSize + gap + textWidth / 2;
-    }
     TextOptions options;
     options.fontSize = fontSize;
     options.fontStyle = FontStyle::Display;
     options.color = LabelColorFor(spec.kind);
-    Text& label = AddLabel(o, "Label", spec.labelTerm, {labelX, faceY}, {labelWidth, height * 0.6f}, options);
+    Text& label = AddLabel(o, "Label", spec.labelTerm, {0, faceY}, {width - 48, height * 0.6f}, options);
     label.wrap = false;
     if (spec.kind != ButtonKind::Quiet) {
         label.shadowColor = style::TEXT_SHADOW;
         label.shadowOffset = {0, -3};
+    }
+    if (spec.icon) {
+        // Icon and label are centred together, whatever the language makes of the label.
+        const float iconSize = height * 0.5f, gap = 12;
+        const float room = width - 56 - iconSize - gap;
+        GameObject& icon = AddIcon(o, "Icon", spec.icon, {0, faceY}, iconSize);
+        auto& fit = o.AddComponent<LabelFit>();
+        fit.label = &label;
+        Ref<GameObject> iconRef(&icon);
+        Ref<GameObject> labelRef(&label.gameObject());
+        fit.layout = [iconRef, labelRef, iconSize, gap, room, faceY](float textWidth) {
+            const float shown = textWidth > 0 ? std::min(room, textWidth) : room;
+            const float left = -(iconSize + gap + shown) / 2;
+            if (GameObject* i = iconRef.Get()) i->localPosition = {left + iconSize / 2, faceY, 0};
+            if (GameObject* l = labelRef.Get()) {
+                l->localPosition = {left + iconSize + gap + shown / 2, faceY, 0};
+                l->size.x = shown + 8;
+            }
+        };
+        fit.Refresh();
     }
     return o;
 }

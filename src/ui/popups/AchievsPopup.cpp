@@ -15,7 +15,7 @@ namespace {
 using namespace engine;
 using namespace ui;
 
-constexpr float PANEL_HEIGHT = 1000;
+constexpr float PANEL_HEIGHT = 1060;  // five rows above the pager
 constexpr float ROW_WIDTH = 520;
 constexpr float ROW_HEIGHT = 112;
 constexpr float ROW_STEP = 124;
@@ -112,7 +112,8 @@ AchievsPopup* BuildAchievsPopup(GameObject& root, AchievementListSource source) 
     kit::TextOptions intro;
     intro.fontSize = 28;
     intro.color = style::INK_SOFT;
-    popup.message = &kit::AddLabel(panel, "Intro", "Achievs/Text", {0, top - 108}, {520, 50}, intro).gameObject();
+    // Two lines where the language needs them.
+    popup.message = &kit::AddLabel(panel, "Intro", "Achievs/Text", {0, top - 104}, {520, 64}, intro).gameObject();
 
     GameObject& list = GameObject::Create("List", &panel);
     list.localPosition = {0, top - 200, 0};

@@ -24,15 +24,16 @@ void GdprPopup::OpenTermsOfUse() {
 
 GdprPopup* BuildGdprPopup(engine::GameObject& root) {
     using namespace ui;
-    kit::DialogFrame frame = kit::BuildFrame(root, "Consent/Title", 860);
+    kit::DialogFrame frame = kit::BuildFrame(root, "Consent/Title", 920);
     auto& popup = root.AddComponent<GdprPopup>();
     popup.title = &frame.title->gameObject();
     kit::AddShowHideAnimation(popup, frame);
     engine::GameObject& panel = *frame.panel;
     const float top = frame.Top();
 
-    kit::AddIcon(panel, "Icon", "check", {0, top - 150}, 110);
-    popup.message = &kit::AddLabel(panel, "Message", "Consent/Text", {0, top - 330}, {530, 210}).gameObject();
+    kit::AddIcon(panel, "Icon", "check", {0, top - 140}, 100);
+    // Room for four lines: the notice is long in some languages.
+    popup.message = &kit::AddLabel(panel, "Message", "Consent/Text", {0, top - 335}, {530, 260}).gameObject();
 
     engine::Ref<GdprPopup> self(&popup);
     kit::ButtonSpec privacy{"PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, frame.Bottom() + 336},

@@ -94,7 +94,7 @@ GameObject& AddRow(GameObject& panel, const std::string& name, float y, const ch
     kit::TextOptions options;
     options.fontStyle = FontStyle::Bold;
     options.align = TextAlign::Left;
-    kit::AddLabel(row, "Label", term, {ROW_LEFT + 180, 0}, {160, 60}, options).wrap = false;
+    kit::AddLabel(row, "Label", term, {ROW_LEFT + 200, 0}, {200, 60}, options).wrap = false;
     return row;
 }
 
@@ -126,18 +126,18 @@ SimpleToggle& AddSwitch(GameObject& row, const std::string& name) {
 
 Dropdown& AddLanguageDropdown(GameObject& row) {
     GameObject& box = GameObject::Create("LanguageDropdown", &row);
-    box.localPosition = {ROW_WIDTH / 2 - 130, 0, 0};
-    box.size = {240, style::MIN_TOUCH};
+    box.localPosition = {ROW_WIDTH / 2 - 114, 0, 0};
+    box.size = {208, style::MIN_TOUCH};
     auto& image = box.AddComponent<Image>(sprites::Pill(), style::WHITE);
     image.type = Image::Type::Sliced;
     image.slicedScale = 1.8f;
     kit::TextOptions options;
     options.fontSize = 32;
     options.fontStyle = FontStyle::Bold;
-    Text& caption = kit::AddPlainLabel(box, "Caption", "", {-18, 0}, {180, 60}, options);
+    Text& caption = kit::AddPlainLabel(box, "Caption", "", {-16, 0}, {156, 60}, options);
     caption.wrap = false;
     GameObject& arrow = GameObject::Create("Arrow", &box);
-    arrow.localPosition = {92, 0, 0};
+    arrow.localPosition = {76, 0, 0};
     arrow.size = {32, 32};
     arrow.AddComponent<Image>(sprites::ChevronDown()).raycastTarget = false;
     auto& dropdown = box.AddComponent<Dropdown>();
