@@ -5,6 +5,9 @@
 
 void DailyGiftCheck::Start() { GameManager::SetPostStartGameCallback(this, &DailyGiftCheck::CheckGift); }
 
+// The callback list is static, so it must not outlive the check however the check goes.
+DailyGiftCheck::~DailyGiftCheck() { GameManager::RemovePostStartGameCallback(this, &DailyGiftCheck::CheckGift); }
+
 void DailyGiftCheck::OnDestroy() { GameManager::RemovePostStartGameCallback(this, &DailyGiftCheck::CheckGift); }
 
 void DailyGiftCheck::CheckGift() {

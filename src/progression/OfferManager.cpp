@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "monetisation/BillingManager.h"
+#include "monetisation/IBaseBilling.h"
 #include "progression/GameManager.h"
 #include "services/TimeManager.h"
 #include "ui/DialogController.h"
@@ -33,10 +34,14 @@ void OfferManager::Init(TimeManager* timeManager, BillingManager* billingManager
     _timeManager = timeManager;
     if (timeManager) timeManager->SubscribePerSecUpdate(this, PER_SECOND_TAG, [this] { OnPerSecondTick(); });
     _billingManager = billingManager;
-    if (billingManager) billingManager->InitializedEvent.Subscribe(this, &OfferManager::OnBillingInitialized);
+    if (!billingManager) return;
+    billingManager->InitializedEvent.Subscribe(this, &OfferManager::OnBillingInitialized);
+    // A store that was ready at once (before this subscription) must not keep the running offer closed.
+    if (const IBaseBilling* store = billingManager->ActiveBilling(); store && store->IsInitialized()) OnBillingInitialized();
 }
 
 void OfferManager::Unsubscribe() {
+    GameManager::RemovePostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
     if (TimeManager* time = _timeManager.Get()) time->UnsubscribePerSecUpdate(this, PER_SECOND_TAG);
     _timeManager = nullptr;
     if (BillingManager* billing = _billingManager.Get()) billing->InitializedEvent.Unsubscribe(this, &OfferManager::OnBillingInitialized);

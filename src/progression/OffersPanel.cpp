@@ -9,6 +9,13 @@
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/UiSprites.h"
 
+// The post-start callback list is static: a panel that goes without being disabled (the runtime shutting
+// down) must not stay in it.
+OffersPanel::~OffersPanel() {
+    GameManager::RemovePostStartGameCallback(this, &OffersPanel::Init);
+    Unsubscribe();
+}
+
 void OffersPanel::OnEnable() { GameManager::SetPostStartGameCallback(this, &OffersPanel::Init); }
 
 void OffersPanel::OnDisable() {

@@ -15,6 +15,7 @@ class OfferManager;
 
 class OffersPanel : public engine::Component {
 public:
+    ~OffersPanel() override;
     // Scene data: the button (hidden while no offer runs) and its countdown.
     engine::Ref<engine::GameObject> button;
     OfferPopupCountdown timer;

@@ -14,6 +14,8 @@
 #include "framework/DummySocialServices.h"
 #include "framework/GameSavingLogic.h"
 #include "framework/NativeSocialManager.h"
+#include "monetisation/BillingManager.h"
+#include "monetisation/DevStoreBilling.h"
 #include "progression/AchievementManager.h"
 #include "progression/GameManager.h"
 #include "progression/OfferDefaultPresets.h"
@@ -67,6 +69,8 @@ struct GameSetup {
     std::function<std::vector<std::unique_ptr<BaseAchiev>>()> achievements;
     bool withOffers = true;
     bool withDialogs = true;
+    // A store that is ready the moment it is set up (the development store).
+    bool withStore = false;
 };
 
 class RetentionFixture {
@@ -108,6 +112,11 @@ public:
             Game::Managers managers;
             managers.timeManager = &time;
             managers.localization = &localization;
+            if (setup.withStore) {
+                auto& billing = engine::GameObject::Create("Billing", application).AddComponent<BillingManager>();
+                billing.SetBillings({&application->AddComponent<DevStoreBilling>()});
+                managers.billingManager = &billing;
+            }
             game.SetManagers(managers);
         }
         host.Step();

@@ -182,6 +182,29 @@ TEST_F(OffersTest, TheShopPathStartsAStarterPackHalfASecondLater) {
     EXPECT_EQ(Offers().OfferSaves.size(), 1u);
 }
 
+TEST_F(OffersTest, ARunningOfferOpensHalfASecondAfterTheStartOncePerRun) {
+    GameManager& game = StartGame();
+    SetPlayer(game, 22, 3);
+    Offers().OnLevelsSceneOpened();
+    host.Step();
+    ASSERT_NE(dynamic_cast<KeysOfferPopup*>(FrontDialog()), nullptr);
+    FrontDialog()->Close();
+    host.StepSeconds(1);
+    ASSERT_EQ(FrontDialog(), nullptr);
+
+    // The next run, with a store that is ready at once: the keys offer is still running and shows itself.
+    RestartGame(retentiontest::GameSetup{nullptr, true, false, true});
+    EXPECT_EQ(FrontDialog(), nullptr) << "not before the wait";
+    host.StepSeconds(0.6);
+    ASSERT_NE(dynamic_cast<KeysOfferPopup*>(FrontDialog()), nullptr);
+    EXPECT_EQ(TextOf(dynamic_cast<KeysOfferPopup*>(FrontDialog())->priceText), DevStoreBilling::PRICE_TEXT);
+    FrontDialog()->Close();
+    host.StepSeconds(1);
+    Offers().OnLevelsSceneOpened();
+    host.StepSeconds(1);
+    EXPECT_EQ(FrontDialog(), nullptr) << "once per run; a running offer starts nothing else either";
+}
+
 TEST_F(OffersTest, MissingPresetsAreLoggedAndChangeNothing) {
     StartGame();
     Offers().OfferPresets.clear();
