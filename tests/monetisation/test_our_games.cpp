@@ -95,8 +95,9 @@ protected:
         WritePicture(catalogue / "blocks.bmp", 0x1f6fb5, true);
     }
 
-    // One run of the game: a fresh manager loads, then goes away. Answers whether it became ready.
-    bool RunOnce() {
+    // One run of the game: a fresh manager loads, the player taps these games once it is ready, then it goes
+    // away. Answers whether it became ready.
+    bool RunOnce(const std::vector<std::string>& taps = {"Tiles", "Hexfit"}) {
         logger.lines.clear();
         engine::GameObject* object = nullptr;
         {
@@ -121,10 +122,8 @@ protected:
         lastGames.clear();
         for (const GameData& game : manager->Games()) lastGames.push_back(game.GameName);
         const bool ready = manager->IsReady;
-        if (ready) {
-            manager->OpenLink("Tiles");
-            manager->OpenLink("Hexfit");
-        }
+        if (ready)
+            for (const std::string& name : taps) manager->OpenLink(name);
         engine::GameObject::Destroy(object);
         host.Step();
         return ready;
@@ -230,8 +229,24 @@ TEST_F(OurGamesTest, PicturePathsThatLeaveTheCacheGetNoPicture) {
     for (const std::string& path : server->RequestedPaths()) EXPECT_EQ(path.find(".."), std::string::npos) << path;
 }
 
+TEST_F(OurGamesTest, OnlyWebAddressesAreOpened) {
+    // The store addresses come from the network too: another scheme, or an address with a space that another
+    // program would split, is listed but never opened.
+    Publish(6, R"({"GamesCount":3,"Game0":)" + Entry("Web", "w.png", "http://store.example/w") + "," + R"("Game1":)" +
+                   Entry("File", "f.png", "file:///etc/passwd?") + "," + R"("Game2":)" +
+                   Entry("Split", "s.png", "https://store.example/s --flag") + "}");
+    for (const char* picture : {"w.png", "f.png", "s.png"}) WritePicture(catalogue / picture, 0x7048e8);
+    ASSERT_TRUE(RunOnce({"Web", "File", "Split"}));
+    EXPECT_EQ(host.Rt().OpenedUrls(),
+              std::vector<std::string>{"http://store.example/w&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit"});
+    EXPECT_TRUE(Logged("Not a web address: 'file:///etc/passwd?&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit'", true));
+    EXPECT_TRUE(logger.HasStartingWith("[OurGamesManager]. Not a web address: 'https://store.example/s --flag", true));
+}
+
 TEST(OurGamesCachePath, OnlyPlainRelativePathsInsideTheFolder) {
-    const fs::path base = fs::temp_directory_path() / "hexfit-cache-path-test";
+    // A folder of this run's own: other test runs on the machine use the same temporary folder.
+    const fs::path base = MakeTempFolder();
+    ASSERT_FALSE(base.empty());
     struct Case {
         std::string path;
         bool allowed;
