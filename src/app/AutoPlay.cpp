@@ -37,6 +37,7 @@ constexpr int LEVEL_SCENE = 3;
 constexpr int DRAG_MOVES = 6;
 // The world screen opens the daily gift half a second after the game has loaded there.
 constexpr double DAILY_GIFT_WAIT = 0.8;
+constexpr double SETTLE_FOR_PICTURE = 1.5;
 // Each dialog's way out, in the order the player would choose it.
 const char* const DISMISS_BUTTONS[] = {"Continue",   "ContinueButton", "CollectButton", "AcceptButton",
                                        "CloseButton", "LaterButton",   "NoButton",      "OkButton"};
@@ -356,6 +357,8 @@ engine::Routine AutoPlay::AfterCompletion(LevelId id, bool expectPopup) {
             co_await engine::NextFrame();
         }
         co_await WaitIdle();
+        // The popup's rows come in one after another: a picture waits for the last.
+        if (!screenshotDir.empty()) co_await engine::WaitUnscaled(SETTLE_FOR_PICTURE);
         Screenshot("complete_" + Name(id));
     }
     co_await DismissDialogs();

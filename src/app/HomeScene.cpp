@@ -52,10 +52,13 @@ void BuildHomeScene() {
     StatisticsPanel::Create(canvas, {0, -330});
 
     // Small buttons along the bottom; the other games join the top bar once they are ready.
-    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-110, -566}, 104);
+    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-180, -566}, 104);
     achievements.dialogType = DialogType::Achievs;
     achievements.dialogShow = DialogShow::REPLACE_CURRENT;
-    ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {110, -566}, 104);
+    auto& shop = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "ShopButton", "shop", {0, -566}, 104);
+    shop.dialogType = DialogType::Shop;
+    shop.dialogShow = DialogShow::REPLACE_CURRENT;
+    ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {180, -566}, 104);
     auto& ourGames = ui::kit::AddIconButton<MyButton>(canvas, "OurGamesButton", "more_games", {172, 552}, 104);
     ui::kit::OnClick(ourGames, [ref = engine::Ref<HomeController>(&controller)] {
         if (HomeController* c = ref.Get()) c->ShowOurGamesWindow();
