@@ -18,6 +18,8 @@
 #include "engine/Image.h"
 #include "engine/RenderDevice.h"
 #include "engine/Text.h"
+#include "framework/B64XSecurityModule.h"
+#include "progression/GameManager.h"
 
 using namespace engine;
 
@@ -43,13 +45,20 @@ LevelId LargestLevel(const Resources& resources) {
     return best;
 }
 
+// The level scene as the game has it: the application object (started once, as after the home screen) and the
+// scene's dialog layer. World 4 shows no tutorial, so nothing but the board moves.
 void RegisterLevel(HeadlessHost& host, LevelId id) {
+    {
+        Runtime::BuildBatch batch;
+        GameObject& application = GameObject::Create("Application");
+        application.AddComponent<B64XSecurityModule>();
+        application.AddComponent<GameManager>();
+    }
+    host.Step();
     GameState::chosenWorld = id.world;
     GameState::chosenLevel = id.level;
     GameState::canPlay = true;
-    app::LevelSceneOptions options;
-    options.uiLayers = false;  // the board alone: no application object, dialogs or fader
-    host.Rt().RegisterScene(3, "Level", [options] { app::BuildLevelScene(options); });
+    host.Rt().RegisterScene(3, "Level", [] { app::BuildLevelScene(); });
 }
 
 std::string Label(LevelId id) {
