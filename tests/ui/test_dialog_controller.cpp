@@ -39,7 +39,7 @@ protected:
     DialogRef Make(DialogLook look = {}) { return controller->CreateDialog(uitest::PlainTemplate(look)); }
     size_t StackSize() const { return controller->Dialogs().size(); }
 
-    HeadlessHost host;
+    HeadlessHost host{"", 270, 480};  // small frames draw quickly
     DialogController* controller = nullptr;
     std::unique_ptr<uitest::ControllerEvents> events;
 };

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
-#include <fstream>
+#include <optional>
 #include <random>
 
+#include "board/GameState.h"
+#include "board/MainController.h"
 #include "engine/Controls.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
@@ -24,6 +27,7 @@
 #include "ui/popups/GameButtons.h"
 #include "ui/popups/GameUi.h"
 #include "ui/popups/GdprPopup.h"
+#include "ui/popups/PauseDialog.h"
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/SimpleToggle.h"
@@ -67,7 +71,7 @@ protected:
         return dynamic_cast<SettingsPopup*>(controller->current());
     }
 
-    HeadlessHost host;
+    HeadlessHost host{"", 270, 480};  // small frames draw quickly; taps go by world position
     uitest::RecordingLogger logger;
     GameObject* services = nullptr;
     DialogController* controller = nullptr;
@@ -197,6 +201,21 @@ TEST_F(Popups, QuitSlotAsksBeforeTheGameEnds) {
     host.StepSeconds(SETTLED);
     host.Tap(*controller->current()->gameObject().FindChild("QuitButton"));
     EXPECT_TRUE(host.Rt().QuitRequested());
+}
+
+TEST_F(Popups, PauseReplayClosesTheDialogAndRestartsTheLevel) {
+    auto& level = GameObject::Create("Level").AddComponent<MainController>();
+    level.levelSource = [](int, int) { return std::optional<GameLevel>{}; };
+    host.Step();
+    GameState::canPlay = false;
+    PauseDialog* pause = ShowPauseDialog();
+    ASSERT_NE(pause, nullptr);
+    host.StepSeconds(SETTLED);
+    host.Tap(*pause->gameObject().FindChild("ReplayButton"));
+    EXPECT_FALSE(pause->IsShowing());
+    EXPECT_TRUE(GameState::canPlay);  // the level controller's replay lets the pieces be touched again
+    host.StepSeconds(SETTLED);
+    EXPECT_FALSE(controller->IsDialogShowing());
 }
 
 TEST_F(Popups, AchievementsShowTheSourcePageByPageOrTheEmptyState) {
