@@ -152,6 +152,28 @@ TEST_P(DialogLook, FitsTheScreen) {
 
 void Open(DialogController& c, DialogType type) { c.ShowDialog(type, DialogShow::REPLACE_CURRENT); }
 
+// Switched from the open settings, the labels change language at once and still fit (the ribbon follows its title).
+TEST(DialogLookSwitch, SettingsFollowALanguageSwitchAtOnce) {
+    HeadlessHost host("", 270, 480);
+    ASSERT_TRUE(host.Ok());
+    auto& localization = GameObject::Create("services").AddComponent<AssetLocalization>();
+    localization.SelectLanguageCode("en");
+    DialogController& controller = ui::BuildGameUi();
+    host.Step();
+    Open(controller, DialogType::Settings);
+    host.StepSeconds(0.4);
+    auto* settings = dynamic_cast<SettingsPopup*>(controller.current());
+    ASSERT_TRUE(settings && settings->_languageDropdown);
+    for (int index : {2, 1, 5, 0}) {
+        SCOPED_TRACE(index);
+        settings->_languageDropdown->SetValue(index);
+        host.Step();
+        EXPECT_EQ(localization.CurrentLanguageCode(), SettingsPopup::LANGUAGE_CODES[static_cast<size_t>(index)]);
+        EXPECT_EQ(settings->title->GetComponent<Text>()->GetText(), Localization::Localize("Settings/Title"));
+        for (const auto& fault : LayoutFaults(host, settings->gameObject())) ADD_FAILURE() << fault;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, DialogLook,
     ::testing::Combine(::testing::Values(
