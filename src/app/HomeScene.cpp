@@ -4,6 +4,7 @@
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "progression/OffersPanel.h"
 #include "ui/ButtonOpenDialog.h"
 #include "ui/popups/GameButtons.h"
 #include "ui/popups/QuitGame.h"
@@ -35,6 +36,8 @@ void BuildHomeScene() {
     auto& settings = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "SettingsButton", "settings", {292, 552}, 104);
     settings.dialogType = DialogType::Settings;
     settings.dialogShow = DialogShow::REPLACE_CURRENT;
+    // The running offer's button, under the settings.
+    OffersPanel::Create(canvas, {282, 430}, 96);
 
     // Title.
     engine::GameObject& logo = Picture(canvas, "Logo", Art("ui/logo.svg"), {0, 330}, {300, 260});
