@@ -51,6 +51,10 @@ protected:
         });
     }
     void TearDown() override {
+        // The game's events are static: destroying every object lets each component unsubscribe before
+        // the runtime goes, so the next test starts clean.
+        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
+        host.Step();
         ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
         ::unsetenv("HEXFIT_OUR_GAMES_URL");
     }
@@ -79,7 +83,8 @@ protected:
     static std::string Toasted() { return Toast::instance() ? Toast::instance()->CurrentMessage() : std::string(); }
     static std::string Localized(const char* key) { return Localization::Instance()->LocalizeText(key); }
 
-    engine::HeadlessHost host;
+    // A small frame keeps the software drawing cheap; nothing here looks at pixels.
+    engine::HeadlessHost host{"", 90, 160};
 };
 
 TEST_F(PlatformTemplate, DesktopHasNoVideoAndSaysSo) {

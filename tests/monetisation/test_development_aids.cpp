@@ -47,7 +47,8 @@ protected:
         return button ? button->GetComponent<engine::Button>() : nullptr;
     }
 
-    engine::HeadlessHost host;
+    // A small frame keeps the software drawing cheap; nothing here looks at pixels.
+    engine::HeadlessHost host{"", 90, 160};
     LogWatch log;
     EngineLogForwarder logger;
     CountingUi ui;
@@ -109,7 +110,8 @@ protected:
         host.Step();
         manager->Init(&logger, nullptr, nullptr, "---");
     }
-    engine::HeadlessHost host;
+    // A small frame keeps the software drawing cheap; nothing here looks at pixels.
+    engine::HeadlessHost host{"", 90, 160};
     LogWatch log;
     EngineLogForwarder logger;
     BillingManager* manager = nullptr;

@@ -47,7 +47,8 @@ protected:
         return out;
     }
 
-    engine::HeadlessHost host;
+    // A small frame keeps the software drawing cheap; nothing here looks at pixels.
+    engine::HeadlessHost host{"", 90, 160};
     platform_test::EngineLogForwarder logger;
     std::shared_ptr<FakeStore> store = std::make_shared<FakeStore>();
     DialogController* controller = nullptr;
