@@ -237,7 +237,9 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     const auto type = static_cast<size_t>(reward.RewardType);
     EXPECT_TRUE(chest->rewardView->roots[type]->ActiveSelf());
     for (size_t i = 0; i < chest->rewardView->roots.size(); ++i)
-        if (i != type) EXPECT_FALSE(chest->rewardView->roots[i]->ActiveSelf());
+        if (i != type) {
+            EXPECT_FALSE(chest->rewardView->roots[i]->ActiveSelf());
+        }
     EXPECT_EQ(chest->x2TokensMark->ActiveSelf(), reward.HasX2Tokens);
     EXPECT_EQ(game->Player().TokensX2Count(), reward.HasX2Tokens ? 1 : 0);
     switch (reward.RewardType) {
