@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -33,6 +34,12 @@ struct Game {
         app::RegisterScenes(host.Rt(), app::AppOptions{});
         host.Rt().LoadSceneNow(0);
         host.Step(30);
+    }
+    // The runtime's teardown ends no life cycle and the game's events are static: every component leaves them
+    // first, so the next run starts clean.
+    ~Game() {
+        for (GameObject* root : host.Rt().RootsInDrawOrder()) GameObject::Destroy(root);
+        host.Step();
     }
     void Open(int scene) {
         host.Rt().LoadSceneNow(scene);
