@@ -41,10 +41,13 @@ engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name
 }
 
 void AddCountdownRow(engine::GameObject& parent, float y, OfferPopupCountdown& countdown) {
-    engine::GameObject& row = AddWell(parent, "Countdown", {0, y}, {400, 72}, engine::Color::FromRgb(0x1d3557, 0.12f));
-    AddIcon(row, "Clock", "clock", {-160, 0}, 48);
-    AddLabel(row, "EndsIn", "Offer/EndsIn", {-50, 0}, {150, 44}, Options(28, engine::FontStyle::Bold, style::INK_SOFT));
-    countdown.label = &AddPlainLabel(row, "Timer", "00", {100, 0}, {170, 56}, Options(40, engine::FontStyle::Display, style::INK));
+    // The caption ends and the time begins at the same gap, however long the caption is in the language.
+    engine::GameObject& row = AddWell(parent, "Countdown", {0, y}, {460, 72}, engine::Color::FromRgb(0x1d3557, 0.12f));
+    AddIcon(row, "Clock", "clock", {-196, 0}, 48);
+    AddLabel(row, "EndsIn", "Offer/EndsIn", {-70, 0}, {190, 44},
+             Options(28, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Right));
+    countdown.label = &AddPlainLabel(row, "Timer", "00", {128, 0}, {180, 56},
+                                     Options(40, engine::FontStyle::Display, style::INK, engine::TextAlign::Left));
 }
 
 engine::Text& AddPriceAndBuyButton(engine::GameObject& parent, float y, std::function<void()> onBuy) {
