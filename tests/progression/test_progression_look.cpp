@@ -127,7 +127,7 @@ TEST_F(ProgressionLook, LevelCompleteRows) {
 TEST_F(ProgressionLook, ChestDialog) {
     game->Player().AddExpa(30);
     game->GameHelper().GetExpaFromMap(2);
-    for (uint64_t seed : {1, 3}) {
+    for (uint64_t seed : {8, 3}) {  // a double-score charge with double keys; hints
         host.Rt().Rng().Seed(seed);
         game->Chest().AddTokens(100);
         game->Chest().OpenChest();
