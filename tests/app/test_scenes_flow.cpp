@@ -9,6 +9,7 @@
 #include "board/MainController.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
+#include "monetisation/OurGamesManager.h"
 #include "progression/PlayerRooms.h"
 #include "progression/rooms/RoomUpgradePopup.h"
 #include "progression/rooms/RoomVisual.h"
@@ -18,6 +19,7 @@
 #include "ui/scenes/ButtonLevel.h"
 #include "ui/scenes/ButtonWorld.h"
 #include "ui/scenes/SelectLevelController.h"
+#include "ui/scenes/SnapScrollRect.h"
 
 namespace {
 
@@ -212,6 +214,63 @@ TEST_F(RoomScreen, LaterWorldsOpenTheAchievementsInstead) {
     host.StepSeconds(0.6);
     EXPECT_TRUE(Showing(DialogType::Achievs));
     EXPECT_FALSE(Active(controller->_roomRoot));
+}
+
+}  // namespace
+
+namespace {
+
+class LevelPager : public RoomScreen {
+protected:
+    SnapScrollRect& Pager() { return *controller->scroll; }
+    engine::Vec3 PageCentre() { return Pager().gameObject().WorldPosition(); }
+    // A finger across the pager, a quarter of a page to the side, in `frames` frames.
+    void Swipe(float pages, int frames) {
+        const engine::Vec3 from = PageCentre();
+        const float width = SnapScrollRect::PAGE_WIDTH * 0.01f;  // layout units to world
+        host.Drag(from, from + engine::Vec3{pages * width, 0, 0}, frames);
+        host.StepSeconds(1.2);
+    }
+};
+
+TEST_F(LevelPager, OpensOnTheStageOfTheHighestUnlockedLevel) {
+    OpenLevels(1, 41);
+    EXPECT_EQ(Pager().Screens(), 3);
+    EXPECT_EQ(Pager().Index(), 2);
+    EXPECT_TRUE(Active(Pager().indicators[2]));
+    EXPECT_FALSE(Active(Pager().indicators[0]));
+}
+
+TEST_F(LevelPager, AQuickSwipeTurnsThePageAndASlowDragSettlesBack) {
+    OpenLevels(1, 21);
+    ASSERT_EQ(Pager().Index(), 1);
+    // A quarter page to the right in a tenth of a second: on to the page before.
+    Swipe(0.25f, 5);
+    EXPECT_EQ(Pager().Index(), 0);
+    EXPECT_NEAR(Pager().Position(), Pager().Points()[0], 0.01f);
+    // The same distance the other way, slowly: the nearest page is still this one.
+    Swipe(-0.25f, 40);
+    EXPECT_EQ(Pager().Index(), 0);
+    EXPECT_NEAR(Pager().Position(), Pager().Points()[0], 0.01f);
+    // Most of a page slowly: the next page is nearer.
+    Swipe(-0.8f, 40);
+    EXPECT_EQ(Pager().Index(), 1);
+}
+
+TEST_F(GameScenes, OtherGamesButtonWaitsForProgressAndTheCatalogue) {
+    OurGamesManager* catalogue = OurGamesManager::Instance();
+    ASSERT_NE(catalogue, nullptr);
+    engine::GameObject* button = host.Find("OurGamesButton");
+    ASSERT_NE(button, nullptr);
+    catalogue->IsReady = true;
+    host.Step(2);
+    EXPECT_FALSE(Active(button));  // two levels of world 1 still to finish
+    Game().SetUnlockedLevelNumber(1, 3);
+    host.Step(2);
+    EXPECT_TRUE(Active(button));
+    catalogue->IsReady = false;
+    host.Step(2);
+    EXPECT_TRUE(Active(button));  // it stays for the rest of the visit
 }
 
 }  // namespace
