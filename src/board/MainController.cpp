@@ -45,6 +45,8 @@ void MainController::Start() {
     RefreshTutorialObjects();
 }
 
+MainController::~MainController() { OnDestroy(); }
+
 void MainController::OnDestroy() { GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects); }
 
 void MainController::RefreshTutorialObjects() {

@@ -24,7 +24,9 @@ engine::TweenManager& Tweens() { return engine::Runtime::Instance()->Tweens(); }
 glm::vec3 Uniform(float s) { return {s, s, s}; }
 }  // namespace
 
-void Piece::Start() {
+void Piece::Start() { ApplyColour(); }
+
+void Piece::ApplyColour() {
     BoardRefs* refs = BoardRefs::instance();
     if (!refs || id < 0 || static_cast<size_t>(id) >= refs->tileSprites.size() || !refs->tileSprites[id]) return;
     const BoardRefs::CellSkin& skin = refs->tileSprites[id];

@@ -51,6 +51,9 @@ public:
     Tile* tileCenter() const { return tiles.empty() ? nullptr : tiles.front(); }
 
     void Start() override;
+    // The colour of id on every cell, and the shadows for the status. The board calls it as soon as the id is
+    // set too, so a piece made in the middle of a frame is never drawn uncoloured.
+    void ApplyColour();
     void UpdatePiece();
 
     // Virtual so the level editor's pieces can drag on their own terms.

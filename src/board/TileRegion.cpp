@@ -109,6 +109,7 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
         piece.isExtra = record.IsExtra;
         pieces.push_back(&piece);
         piece.id = static_cast<int>(index);
+        piece.ApplyColour();
         piece.bottomPosition = record.TrayCell;
         piece.gameObject().localScale = {half, half, half};
         piece.gameObject().localPosition = GetLocalPosition(record.TrayCell) * half;
@@ -295,6 +296,7 @@ void TileRegion::ShowHintPiece(const Piece& piece, const Piece& place) {
     o.localScale = {HINT_START_SCALE, HINT_START_SCALE, HINT_START_SCALE};
     o.localPosition = GetLocalPosition(place.center);
     hint.id = piece.id;
+    hint.ApplyColour();
     engine::Runtime::Instance()->Tweens().Scale(o, {1.0f, 1.0f, 1.0f}, HINT_SHRINK_TIME);
     hintPieces.push_back(&hint);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "LevelSceneFixture.h"
+#include "board/BoardArt.h"
 #include "board/HexGrid.h"
 #include "board/MainController.h"
 #include "engine/Image.h"
@@ -193,8 +194,9 @@ TEST_F(LevelPlay, TheTutorialMovesFromTheFirstFingerToTheSecondWithEachLanding) 
     Land(P(0), {0, 0});
     EXPECT_FALSE(finger1->ActiveSelf());
     EXPECT_TRUE(finger2->ActiveSelf());
-    EXPECT_EQ(Board().hintPieces.size(), 2u);
+    ASSERT_EQ(Board().hintPieces.size(), 2u);
     EXPECT_EQ(Board().hintPieces[1]->id, 1);
+    EXPECT_NE(Board().hintPieces[1]->tiles[0]->image->sprite, boardart::PlainPieceCell()) << "coloured in the frame it appears";
     EXPECT_EQ(Game().HintsCount(), 3);
     Land(P(1), {1, 0});
     EXPECT_FALSE(finger2->ActiveSelf());
