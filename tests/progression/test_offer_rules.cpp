@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ struct LevelsSceneCase {
     int32_t hints;
     std::optional<OfferType> expected;
 };
+
+// The case's own words in test listings, instead of its bytes.
+void PrintTo(const LevelsSceneCase& c, std::ostream* out) { *out << c.name; }
 
 class LevelsSceneRule : public ::testing::TestWithParam<LevelsSceneCase> {};
 
