@@ -11,6 +11,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "progression/ChestBottomView.h"
+#include "progression/GameManager.h"
 #include "progression/OffersPanel.h"
 #include "progression/rooms/RoomVisual.h"
 #include "ui/ButtonOpenDialog.h"
@@ -144,7 +145,8 @@ void BuildLevelSelectScene() {
     auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
     back.sceneIndex = 1;
     engine::GameObject& title = Label(canvas, "Title", {-10, 560}, {340, 80}, 52);
-    title.AddComponent<LocalizedText>();
+    // Each label starts on a real term; the controller and the pager fill in the world and the page.
+    title.AddComponent<LocalizedText>().term = GameManager::WORLD_NAMES[static_cast<size_t>(std::clamp(world, 1, GameManager::WORLDS_COUNT) - 1)];
     controller.worldText = title.GetComponent<engine::Text>();
     // The hints counter doubles as the way to the shop.
     engine::GameObject& hints = HintsAddPanel::Create(canvas, {262, 560}).gameObject();
@@ -157,8 +159,12 @@ void BuildLevelSelectScene() {
     // Stage header with the page arrows.
     engine::GameObject& stageTitle = Label(canvas, "StageTitle", {0, 462}, {360, 56}, 42);
     auto& stageLabel = stageTitle.AddComponent<LocalizedText>();
+    stageLabel.term = "LevelSelect/Stage";
+    stageLabel.args = {"1"};
     engine::GameObject& rangeTitle = Label(canvas, "StageLevels", {0, 418}, {360, 36}, 26, engine::FontStyle::Bold);
     auto& rangeLabel = rangeTitle.AddComponent<LocalizedText>();
+    rangeLabel.term = "LevelSelect/Levels";
+    rangeLabel.args = {"1", "20"};
 
     // The pager: pages of 570 units, the one in front fully shown.
     engine::GameObject& view = Node(canvas, "Pager", {0, -30}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});

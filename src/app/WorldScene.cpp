@@ -48,11 +48,12 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     engine::GameObject& unlocked = Node(card, "Unlocked", {0, 0}, CARD_SIZE);
     Picture(unlocked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
     TermLabel(unlocked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_DARK, false);
-    engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {-70, -100}, {150, 36}, 26,
+    // The stage on its own line above a full-width bar: "Stage 2" is twice as long in some languages.
+    engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {0, -94}, {CARD_SIZE.x - 40, 34}, 26,
                                           engine::FontStyle::Bold, TEXT_MUTED, false);
     stage.GetComponent<LocalizedText>()->args = {"1"};
     worldButton._stageNum = stage.GetComponent<engine::Text>();
-    worldButton._stageProgressBar = &ProgressBar(unlocked, "StageProgress", {64, -100}, {130, 28});
+    worldButton._stageProgressBar = &ProgressBar(unlocked, "StageProgress", {0, -134}, {CARD_SIZE.x - 80, 24});
     worldButton._unlockedRoot = &unlocked;
 
     // Locked: the picture greyed out under a lock, and the level that opens it.
