@@ -98,9 +98,9 @@ struct Shot {
 
 void PrintTo(const Shot& shot, std::ostream* os) { *os << shot.name; }
 
-constexpr const char* LANGUAGES[] = {"en", "ru", "de", "es", "it", "zh"};
+const std::vector<std::string> LANGUAGES = {"en", "ru", "de", "es", "it", "zh"};
 
-class DialogLook : public ::testing::TestWithParam<std::tuple<Shot, const char*>> {};
+class DialogLook : public ::testing::TestWithParam<std::tuple<Shot, std::string>> {};
 
 // The panel sits on the dimmed screen, every label fits and every button takes a finger. The pictures are kept in
 // <build>/ui-dialogs/ for a look.
@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
              },
              false}),
                        ::testing::ValuesIn(LANGUAGES)),
-    [](const ::testing::TestParamInfo<std::tuple<Shot, const char*>>& info) {
+    [](const ::testing::TestParamInfo<std::tuple<Shot, std::string>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);
     });
 
