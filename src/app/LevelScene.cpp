@@ -49,7 +49,7 @@ constexpr float TRAY_CENTRE_Y = -390;
 // The tray centres its cells 13.7 above its container.
 constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - 13.7f;
 constexpr Vec2 TRAY_PANEL_SIZE{616, 318};
-constexpr Vec2 HINT_BUTTON_POSITION{292, -196};
+constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
 constexpr float HINT_BUTTON_SIZE = 104;
 constexpr float FINGER_SIZE = 150;
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
