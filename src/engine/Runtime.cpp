@@ -64,6 +64,10 @@ Runtime::Runtime(RuntimeOptions options)
 Runtime::~Runtime() {
     // Objects first (their components may still talk to the runtime), then the devices.
     _wakeQueue.clear();
+    // Every component is disabled and told of its end, as on a scene change, so whatever it
+    // subscribed to (static events included) lets go of it before the memory does.
+    for (auto& root : _roots) GameObject::Destroy(root.get());
+    FlushDestroyed();
     _persistent.clear();
     while (!_roots.empty()) {
         auto root = std::move(_roots.back());

@@ -150,6 +150,29 @@ TEST(LifeCycle, DestroyDuringUpdateKeepsObjectUntilFrameEnd) {
     EXPECT_EQ(host.Find("doomed"), nullptr);
 }
 
+TEST(LifeCycle, ShutdownDisablesAndEndsEveryComponentIncludingPersistentOnes) {
+    // Components unsubscribe from static events in OnDisable: a runtime that goes away must call it.
+    std::vector<std::string> log;
+    {
+        HeadlessHost host;
+        GameObject& scene = GameObject::Create("scene");
+        GameObject& child = GameObject::Create("child");
+        child.SetParent(&scene);
+        GameObject& keeper = GameObject::Create("keeper");
+        GameObject::DontDestroyOnLoad(&keeper);
+        for (GameObject* o : {&child, &keeper}) {
+            auto& r = o->AddComponent<Recorder>();
+            r.log = &log;
+            r.name = o->Name();
+        }
+        host.Step();
+        log.clear();
+    }
+    const std::vector<std::string> expected = {"child:OnDisable", "child:OnDestroy", "keeper:OnDisable",
+                                               "keeper:OnDestroy"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST(Scenes, LoadReplacesSceneAndKeepsPersistentObjects) {
     HeadlessHost host;
     host.Rt().RegisterScene(0, "A", [] { GameObject::Create("fromA"); });
