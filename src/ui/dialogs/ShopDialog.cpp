@@ -19,6 +19,9 @@ constexpr float BOTTOM_MARGIN = 60;
 constexpr float PANEL_HEIGHT = FIRST_ROW_OFFSET + 5 * ROW_HEIGHT + 4 * ROW_GAP + BOTTOM_MARGIN;
 constexpr float BUY_BUTTON_WIDTH = 210;
 constexpr float BUY_BUTTON_HEIGHT = 100;
+// The count and its word sit between the bulb and the buy button, left-aligned.
+constexpr float TEXT_LEFT = -ROW_WIDTH / 2 + 130;
+constexpr float TEXT_WIDTH = ROW_WIDTH - 130 - BUY_BUTTON_WIDTH - 16 - 20;
 
 // A small tag on the packs players are steered to; none on the others.
 const char* PackTagTerm(int index) {
@@ -117,12 +120,12 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
         countOptions.fontSize = 46;
         countOptions.fontStyle = engine::FontStyle::Display;
         countOptions.align = engine::TextAlign::Left;
-        engine::Text& count = kit::AddPlainLabel(row, "HintsCount", "", {-ROW_WIDTH / 2 + 230, 14}, {200, 60}, countOptions);
+        engine::Text& count = kit::AddPlainLabel(row, "HintsCount", "", {TEXT_LEFT + TEXT_WIDTH / 2, 14}, {TEXT_WIDTH, 60}, countOptions);
         kit::TextOptions wordOptions;
         wordOptions.fontSize = style::SMALL_SIZE;
         wordOptions.color = style::INK_SOFT;
         wordOptions.align = engine::TextAlign::Left;
-        kit::AddLabel(row, "HintsWord", "Reward/Hints", {-ROW_WIDTH / 2 + 230, -30}, {200, 40}, wordOptions);
+        kit::AddLabel(row, "HintsWord", "Reward/Hints", {TEXT_LEFT + TEXT_WIDTH / 2, -30}, {TEXT_WIDTH, 40}, wordOptions);
 
         engine::Text* price = nullptr;
         engine::Button& buy = AddBuyButton(row, price);
