@@ -151,7 +151,7 @@ TEST_F(PanelTest, BoughtBoostersAndAClosedWinPopupRefreshTheCounters) {
     EXPECT_EQ(panel._winAgainText->GetText(), "1");
 }
 
-TEST_F(PanelTest, HintsPanelRefreshesOnChestHintsAndOnceAFrameAfterPurchases) {
+TEST_F(PanelTest, HintsPanelRefreshesOnChestHintsAndOnceAFrameAfterPurchasesAndVideos) {
     SparkRecorder recorder;
     HintsAddPanel& panel = HintsAddPanel::Create(*canvas, {0, 0});
     panel._sparksTemplate = recorder.Template();
@@ -180,6 +180,13 @@ TEST_F(PanelTest, HintsPanelRefreshesOnChestHintsAndOnceAFrameAfterPurchases) {
     host.StepSeconds(SPARKS_DONE);
     EXPECT_EQ(panel._hintsText->GetText(), std::to_string(game->HintsCount()));
     EXPECT_EQ(recorder.RoutinesAt(panel._hintIcon->WorldPosition()), 2);
+
+    // A hint paid for with a video shows too, on the next frame.
+    game->IncHintsCount(1);
+    game->FireHintsBuyedByAd();
+    host.StepSeconds(SPARKS_DONE);
+    EXPECT_EQ(panel._hintsText->GetText(), std::to_string(game->HintsCount()));
+    EXPECT_EQ(recorder.RoutinesAt(panel._hintIcon->WorldPosition()), 3);
 }
 
 // An ad network whose video the test loads and ends.

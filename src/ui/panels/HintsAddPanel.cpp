@@ -23,11 +23,13 @@ void HintsAddPanel::Start() { RefreshCount(); }
 void HintsAddPanel::OnEnable() {
     GameManager::ChestOpenedEvent.Subscribe(this, &HintsAddPanel::OnChestOpened);
     GameManager::HintsBuyedByPurchaseEvent.Subscribe(this, &HintsAddPanel::OnHintsBuyedByPurchase);
+    GameManager::HintsBuyedByAdEvent.Subscribe(this, &HintsAddPanel::OnHintsBuyedByAd);
 }
 
 void HintsAddPanel::OnDisable() {
     GameManager::ChestOpenedEvent.Unsubscribe(this, &HintsAddPanel::OnChestOpened);
     GameManager::HintsBuyedByPurchaseEvent.Unsubscribe(this, &HintsAddPanel::OnHintsBuyedByPurchase);
+    GameManager::HintsBuyedByAdEvent.Unsubscribe(this, &HintsAddPanel::OnHintsBuyedByAd);
 }
 
 void HintsAddPanel::Update() {
@@ -51,5 +53,9 @@ void HintsAddPanel::OnChestOpened(const ChestReward& chestReward) {
 }
 
 void HintsAddPanel::OnHintsBuyedByPurchase() {
+    _actionForUpdate = [this] { RefreshWithSparks(); };
+}
+
+void HintsAddPanel::OnHintsBuyedByAd() {
     _actionForUpdate = [this] { RefreshWithSparks(); };
 }

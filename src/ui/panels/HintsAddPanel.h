@@ -23,6 +23,8 @@ public:
     void RefreshCount();
     void OnChestOpened(const ChestReward& chestReward);
     void OnHintsBuyedByPurchase();
+    // A hint paid for with a video: shown like a bought one, as the panel sits beside the video button.
+    void OnHintsBuyedByAd();
     bool HasPendingAction() const { return static_cast<bool>(_actionForUpdate); }
 
     void Start() override;
