@@ -197,7 +197,7 @@ void GameManager::LoadFromCloud(const std::string& base64SaveJson) {
     GameSavingLogic* savingLogic = SavingLogic();
     const bool result = savingLogic && savingLogic->TryLoadGame(
                                            base64SaveJson, [this](const SaveDictionary& data) { LoadFromDictionary(&data); });
-    Log(fmt::format("Finish load game from Cloud. Result: {0}", result ? "true" : "false"));
+    Log(fmt::format("Finish load game from Cloud. Result: {0}", result ? "True" : "False"));
     if (result) RestartGame();
 }
 
