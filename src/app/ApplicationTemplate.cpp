@@ -98,6 +98,8 @@ engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
 
     auto& audioObject = engine::GameObject::Create("Audio", &root);
     managers.audioManager = &AudioManager::AddTo(audioObject);
+    // Full volume unless the player chose otherwise: the settings toggles read "on" only at 1.
+    managers.audioManager->SetDefaultVolumes(1.0f, 1.0f);
     // The effect catalogue lives as long as the manager, so every scene's buttons and board can play.
     Sound::AddTo(audioObject);
     managers.analyticsManager = AddAnalytics(root);
