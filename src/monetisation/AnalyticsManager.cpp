@@ -1,21 +1,14 @@
 #include "monetisation/AnalyticsManager.h"
 
-#include <charconv>
 #include <exception>
 
 #include "engine/Log.h"
+#include "framework/DictionaryNumberText.h"
 #include "framework/IGameLogger.h"
 
 namespace {
 // C++ exceptions carry no stack trace; the line says so instead of leaving a gap.
 constexpr std::string_view NO_STACK_TRACE = "unavailable";
-
-std::string Decimal(int64_t value) {
-    char digits[24];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
-}
 
 std::string ObjectName(const BaseAnalyticsService& service) {
     return service.gameObjectPtr() ? service.gameObject().Name() : service.ServiceName();
@@ -95,7 +88,7 @@ void AnalyticsManager::ForEachService(std::string_view operation, const std::fun
 }
 
 void AnalyticsManager::LogEvent(const std::string& category, const std::string& action, int64_t value) {
-    LogEvent(category, action, Decimal(value));
+    LogEvent(category, action, NumberText::FormatInteger(value));
 }
 
 void AnalyticsManager::LogEvent(const std::string& category, const std::string& action, const std::string& value) {
@@ -125,7 +118,7 @@ void AnalyticsManager::ShowBuyItemWindow(const std::string& itemNameKey) {
 void AnalyticsManager::BuyItem(const std::string& itemNameKey, int amount) {
     if (!CheckInitialized()) return;
     ForEachService("BuyItem", [&](BaseAnalyticsService& s) { s.BuyItem(itemNameKey, amount); });
-    if (_useEventsLogging) Log("Log event: BuyItem." + itemNameKey + "." + Decimal(amount));
+    if (_useEventsLogging) Log("Log event: BuyItem." + itemNameKey + "." + NumberText::FormatInteger(amount));
 }
 
 void AnalyticsManager::ShowAdEvent(const std::string& adPlace) {

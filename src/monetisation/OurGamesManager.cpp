@@ -10,6 +10,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "framework/DictionaryNumberText.h"
 #include "framework/IGameLogger.h"
 #include "framework/INetworkChecker.h"
 #include "monetisation/OurGamesCachePath.h"
@@ -36,13 +37,6 @@ std::optional<int32_t> ParseVersion(const std::string& text) {
     auto [ptr, ec] = std::from_chars(begin, end, value);
     if (ec != std::errc() || ptr != end) return std::nullopt;
     return value;
-}
-
-std::string Decimal(int32_t value) {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
 }
 
 std::string PlatformName(PlatformType platform) {
@@ -161,7 +155,7 @@ void OurGamesManager::ReadLocalVersion() {
 
 void OurGamesManager::SaveVersion() {
     const fs::path path = Folder() / VERSION_FILE_NAME;
-    const std::string error = WriteFile(path, Decimal(_version));
+    const std::string error = WriteFile(path, NumberText::FormatInteger(_version));
     if (!error.empty()) LogError(" Fail to save file: " + path.string() + ". Error: " + error);
 }
 

@@ -1,20 +1,12 @@
 #include "progression/AchievCatalogue.h"
 
-#include <charconv>
-
+#include "framework/DictionaryNumberText.h"
 #include "progression/AchievKinds.h"
 #include "services/PlatformSettings.h"
 
 namespace AchievCatalogue {
 namespace {
 constexpr int32_t LEVELS_PER_WORLD = 60;
-
-std::string Decimal(int32_t value) {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
-}
 
 std::string PlatformId(const std::string& name) { return PlatformSettings::Get(SettingName(name), "hexfit." + name); }
 
@@ -33,19 +25,19 @@ std::string SettingName(const std::string& name) { return "achiev_" + name; }
 std::vector<std::unique_ptr<BaseAchiev>> DefaultAchievements() {
     std::vector<std::unique_ptr<BaseAchiev>> list;
     for (int32_t levels : {10, 50, 100, 240})
-        list.push_back(Make<FinishPuzzleAchiev>("finish_levels_" + Decimal(levels), levels, "Achiev/FinishLevels",
+        list.push_back(Make<FinishPuzzleAchiev>("finish_levels_" + NumberText::FormatInteger(levels), levels, "Achiev/FinishLevels",
                                                 "Achiev/FinishLevels_Description"));
     for (int world = 1; world <= 4; ++world) {
-        const std::string number = Decimal(world);
+        const std::string number = NumberText::FormatInteger(world);
         const std::string title = "Achiev/FinishWorld" + number;
         const std::string description = title + "_Description";
         list.push_back(Make<FinishWorldAchiev>("finish_world_" + number, LEVELS_PER_WORLD, title.c_str(), description.c_str(), world));
     }
     for (int32_t level : {5, 10, 20})
-        list.push_back(Make<GetLevelAchiev>("player_level_" + Decimal(level), level, "Achiev/PlayerLevel",
+        list.push_back(Make<GetLevelAchiev>("player_level_" + NumberText::FormatInteger(level), level, "Achiev/PlayerLevel",
                                             "Achiev/PlayerLevel_Description"));
     for (int32_t chests : {1, 10, 50})
-        list.push_back(Make<OpenChestAchiev>("open_chests_" + Decimal(chests), chests, "Achiev/OpenChests",
+        list.push_back(Make<OpenChestAchiev>("open_chests_" + NumberText::FormatInteger(chests), chests, "Achiev/OpenChests",
                                              "Achiev/OpenChests_Description"));
     return list;
 }

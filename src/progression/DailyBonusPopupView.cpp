@@ -1,11 +1,11 @@
 // The look of the daily gift: a big gift with the keys it holds and the collect button.
-#include <charconv>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "framework/DictionaryNumberText.h"
 #include "progression/DailyBonusPopup.h"
 #include "progression/rules/DailyBonusRules.h"
 #include "ui/kit/DialogKit.h"
@@ -16,12 +16,6 @@ namespace style = ui::style;
 
 constexpr float PANEL_HEIGHT = 720;
 
-std::string Decimal(int32_t value) {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
-}
 }  // namespace
 
 DailyBonusPopup* DailyBonusPopup::Build(engine::GameObject& root) {
@@ -33,7 +27,7 @@ DailyBonusPopup* DailyBonusPopup::Build(engine::GameObject& root) {
     if (auto* runtime = engine::Runtime::Instance())
         runtime->Tweens().Scale(gift, {1.06f, 1.06f, 1}, 0.8f).SetEase(engine::Ease::InOutSine).SetPingPong();
 
-    const std::string keys = Decimal(progression::DAILY_BONUS_KEYS);
+    const std::string keys = NumberText::FormatInteger(progression::DAILY_BONUS_KEYS);
     TextOptions body;
     AddLabel(panel, "Text", "DailyGift/Text", {0, -20}, {520, 100}, body, {keys});
 

@@ -1,10 +1,10 @@
 // The look of the gift box dialog: the closed box with its open button, then the keys it held.
-#include <charconv>
 #include <cmath>
 #include <string>
 
 #include "engine/Button.h"
 #include "engine/Text.h"
+#include "framework/DictionaryNumberText.h"
 #include "progression/GiftDialog.h"
 #include "progression/rules/DailyBonusRules.h"
 #include "ui/MyButton.h"
@@ -26,12 +26,6 @@ engine::AnimationClip OpenClip() {
             }};
 }
 
-std::string Decimal(int32_t value) {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
-}
 }  // namespace
 
 GiftDialog* GiftDialog::Build(engine::GameObject& root) {
@@ -57,7 +51,7 @@ GiftDialog* GiftDialog::Build(engine::GameObject& root) {
     });
 
     engine::GameObject& after = engine::GameObject::Create("AfterOpening", &panel);
-    const std::string keys = Decimal(progression::DAILY_BONUS_KEYS);
+    const std::string keys = NumberText::FormatInteger(progression::DAILY_BONUS_KEYS);
     AddIcon(after, "Opened", "chest_open", {0, 130}, 220);
     AddLabel(after, "Text", "DailyGift/Text", {0, -40}, {520, 100}, {}, {keys});
     auto& collect = AddButton<engine::Button>(after, {.name = "CollectButton", .labelTerm = "DailyGift/Collect", .position = {0, -230}});

@@ -2,9 +2,10 @@
 
 #include <curl/curl.h>
 
-#include <charconv>
 #include <memory>
 #include <mutex>
+
+#include "framework/DictionaryNumberText.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ size_t AppendBody(char* data, size_t size, size_t count, void* user) {
 
 int CheckCancel(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return static_cast<const std::atomic<bool>*>(user)->load() ? 1 : 0;
-}
-
-std::string Decimal(long value) {
-    char digits[24];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
 }
 
 }  // namespace
@@ -84,7 +78,7 @@ HttpGetResult HttpGet(const std::string& url, const std::atomic<bool>& cancel, c
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &result.status);
     if (result.status >= 400) {
         result.body.clear();
-        result.error = "HTTP error " + Decimal(result.status);
+        result.error = "HTTP error " + NumberText::FormatInteger(result.status);
         return result;
     }
     result.ok = true;

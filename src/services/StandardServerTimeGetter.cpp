@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstring>
 #include <memory>
+
+#include "framework/DictionaryNumberText.h"
 
 namespace {
 
@@ -34,13 +35,6 @@ private:
 struct AddressListFree {
     void operator()(addrinfo* list) const { ::freeaddrinfo(list); }
 };
-
-std::string Decimal(long long value) {
-    char digits[24];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return std::string(digits, end);
-}
 
 std::string SystemError(const char* what) { return std::string(what) + ": " + std::strerror(errno); }
 
@@ -73,17 +67,17 @@ UtcTime StandardServerTimeGetter::FromNtpTimestamp(uint32_t seconds, uint32_t fr
 
 std::optional<UtcTime> StandardServerTimeGetter::ReadReply(std::span<const uint8_t> reply, std::string& whyRejected) {
     if (reply.size() != PACKET_SIZE) {
-        whyRejected = "reply of " + Decimal(static_cast<long long>(reply.size())) + " bytes instead of 48";
+        whyRejected = "reply of " + NumberText::FormatInteger(static_cast<long long>(reply.size())) + " bytes instead of 48";
         return std::nullopt;
     }
     const int mode = reply[0] & 0x07;
     if (mode != 4) {
-        whyRejected = "reply in mode " + Decimal(mode) + " instead of 4 (server)";
+        whyRejected = "reply in mode " + NumberText::FormatInteger(mode) + " instead of 4 (server)";
         return std::nullopt;
     }
     const int stratum = reply[1];
     if (stratum < 1 || stratum > 15) {
-        whyRejected = "reply with stratum " + Decimal(stratum);
+        whyRejected = "reply with stratum " + NumberText::FormatInteger(stratum);
         return std::nullopt;
     }
     const uint32_t seconds = ReadBigEndian32(reply, 40);
@@ -102,7 +96,7 @@ UtcTime StandardServerTimeGetter::GetNetworkTime() const {
     hints.ai_socktype = SOCK_DGRAM;
     hints.ai_protocol = IPPROTO_UDP;
     addrinfo* found = nullptr;
-    const std::string port = Decimal(_port);
+    const std::string port = NumberText::FormatInteger(_port);
     if (const int rc = ::getaddrinfo(_host.c_str(), port.c_str(), &hints, &found); rc != 0 || !found) {
         throw NetworkTimeError("Could not resolve '" + _host + "': " + (rc != 0 ? ::gai_strerror(rc) : "no address"));
     }
@@ -128,7 +122,7 @@ UtcTime StandardServerTimeGetter::GetNetworkTime() const {
     } while (received < 0 && errno == EINTR);
     if (received < 0) {
         if (errno == EAGAIN || errno == EWOULDBLOCK)
-            throw NetworkTimeError("No answer from '" + _host + "' within " + Decimal(_timeout.count()) + " ms");
+            throw NetworkTimeError("No answer from '" + _host + "' within " + NumberText::FormatInteger(_timeout.count()) + " ms");
         throw NetworkTimeError(SystemError("Could not receive the time reply"));
     }
 
