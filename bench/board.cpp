@@ -127,6 +127,14 @@ struct DragScene {
     }
 };
 
+// The opacity the groups above an object give it; the engine draws nothing under a group that is transparent.
+float GroupAlpha(const GameObject& object) {
+    float alpha = 1;
+    for (const GameObject* o = &object; o; o = o->Parent())
+        if (const auto* group = o->GetComponent<CanvasGroup>()) alpha *= group->alpha;
+    return alpha;
+}
+
 // What the engine would draw this frame, as plain textured quads.
 struct BareFrame {
     std::vector<SDL_Texture*> textures;
@@ -137,6 +145,7 @@ struct BareFrame {
     explicit BareFrame(Runtime& rt) {
         RenderDevice& device = rt.Device();
         rt.ForEachComponent([&](Component& c) {
+            if (!dynamic_cast<Graphic*>(&c) || GroupAlpha(c.gameObject()) <= 0.002f) return;
             if (auto* img = dynamic_cast<Image*>(&c)) {
                 if (img->color.a <= 0.002f || !img->sprite) return;
                 const Vec2 scale = img->gameObject().LocalToWorld().Scale();
@@ -158,7 +167,7 @@ struct BareFrame {
         g.WorldCorners(corners);
         textures.push_back(texture);
         quads.push_back({corners[0], corners[1], corners[2], corners[3]});
-        tints.push_back(g.color);
+        tints.push_back(g.color.WithAlpha(g.color.a * GroupAlpha(g.gameObject())));
     }
     void Draw(RenderDevice& device) const {
         device.Clear(Color::FromRgb(0x0b3a53));
@@ -187,10 +196,12 @@ void BM_DragFrameRatio(benchmark::State& state) {
     const BareFrame bare(scene.host.Rt());
     constexpr int FRAMES = 120;
     double engineSeconds = 0, bareSeconds = 0;
+    long engineDraws = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES; ++i) scene.Frame();
         auto t1 = std::chrono::steady_clock::now();
+        engineDraws = scene.host.Rt().Device().DrawCallCount();  // of the last frame drawn
         for (int i = 0; i < FRAMES; ++i) bare.Draw(scene.host.Rt().Device());
         auto t2 = std::chrono::steady_clock::now();
         engineSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -199,6 +210,8 @@ void BM_DragFrameRatio(benchmark::State& state) {
     state.counters["engine_us"] = engineSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
     state.counters["bare_us"] = bareSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
     state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    state.counters["engine_draws"] = static_cast<double>(engineDraws);
+    state.counters["bare_draws"] = static_cast<double>(bare.textures.size());
     state.SetLabel("drag frame / bare SDL frame, goal <= 1.5");
 }
 BENCHMARK(BM_DragFrameRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
