@@ -3,6 +3,7 @@
 #include <string>
 
 #include "board/BoardArt.h"
+#include "board/BoardCells.h"
 #include "board/BoardRefs.h"
 #include "board/EditorCell.h"
 #include "board/EditorRules.h"
@@ -51,26 +52,8 @@ GameObject& Frame(GameObject& parent, const std::string& name) {
     return o;
 }
 
-Tile& Cell(GameObject& parent, const char* name, engine::SpritePtr sprite, Tile::Type type, bool raycast = false) {
-    GameObject& o = GameObject::Create(name, &parent);
-    o.anchor = {0, 0};
-    o.size = boardart::CELL_IMAGE_SIZE;
-    auto& image = o.AddComponent<engine::Image>(std::move(sprite));
-    image.raycastTarget = raycast;
-    auto& tile = o.AddComponent<Tile>();
-    tile.type = type;
-    tile.image = &image;
-    return tile;
-}
-
-// Like the level's piece cells: touches count on the inner rectangle only.
-Tile& PieceCell(GameObject& parent) {
-    Tile& tile = Cell(parent, "Cell", boardart::PlainPieceCell(), Tile::Type::Normal);
-    GameObject& hit = GameObject::Create("Touch", &tile.gameObject());
-    hit.size = {hexgrid::COLUMN_STEP, hexgrid::HEIGHT};
-    hit.AddComponent<engine::Image>(engine::Sprite::White(), engine::colors::Clear);
-    return tile;
-}
+using boardcells::Cell;
+using boardcells::PieceCell;
 
 void FillTemplates(BoardRefs& refs) {
     refs.tile_background = [](GameObject& p) -> Tile& {

@@ -1,10 +1,10 @@
 #include "app/LevelScene.h"
 
-#include <charconv>
 #include <string>
 
 #include "app/GameDialogs.h"
 #include "board/BoardArt.h"
+#include "board/BoardCells.h"
 #include "board/BoardRefs.h"
 #include "board/GameMaster.h"
 #include "board/GameState.h"
@@ -24,6 +24,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
+#include "framework/DictionaryNumberText.h"
 #include "progression/GameManager.h"
 #include "progression/SparksEffect.h"
 #include "ui/DialogController.h"
@@ -55,12 +56,6 @@ constexpr float FINGER_SIZE = 150;
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
 constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
 
-std::string Number(int value) {
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
-
 // A container in the board's frame: its origin is the parent's origin, whatever the parent's size.
 GameObject& Frame(GameObject& parent, const std::string& name) {
     GameObject& o = GameObject::Create(name, &parent);
@@ -69,27 +64,8 @@ GameObject& Frame(GameObject& parent, const std::string& name) {
     return o;
 }
 
-Tile& Cell(GameObject& parent, const char* name, engine::SpritePtr sprite, Tile::Type type) {
-    GameObject& o = GameObject::Create(name, &parent);
-    o.anchor = {0, 0};
-    o.size = boardart::CELL_IMAGE_SIZE;
-    auto& image = o.AddComponent<engine::Image>(std::move(sprite));
-    image.raycastTarget = false;
-    auto& tile = o.AddComponent<Tile>();
-    tile.type = type;
-    tile.image = &image;
-    return tile;
-}
-
-// A piece cell takes touches on its inner rectangle only: the rectangles of a hexagon grid tile the plane like
-// bricks, so a touch near a corner goes to the cell it is really on.
-Tile& PieceCell(GameObject& parent) {
-    Tile& tile = Cell(parent, "Cell", boardart::PlainPieceCell(), Tile::Type::Normal);
-    GameObject& hit = GameObject::Create("Touch", &tile.gameObject());
-    hit.size = {hexgrid::COLUMN_STEP, hexgrid::HEIGHT};
-    hit.AddComponent<engine::Image>(engine::Sprite::White(), engine::colors::Clear);
-    return tile;
-}
+using boardcells::Cell;
+using boardcells::PieceCell;
 
 Piece& PieceObject(GameObject& parent) {
     GameObject& o = Frame(parent, "Piece");
@@ -203,7 +179,7 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
         ui::kit::OnClick(pause, [] { OpenPauseDialog(); });
     }
     GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);
-    title.AddComponent<LocalizedText>().SetTerm("Level/Title", {Number(GameState::chosenLevel)});
+    title.AddComponent<LocalizedText>().SetTerm("Level/Title", {NumberText::FormatInteger(GameState::chosenLevel)});
     const int world = GameState::chosenWorld;
     if (world >= 1 && world <= GameManager::WORLDS_COUNT)
         menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)], {0, TOP_BAR_Y - 44},
@@ -261,7 +237,7 @@ bool ChooseStartLevel(const std::optional<std::pair<int, int>>& worldLevel) {
     if (!worldLevel) return false;
     const auto [world, level] = *worldLevel;
     if (world < 1 || world > GameManager::WORLDS_COUNT || level < 1 || level > hexgrid::MAX_LEVEL) {
-        engine::Log::Error("[LevelScene]. No level " + Number(world) + ":" + Number(level) + "; starting at the home screen");
+        engine::Log::Error("[LevelScene]. No level " + NumberText::FormatInteger(world) + ":" + NumberText::FormatInteger(level) + "; starting at the home screen");
         return false;
     }
     GameState::chosenWorld = world;
