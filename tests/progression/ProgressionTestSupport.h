@@ -1,5 +1,6 @@
 #pragma once
-// Shared test helpers: a security module for the protected counters, and a watch on the engine log.
+// Shared test helpers: a security module for the protected counters, a watch on the engine log, and
+// trusted time under the test's control.
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "framework/B64XSecurityModule.h"
 #include "framework/SecureModule.h"
+#include "services/TimeEntity.h"
 
 // Protected counters need a registered module; without one every write would be lost.
 class SecureModuleScope {
@@ -59,4 +61,20 @@ private:
     static void Receive(engine::LogLevel level, std::string_view text, void* user) {
         static_cast<LogWatch*>(user)->lines.push_back({level, std::string(text)});
     }
+};
+
+// Trusted time under the test's control: reads the referenced seconds each time it is asked.
+class ManualTime : public TimeEntity {
+public:
+    explicit ManualTime(const double& seconds) : _seconds(seconds) {}
+    std::string EntityName() const override { return "ManualTime"; }
+    bool CanGetUtcNow() override { return true; }
+    bool TryGetUtcNow(UtcTime& utcNow, std::string& error) override {
+        error.clear();
+        utcNow = TimeUtc::FromUnixSeconds(_seconds);
+        return true;
+    }
+
+private:
+    const double& _seconds;
 };

@@ -29,21 +29,6 @@
 
 namespace retentiontest {
 
-class ManualTime : public TimeEntity {
-public:
-    explicit ManualTime(const double& seconds) : _seconds(seconds) {}
-    std::string EntityName() const override { return "ManualTime"; }
-    bool CanGetUtcNow() override { return true; }
-    bool TryGetUtcNow(UtcTime& utcNow, std::string& error) override {
-        error.clear();
-        utcNow = TimeUtc::FromUnixSeconds(_seconds);
-        return true;
-    }
-
-private:
-    const double& _seconds;
-};
-
 // Every progress report, by platform identifier (the last one wins) and in order.
 struct ReportedProgress {
     std::map<std::string, float> last;

@@ -20,22 +20,6 @@
 
 namespace {
 
-// Trusted time under the test's control.
-class FakeTimeEntity : public TimeEntity {
-public:
-    explicit FakeTimeEntity(const double& seconds) : _seconds(seconds) {}
-    std::string EntityName() const override { return "FakeTime"; }
-    bool CanGetUtcNow() override { return true; }
-    bool TryGetUtcNow(UtcTime& utcNow, std::string& error) override {
-        error.clear();
-        utcNow = TimeUtc::FromUnixSeconds(_seconds);
-        return true;
-    }
-
-private:
-    const double& _seconds;
-};
-
 // The messages the game puts on screen.
 class RecordingUIManager : public UIManager {
 public:
@@ -73,7 +57,7 @@ protected:
             application->AddComponent<B64XSecurityModule>();
             auto& game = application->AddComponent<GameManager>();
             auto& time = application->AddComponent<TimeManager>();
-            auto& fake = engine::GameObject::Create("FakeTime", application).AddComponent<FakeTimeEntity>(trustedSeconds);
+            auto& fake = engine::GameObject::Create("FakeTime", application).AddComponent<ManualTime>(trustedSeconds);
             time.SetEntities({&fake});
             Game::Managers managers;
             managers.timeManager = &time;
