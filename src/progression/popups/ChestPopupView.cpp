@@ -85,7 +85,7 @@ ChestPopup* BuildChestPopup(engine::GameObject& root) {
     description.wrap = true;
     popup.descriptionText = &description;
 
-    ButtonSpec collect;
+    ButtonLook collect;
     collect.name = "Collect";
     collect.labelTerm = "Chest/Collect";
     collect.position = {0, -320};

@@ -80,7 +80,7 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     GameObject& offered = GameObject::Create("VideoOffered", &keys);
     offered.localPosition = {0, -62, 0};
     offered.size = {ROW_WIDTH, 120};
-    ButtonSpec video;
+    ButtonLook video;
     video.name = "VideoButton";
     video.labelTerm = "LevelComplete/DoubleKeys";
     video.kind = ButtonKind::Warning;
@@ -125,7 +125,7 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     popup.roomPointsPlus = &plus;
     popup.roomPointsRow = &room;
 
-    ButtonSpec next;
+    ButtonLook next;
     next.name = "Continue";
     next.labelTerm = "LevelComplete/Continue";
     next.position = {0, -350};

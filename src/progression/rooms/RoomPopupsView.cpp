@@ -77,7 +77,7 @@ UpgradeRoomItem& BuildItemRow(engine::GameObject& parent, int itemIndex, float y
         image.raycastTarget = false;
         item.levelIcons[static_cast<size_t>(k)] = &image;
     }
-    ButtonSpec buy;
+    ButtonLook buy;
     buy.name = "Buy";
     buy.labelTerm = "Room/Upgrade";
     buy.kind = ButtonKind::Primary;
@@ -108,7 +108,7 @@ Dialog* BuildInfoDialog(engine::GameObject& root, Dialog& dialog, const char* ti
     engine::Text& text = AddLabel(*frame.panel, "Text", textTerm, {0, 50}, {520, 220},
                                   Options(style::BODY_SIZE, engine::FontStyle::Body, style::INK));
     text.wrap = true;
-    ButtonSpec ok;
+    ButtonLook ok;
     ok.name = "Ok";
     ok.labelTerm = "Common/Ok";
     ok.position = {0, -160};

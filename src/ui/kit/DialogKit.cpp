@@ -153,12 +153,12 @@ engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, cons
     return label;
 }
 
-engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSpec& spec) {
+engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonLook& look) {
     using namespace engine;
     sprites::ButtonColor color = sprites::ButtonColor::Green;
     float width = style::PRIMARY_BUTTON_WIDTH, height = style::PRIMARY_BUTTON_HEIGHT;
     float fontSize = style::BUTTON_TEXT_SIZE;
-    switch (spec.kind) {
+    switch (look.kind) {
         case ButtonKind::Primary: break;
         case ButtonKind::Secondary:
             color = sprites::ButtonColor::Blue;
@@ -173,11 +173,11 @@ engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSp
             width = 300, height = style::SECONDARY_BUTTON_HEIGHT, fontSize = 32;
             break;
     }
-    if (spec.width > 0) width = spec.width;
-    if (spec.height > 0) height = spec.height;
+    if (look.width > 0) width = look.width;
+    if (look.height > 0) height = look.height;
 
-    GameObject& o = GameObject::Create(spec.name, &parent);
-    o.localPosition = {spec.position.x, spec.position.y, 0};
+    GameObject& o = GameObject::Create(look.name, &parent);
+    o.localPosition = {look.position.x, look.position.y, 0};
     o.size = {width, std::max(height, style::MIN_TOUCH)};
     auto& image = o.AddComponent<Image>(sprites::Button(color));
     image.type = Image::Type::Sliced;
@@ -187,18 +187,18 @@ engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSp
     TextOptions options;
     options.fontSize = fontSize;
     options.fontStyle = FontStyle::Display;
-    options.color = LabelColorFor(spec.kind);
-    Text& label = AddLabel(o, "Label", spec.labelTerm, {0, faceY}, {width - 48, height * 0.6f}, options);
+    options.color = LabelColorFor(look.kind);
+    Text& label = AddLabel(o, "Label", look.labelTerm, {0, faceY}, {width - 48, height * 0.6f}, options);
     label.wrap = false;
-    if (spec.kind != ButtonKind::Quiet) {
+    if (look.kind != ButtonKind::Quiet) {
         label.shadowColor = style::TEXT_SHADOW;
         label.shadowOffset = {0, -3};
     }
-    if (spec.icon) {
+    if (look.icon) {
         // Icon and label are centred together, whatever the language makes of the label.
         const float iconSize = height * 0.5f, gap = 12;
         const float room = width - 56 - iconSize - gap;
-        GameObject& icon = AddIcon(o, "Icon", spec.icon, {0, faceY}, iconSize);
+        GameObject& icon = AddIcon(o, "Icon", look.icon, {0, faceY}, iconSize);
         auto& fit = o.AddComponent<LabelFit>();
         fit.label = &label;
         Ref<GameObject> iconRef(&icon);

@@ -57,7 +57,7 @@ engine::Text& AddPlainLabel(engine::GameObject& parent, const std::string& name,
 
 enum class ButtonKind { Primary, Secondary, Warning, Quiet };
 
-struct ButtonSpec {
+struct ButtonLook {
     std::string name;
     std::string labelTerm;
     engine::Vec2 position{0, 0};
@@ -69,10 +69,10 @@ struct ButtonSpec {
 
 // Builds a button's look on a new object and adds the clickable component B to it (MyButton for buttons whose
 // action plays no sound of its own, engine::Button where the action does, as dialog closes do).
-engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonSpec& spec);
+engine::GameObject& BuildButtonObject(engine::GameObject& parent, const ButtonLook& look);
 template <typename B>
-B& AddButton(engine::GameObject& parent, const ButtonSpec& spec) {
-    return BuildButtonObject(parent, spec).AddComponent<B>();
+B& AddButton(engine::GameObject& parent, const ButtonLook& look) {
+    return BuildButtonObject(parent, look).AddComponent<B>();
 }
 
 // A round button showing an icon.

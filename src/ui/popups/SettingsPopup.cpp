@@ -166,16 +166,16 @@ SettingsPopup* BuildSettingsPopup(GameObject& root) {
 
     // The two documents, one above the other: their names are long in some languages.
     Ref<SettingsPopup> self(&popup);
-    kit::ButtonSpec privacy{"PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, top - 510}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr, style::MIN_TOUCH};
+    kit::ButtonLook privacy{"PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, top - 510}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr, style::MIN_TOUCH};
     kit::OnClick(kit::AddButton<MyButton>(panel, privacy), [self] {
         if (SettingsPopup* p = self.Get()) p->OpenPrivacyPolicy();
     });
-    kit::ButtonSpec terms{"TermsOfUseButton", "Legal/TermsOfUse", {0, top - 610}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr, style::MIN_TOUCH};
+    kit::ButtonLook terms{"TermsOfUseButton", "Legal/TermsOfUse", {0, top - 610}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr, style::MIN_TOUCH};
     kit::OnClick(kit::AddButton<MyButton>(panel, terms), [self] {
         if (SettingsPopup* p = self.Get()) p->OpenTermsOfUse();
     });
 
-    kit::ButtonSpec ok{"OkButton", "Common/Ok", {0, frame.Bottom() + 105}, kit::ButtonKind::Primary};
+    kit::ButtonLook ok{"OkButton", "Common/Ok", {0, frame.Bottom() + 105}, kit::ButtonKind::Primary};
     kit::OnClick(kit::AddButton<Button>(panel, ok), [self] {
         if (SettingsPopup* p = self.Get()) p->Close();
     });
