@@ -1,15 +1,20 @@
-// Protected value access, and a whole save of a big dictionary to stored preferences and back.
+// Protected value access; a whole save of a big dictionary to stored preferences and back; and the real
+// application object saving and loading a well-played game.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <filesystem>
 
+#include "engine/GameObject.h"
+#include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "framework/B64XSecurityModule.h"
 #include "framework/DictionaryExtensions.h"
+#include "framework/DictionaryJson.h"
 #include "framework/GameSavingLogic.h"
 #include "framework/SecureValue.h"
+#include "progression/GameManager.h"
 
 namespace {
 
@@ -157,6 +162,76 @@ void BM_LoadBigDictionary(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
 }
 BENCHMARK(BM_LoadBigDictionary)->Unit(benchmark::kMicrosecond);
+
+// Half of every world finished, rooms upgraded, an offer running, achievements under way.
+constexpr const char* WELL_PLAYED_GAME =
+    R"({"Billing":{},"lastSaveTime":"1798027665.69629","time":35400,"MaxGetExpaPerMap":40,"dailyBonusDay":20810,)"
+    R"("mapsFinished":120,"totalTime":35400,"unlockLevels":[31,31,31,31],"player":{"level":14,"expa":75},)"
+    R"("chest":{"tokens":4580},"scores":{"score":9120,"maxScoreFromMap":118},)"
+    R"("achievs":{"Achievs":[{"value":10},{"value":50},{"value":100},{"value":120},{"value":30},{"value":30},)"
+    R"({"value":30},{"value":30},{"value":5},{"value":10},{"value":14},{"value":1},{"value":10},{"value":41}]},)"
+    R"("offers":{"Offers":[{"OfferType":2,"LeftTime":43019}]},)"
+    R"("rooms":{"r0":{"level":[5,5,4,4,3,3]},"r1":{"level":[3,2,2,1,1,0]},"r2":{"level":[1,1,0,0,0,0]},"r3":{"level":[]}}})";
+
+// The application object started on that game in a headless runtime, as the game starts it.
+class WellPlayedGame {
+public:
+    WellPlayedGame() {
+        engine::Log::SetQuiet(true);
+        if (!host.Ok()) return;
+        const auto parsed = DictionaryJson::Read(WELL_PLAYED_GAME);
+        if (!parsed) return;
+        GameSavingLogic encoder(nullptr, nullptr);
+        saveText = encoder.SaveGameToString([&] { return *parsed; });
+        host.Rt().Prefs().SetString(GameSavingLogic::SAVE_KEY, saveText);
+        {
+            engine::Runtime::BuildBatch batch;
+            engine::GameObject& application = engine::GameObject::Create("Application");
+            application.AddComponent<B64XSecurityModule>();
+            application.AddComponent<GameManager>();
+        }
+        host.Step();
+        game = GameManager::Instance();
+        if (game && (!game->IsInitialized() || !game->IsLoadSuccess())) game = nullptr;
+    }
+
+    engine::HeadlessHost host;
+    std::string saveText;
+    GameManager* game = nullptr;
+};
+
+void BM_WellPlayedGameFullSave(benchmark::State& state) {
+    WellPlayedGame fixture;
+    if (!fixture.game) {
+        state.SkipWithError("the game did not start on the saved game");
+        return;
+    }
+    for (auto _ : state) {
+        const std::string text = fixture.game->SaveGameToPreferences();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.SetLabel("SaveToDictionary to the flushed stored preference");
+}
+BENCHMARK(BM_WellPlayedGameFullSave)->Unit(benchmark::kMicrosecond);
+
+void BM_WellPlayedGameLoad(benchmark::State& state) {
+    WellPlayedGame fixture;
+    if (!fixture.game) {
+        state.SkipWithError("the game did not start on the saved game");
+        return;
+    }
+    GameSavingLogic logic(nullptr, std::make_unique<PreferencesSaveStorage>(fixture.host.Rt().Prefs()));
+    for (auto _ : state) {
+        const bool loaded = logic.TryLoadGameFromPreferences(
+            [&](const SaveDictionary& data) { fixture.game->LoadFromDictionary(&data); });
+        if (!loaded) {
+            state.SkipWithError("load failed");
+            break;
+        }
+    }
+    state.SetLabel("stored text to the game's state, as at start-up");
+}
+BENCHMARK(BM_WellPlayedGameLoad)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
