@@ -13,14 +13,6 @@ namespace style = ui::style;
 constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0xe8590c);
 constexpr engine::Color TILE_COLOR = engine::Color::FromRgb(0xf3e3c6);
 
-TextOptions Options(float size, engine::FontStyle font, engine::Color color, engine::TextAlign align = engine::TextAlign::Center) {
-    TextOptions options;
-    options.fontSize = size;
-    options.fontStyle = font;
-    options.color = color;
-    options.align = align;
-    return options;
-}
 }  // namespace
 
 engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name, const char* icon, const std::string& captionTerm,

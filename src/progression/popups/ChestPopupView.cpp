@@ -25,14 +25,6 @@ constexpr RewardLook LOOKS[CHEST_REWARD_TYPES_COUNT] = {
     {"experience", "Reward/Expa", false},  {"score", "Reward/Score", false},  {"hint", "Reward/Hints", false},
 };
 
-TextOptions Options(float size, engine::FontStyle font, engine::Color color) {
-    TextOptions options;
-    options.fontSize = size;
-    options.fontStyle = font;
-    options.color = color;
-    return options;
-}
-
 engine::GameObject& BuildRewardKind(engine::GameObject& parent, ChestRewardType type, engine::Text** amount) {
     const RewardLook& look = LOOKS[static_cast<size_t>(type)];
     engine::GameObject& root = engine::GameObject::Create(look.nameTerm, &parent);

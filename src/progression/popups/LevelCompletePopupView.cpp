@@ -24,16 +24,6 @@ constexpr float ROOM_ROW_DELAY = FIRST_ROW_DELAY + 3 * ROW_DELAY_STEP;
 constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xe8590c);
 constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x8d8577);
 
-TextOptions Options(float size, engine::FontStyle font, engine::Color color,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-    TextOptions options;
-    options.fontSize = size;
-    options.fontStyle = font;
-    options.color = color;
-    options.align = align;
-    return options;
-}
-
 // Icon, name and the level's own amount on the left, the charge's bonus in the middle, the total right.
 LevelCompletePopup::RewardRow BuildRewardRow(engine::GameObject& parent, const std::string& name, const char* icon,
                                              const std::string& term, float y, float delay) {

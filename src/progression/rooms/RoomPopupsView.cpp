@@ -32,16 +32,6 @@ constexpr engine::Color POINTS_BACK = engine::Color::FromRgb(0xffe8a3);
 constexpr const char* ITEM_TERMS[progression::ROOM_ITEMS_COUNT] = {"Room1/Wall", "Room1/Floor", "Room1/Refrigerator",
                                                                    "Room1/Furniture", "Room1/Table", "Room1/Chairs"};
 
-TextOptions Options(float size, engine::FontStyle font, engine::Color color,
-                    engine::TextAlign align = engine::TextAlign::Center) {
-    TextOptions options;
-    options.fontSize = size;
-    options.fontStyle = font;
-    options.color = color;
-    options.align = align;
-    return options;
-}
-
 engine::SpritePtr LevelPip(bool full) {
     const std::string svg = full
         ? "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 30,3 39,20 30,37 10,37 1,20' "

@@ -48,6 +48,10 @@ struct TextOptions {
     engine::Color color = style::INK;
     engine::TextAlign align = engine::TextAlign::Center;
 };
+inline TextOptions Options(float size, engine::FontStyle font, engine::Color color,
+                           engine::TextAlign align = engine::TextAlign::Center) {
+    return TextOptions{size, font, color, align};
+}
 // A label that follows the current language.
 engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& term, engine::Vec2 position,
                        engine::Vec2 size, TextOptions options = {}, std::vector<std::string> args = {});
