@@ -62,7 +62,8 @@ void RegisterLevel(HeadlessHost& host, LevelId id) {
 }
 
 std::string Label(LevelId id) {
-    return "world " + std::to_string(id.world) + " level " + std::to_string(id.level) + ", " + std::to_string(id.objects) + " cells";
+    return "world " + std::to_string(id.world) + " level " + std::to_string(id.level) + ", " +
+           std::to_string(id.objects) + " cells";
 }
 
 // Read, parse, build every object, first frame drawn. Warm: the pictures are rasterised already.

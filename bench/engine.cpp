@@ -21,7 +21,8 @@ constexpr int SPRITES = 400, TEXTS = 40, TWEENS = 20;
 SpritePtr Hex(int i) {
     const char* fills[] = {"#ff6b6b", "#ffd166", "#06d6a0", "#118ab2", "#8338ec"};
     return Sprite::FromSvgText("bench-hex-" + std::to_string(i % 5),
-                               std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 84 72.744'><polygon points='21,0 63,0 84,36.372 63,72.744 21,72.744 0,36.372' fill='") +
+                               std::string("<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 84 72.744'><polygon "
+                                           "points='21,0 63,0 84,36.372 63,72.744 21,72.744 0,36.372' fill='") +
                                    fills[i % 5] + "'/></svg>");
 }
 
@@ -83,7 +84,8 @@ void BM_BareSdlFrame(benchmark::State& state) {
     for (auto _ : state) {
         device.Clear(Color::FromRgb(0x0b3a53));
         for (size_t i = 0; i < textures.size(); ++i) device.DrawQuad(textures[i], quads[i].data(), colors::White);
-        for (size_t i = 0; i < textTextures.size(); ++i) device.DrawQuad(textTextures[i], textQuads[i].data(), colors::White);
+        for (size_t i = 0; i < textTextures.size(); ++i)
+            device.DrawQuad(textTextures[i], textQuads[i].data(), colors::White);
     }
     state.SetLabel("same textures, plain SDL_RenderGeometry loop");
 }

@@ -20,7 +20,8 @@ std::vector<levelformat::ParsedLevel> ShippedLevels() {
     std::vector<levelformat::ParsedLevel> levels;
     for (int world = 1; world <= levelrules::WORLD_COUNT; ++world) {
         for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
-            if (auto record = levelformat::ReadLevelFile(levelformat::LevelFilePath(LEVELS_DIR.parent_path(), world, level)))
+            if (auto record =
+                    levelformat::ReadLevelFile(levelformat::LevelFilePath(LEVELS_DIR.parent_path(), world, level)))
                 levels.push_back(levelformat::ParseLevel(*record));
         }
     }
@@ -50,7 +51,8 @@ void BM_SolveEachLevel(benchmark::State& state) {
         for (size_t i = 0; i < levels.size(); ++i) {
             const auto start = std::chrono::steady_clock::now();
             const auto result = levelsolver::Solve(levels[i]);
-            const double elapsed = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+            const double elapsed =
+                std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
             benchmark::DoNotOptimize(result.Nodes);
             best[i] = std::min(best[i], elapsed);
         }

@@ -78,7 +78,9 @@ SaveDictionary BigGame() {
             switch (k % 4) {
                 case 0: DE::SetInt(component, key, c * 1000 + k, 0, true); break;
                 case 1: DE::SetDouble(component, key, c + k / 7.0, 0, true); break;
-                case 2: DE::SetString(component, key, "item_" + std::to_string(c) + "_" + std::to_string(k), "", true); break;
+                case 2:
+                    DE::SetString(component, key, "item_" + std::to_string(c) + "_" + std::to_string(k), "", true);
+                    break;
                 default: component[key] = SaveDictionary::array({k, k + 1, k + 2}); break;
             }
         }

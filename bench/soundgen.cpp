@@ -16,7 +16,8 @@ void BM_RenderMusicTrack(benchmark::State& state) {
 void BM_RenderAllEffects(benchmark::State& state) {
     for (auto _ : state)
         for (const auto& recipe : soundgen::Catalogue())
-            if (recipe.kind == soundgen::ClipKind::Effect) benchmark::DoNotOptimize(soundgen::RenderFinished(recipe).samples.data());
+            if (recipe.kind == soundgen::ClipKind::Effect)
+                benchmark::DoNotOptimize(soundgen::RenderFinished(recipe).samples.data());
 }
 
 void MusicArguments(benchmark::internal::Benchmark* b) {

@@ -22,8 +22,8 @@
 #include "services/NetworkManager.h"
 #include "services/PlatformSettings.h"
 #include "services/RemoteConfiguration.h"
-#include "services/Sound.h"
 #include "services/ServerTimeEntity.h"
+#include "services/Sound.h"
 #include "services/SystemTimeEntity.h"
 #include "services/TimeManager.h"
 #include "services/WebRequestTextDownloaderFactory.h"
@@ -46,7 +46,8 @@ engine::Ref<TimeManager> AddTimeManager(engine::GameObject& root, NetworkManager
     std::vector<engine::Ref<TimeEntity>> entities;
     // Headless runs (tests, self-play) stay off the network: the device clock alone answers.
     const auto* runtime = engine::Runtime::Instance();
-    const std::string ntpHost = PlatformSettings::Get(PlatformSettings::NTP_HOST, StandardServerTimeGetter::DEFAULT_POOL_HOST);
+    const std::string ntpHost =
+        PlatformSettings::Get(PlatformSettings::NTP_HOST, StandardServerTimeGetter::DEFAULT_POOL_HOST);
     if (runtime && !runtime->IsHeadless() && !ntpHost.empty()) {
         auto& serverObject = engine::GameObject::Create("ServerTime", &root);
         auto& server = serverObject.AddComponent<ServerTimeEntity>(StandardServerTimeGetter(ntpHost));
@@ -66,8 +67,9 @@ engine::Ref<AnalyticsManager> AddAnalytics(engine::GameObject& root) {
     auto& analytics = root.AddComponent<AnalyticsManager>();
     auto& firebase = engine::GameObject::Create("FirebaseAnalytics", &root)
                          .AddComponent<FirebaseAnalytics>(std::make_unique<FirebaseAnalyticsDesktopSdk>());
-    auto& engineAnalytics = engine::GameObject::Create("VexoAnalytics", &root)
-                                .AddComponent<EngineAnalytics>(std::make_unique<EngineAnalyticsFileModule>(AnalyticsFilePath()));
+    auto& engineAnalytics =
+        engine::GameObject::Create("VexoAnalytics", &root)
+            .AddComponent<EngineAnalytics>(std::make_unique<EngineAnalyticsFileModule>(AnalyticsFilePath()));
     analytics.SetServices({&firebase, &engineAnalytics});
     analytics.SetUseEventsLogging(false);
     return &analytics;

@@ -39,8 +39,8 @@ constexpr int DRAG_MOVES = 6;
 constexpr double DAILY_GIFT_WAIT = 0.8;
 constexpr double SETTLE_FOR_PICTURE = 1.5;
 // Each dialog's way out, in the order the player would choose it.
-const char* const DISMISS_BUTTONS[] = {"Continue",   "ContinueButton", "CollectButton", "AcceptButton",
-                                       "CloseButton", "LaterButton",   "NoButton",      "OkButton"};
+const char* const DISMISS_BUTTONS[] = {"Continue",    "ContinueButton", "CollectButton", "AcceptButton",
+                                       "CloseButton", "LaterButton",    "NoButton",      "OkButton"};
 
 // The most memory the process has held so far, in MiB (0 where the system does not tell).
 int64_t PeakResidentMiB() {
@@ -90,7 +90,8 @@ Dialog* FrontDialog() {
     // new screen's stack; the player still sees it and closes it.
     Dialog* stray = nullptr;
     Rt().ForEachComponent([&](engine::Component& c) {
-        if (auto* d = dynamic_cast<Dialog*>(&c); d && !stray && d->IsShowing() && d->gameObject().ActiveInHierarchy()) stray = d;
+        if (auto* d = dynamic_cast<Dialog*>(&c); d && !stray && d->IsShowing() && d->gameObject().ActiveInHierarchy())
+            stray = d;
     });
     return stray;
 }
@@ -291,7 +292,8 @@ engine::Routine AutoPlay::DragPiece(Piece* piece, engine::Vec3 slotWorld) {
     // The piece rides upDelta above the finger: aim the finger so its anchor cell lands on the slot.
     const engine::Vec3 to = slotWorld - piece->upDelta;
     for (int i = 1; i <= DRAG_MOVES; ++i) {
-        input.QueuePointer(engine::Input::PointerAction::Move, ToScreen(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES)));
+        input.QueuePointer(engine::Input::PointerAction::Move,
+                           ToScreen(from + (to - from) * (static_cast<float>(i) / DRAG_MOVES)));
         co_await engine::NextFrame();
     }
     co_await engine::NextFrame();
@@ -318,7 +320,8 @@ engine::Routine AutoPlay::SolveLevel(LevelId id) {
         Piece* piece = index < region->pieces.size() ? region->pieces[index] : nullptr;
         Tile* slot = region->slots.Find(placed.Anchor);
         if (!piece || !slot) {
-            Fail("level " + Name(id) + ": piece " + progression::IntText(placed.PieceIndex) + " has no place on the board");
+            Fail("level " + Name(id) + ": piece " + progression::IntText(placed.PieceIndex) +
+                 " has no place on the board");
             co_return;
         }
         // Looked up by index each time: the board goes with its scene. (No Ref captured in an awaited

@@ -67,7 +67,9 @@ void FillTemplates(BoardRefs& refs) {
     refs.tile_background_bottom = [](GameObject& p) -> Tile& {
         return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
     };
-    refs.tile_shadow = [](GameObject& p) -> Tile& { return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal); };
+    refs.tile_shadow = [](GameObject& p) -> Tile& {
+        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
+    };
     refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
     refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
     for (int i = 0; i < PIECE_SKINS; ++i) {
@@ -92,8 +94,8 @@ engine::InputField& Input(GameObject& canvas, const std::string& name, const std
     return input;
 }
 
-engine::Button& Button(GameObject& canvas, const std::string& name, const std::string& caption, float x, const char* art,
-                       engine::Text** label = nullptr) {
+engine::Button& Button(GameObject& canvas, const std::string& name, const std::string& caption, float x,
+                       const char* art, engine::Text** label = nullptr) {
     GameObject& o = menulook::Node(canvas, name, {x, BUTTON_Y}, BUTTON_SIZE);
     auto& image = o.AddComponent<engine::Image>(menulook::SlicedArt(art, 30));
     image.type = engine::Image::Type::Sliced;

@@ -6,11 +6,11 @@
 #include "engine/Tween.h"
 #include "progression/OffersPanel.h"
 #include "ui/ButtonOpenDialog.h"
-#include "ui/popups/GameButtons.h"
-#include "ui/popups/QuitGame.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/panels/LevelPanel.h"
 #include "ui/panels/StatisticsPanel.h"
+#include "ui/popups/GameButtons.h"
+#include "ui/popups/QuitGame.h"
 #include "ui/scenes/ButtonPlay.h"
 #include "ui/scenes/HomeController.h"
 #include "ui/scenes/MenuLook.h"
@@ -41,7 +41,11 @@ void BuildHomeScene() {
 
     // Title.
     engine::GameObject& logo = Picture(canvas, "Logo", Art("ui/logo.svg"), {0, 330}, {300, 260});
-    engine::Runtime::Instance()->Tweens().Scale(logo, {1.04f, 1.04f, 1}, 1.6f).SetEase(engine::Ease::InOutSine).SetPingPong();
+    engine::Runtime::Instance()
+        ->Tweens()
+        .Scale(logo, {1.04f, 1.04f, 1}, 1.6f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetPingPong();
     engine::GameObject& title = Label(canvas, "Title", {0, 150}, {640, 140}, 118, engine::FontStyle::Display);
     title.GetComponent<engine::Text>()->SetText("Hexfit");
 
@@ -50,12 +54,17 @@ void BuildHomeScene() {
         canvas, {.name = "PlayButton", .labelTerm = "Home/Play", .position = {0, -50}, .width = 440, .icon = "play"});
     play.gotoIndex = 1;
     play.gameObject().size.y = 136;
-    engine::Runtime::Instance()->Tweens().Scale(play.gameObject(), {1.05f, 1.05f, 1}, 0.9f).SetEase(engine::Ease::InOutSine).SetPingPong();
+    engine::Runtime::Instance()
+        ->Tweens()
+        .Scale(play.gameObject(), {1.05f, 1.05f, 1}, 0.9f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetPingPong();
 
     StatisticsPanel::Create(canvas, {0, -330});
 
     // Small buttons along the bottom; the other games join the top bar once they are ready.
-    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-180, -566}, 104);
+    auto& achievements =
+        ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-180, -566}, 104);
     achievements.dialogType = DialogType::Achievs;
     achievements.dialogShow = DialogShow::REPLACE_CURRENT;
     auto& shop = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "ShopButton", "shop", {0, -566}, 104);

@@ -29,10 +29,10 @@
 #include "progression/SparksEffect.h"
 #include "ui/DialogController.h"
 #include "ui/MyButton.h"
-#include "ui/popups/PauseDialog.h"
 #include "ui/UiLayers.h"
 #include "ui/kit/DialogKit.h"
 #include "ui/kit/LocalizedText.h"
+#include "ui/popups/PauseDialog.h"
 #include "ui/scenes/MenuLook.h"
 
 namespace app {
@@ -76,14 +76,18 @@ Piece& PieceObject(GameObject& parent) {
 }
 
 void FillTemplates(BoardRefs& refs) {
-    refs.tile_background = [](GameObject& p) -> Tile& { return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background); };
+    refs.tile_background = [](GameObject& p) -> Tile& {
+        return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background);
+    };
     refs.tile_background2 = [](GameObject& p) -> Tile& {
         return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
     };
     refs.tile_background_bottom = [](GameObject& p) -> Tile& {
         return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
     };
-    refs.tile_shadow = [](GameObject& p) -> Tile& { return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal); };
+    refs.tile_shadow = [](GameObject& p) -> Tile& {
+        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
+    };
     refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
     refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
     refs.pieceTemplate = [](GameObject& p) -> Piece& { return PieceObject(p); };
@@ -129,21 +133,24 @@ void BuildTray(GameObject& canvas, BoardRefs& refs) {
     image.raycastTarget = false;
     refs.bottomRegionBGTransform = &Frame(tray, "TrayCells");
     refs.piecesBottomTransform = &Frame(tray, "TrayPieces");
-    for (GameObject* o : {refs.bottomRegionBGTransform.Get(), refs.piecesBottomTransform.Get()}) o->anchor = {0.5f, 0.5f};
+    for (GameObject* o : {refs.bottomRegionBGTransform.Get(), refs.piecesBottomTransform.Get()})
+        o->anchor = {0.5f, 0.5f};
 }
 
 engine::SpritePtr CounterSprite() {
     return engine::SpriteLibrary::Instance().GetOrCreate("level-hint-counter", [] {
         return engine::Sprite::FromSvgText(
             "level-hint-counter",
-            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='34' r='28' fill='#1d3557' opacity='0.3'/>"
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'><circle cx='32' cy='34' r='28' fill='#1d3557' "
+            "opacity='0.3'/>"
             "<circle cx='32' cy='32' r='28' fill='#1d3557'/><circle cx='32' cy='32' r='23' fill='#ff6b4a'/>"
             "<ellipse cx='32' cy='20' rx='14' ry='6' fill='#ffffff' opacity='0.35'/></svg>");
     });
 }
 
 void BuildHintButton(GameObject& canvas) {
-    auto& button = ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
+    auto& button =
+        ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
     ui::kit::OnClick(button, [] {
         if (MainController* controller = MainController::instance()) controller->ShowHint();
     });
@@ -182,8 +189,8 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
     title.AddComponent<LocalizedText>().SetTerm("Level/Title", {NumberText::FormatInteger(GameState::chosenLevel)});
     const int world = GameState::chosenWorld;
     if (world >= 1 && world <= GameManager::WORLDS_COUNT)
-        menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)], {0, TOP_BAR_Y - 44},
-                            {400, 40}, 30, engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
+        menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)],
+                            {0, TOP_BAR_Y - 44}, {400, 40}, 30, engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
 }
 
 // The back key opens the pause dialog; an open dialog handles the key itself.
@@ -203,7 +210,8 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     if (options.uiLayers) BuildSceneDialogs();
 
     GameObject& canvas = menulook::Canvas("LevelCanvas");
-    GameObject& background = menulook::Node(canvas, "Background", {0, 0}, {menulook::LAYOUT_WIDTH + 400, menulook::LAYOUT_HEIGHT + 400});
+    GameObject& background =
+        menulook::Node(canvas, "Background", {0, 0}, {menulook::LAYOUT_WIDTH + 400, menulook::LAYOUT_HEIGHT + 400});
     background.AddComponent<engine::Image>(boardart::Background()).raycastTarget = false;
 
     GameObject& refsObject = GameObject::Create("BoardRefs");
@@ -224,7 +232,7 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     auto& pool = controllerObject.AddComponent<Pooler>();
     pool.objectTemplate = [](GameObject& parent) -> GameObject& { return HighlightMarker(parent); };
     auto& controller = controllerObject.AddComponent<MainController>();
-    controller.gameMaster = [] () -> GameObject& { return GameMasterRoot(); };
+    controller.gameMaster = []() -> GameObject& { return GameMasterRoot(); };
     controller.sceneName = "Level";
     controller.tileRegion = region;
     controller._tutorialFinger1 = &finger1;
@@ -237,7 +245,8 @@ bool ChooseStartLevel(const std::optional<std::pair<int, int>>& worldLevel) {
     if (!worldLevel) return false;
     const auto [world, level] = *worldLevel;
     if (world < 1 || world > GameManager::WORLDS_COUNT || level < 1 || level > hexgrid::MAX_LEVEL) {
-        engine::Log::Error("[LevelScene]. No level " + NumberText::FormatInteger(world) + ":" + NumberText::FormatInteger(level) + "; starting at the home screen");
+        engine::Log::Error("[LevelScene]. No level " + NumberText::FormatInteger(world) + ":" +
+                           NumberText::FormatInteger(level) + "; starting at the home screen");
         return false;
     }
     GameState::chosenWorld = world;

@@ -22,8 +22,8 @@
 #include "ui/scenes/ButtonGotoScene.h"
 #include "ui/scenes/ButtonLevel.h"
 #include "ui/scenes/MenuLook.h"
-#include "ui/scenes/PuzzleRoot.h"
 #include "ui/scenes/MenuServices.h"
+#include "ui/scenes/PuzzleRoot.h"
 #include "ui/scenes/SelectLevelController.h"
 #include "ui/scenes/SnapScrollRect.h"
 #include "ui/scenes/SwitchSceneAtEscape.h"
@@ -56,7 +56,8 @@ void BuildStage(engine::GameObject& content, int stage) {
     // Empty slots under the buttons: the levels still to come.
     engine::GameObject& slots = Node(root, "Slots", {0, 0}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
     for (int i = 0; i < selection::LEVELS_PER_STAGE; ++i) {
-        engine::GameObject& slot = Picture(slots, "Slot", Art("ui/level_button_locked.svg"), BadgePosition(i), BADGE_SIZE);
+        engine::GameObject& slot =
+            Picture(slots, "Slot", Art("ui/level_button_locked.svg"), BadgePosition(i), BADGE_SIZE);
         slot.GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0.55f};
     }
     // The buttons: a button's level is its place here plus 20 per stage before this one.
@@ -93,8 +94,11 @@ engine::AnimationClip SlideClip(engine::GameObject* room, bool in) {
 engine::GameObject& TutorialArrow(engine::GameObject& parent, engine::Vec2 position) {
     using namespace menulook;
     engine::GameObject& arrow = Picture(parent, "TutorialArrow", Art("icons/finger.svg"), position, {96, 96});
-    engine::Runtime::Instance()->Tweens().MoveLocal(arrow, {position.x, position.y + 22, 0}, 0.5f)
-        .SetEase(engine::Ease::InOutSine).SetPingPong();
+    engine::Runtime::Instance()
+        ->Tweens()
+        .MoveLocal(arrow, {position.x, position.y + 22, 0}, 0.5f)
+        .SetEase(engine::Ease::InOutSine)
+        .SetPingPong();
     return arrow;
 }
 
@@ -113,8 +117,11 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     engine::GameObject& frame = Panel(room, "RoomFrame", {0, 60}, {660, 720});
     controller._roomVisual = &RoomVisual::Create(frame, 620);
 
-    auto& upgrade = ui::kit::AddButton<MyButton>(
-        room, {.name = "UpgradeButton", .labelTerm = "Room/Upgrade", .position = {0, -440}, .width = 400, .icon = "room_point"});
+    auto& upgrade = ui::kit::AddButton<MyButton>(room, {.name = "UpgradeButton",
+                                                        .labelTerm = "Room/Upgrade",
+                                                        .position = {0, -440},
+                                                        .width = 400,
+                                                        .icon = "room_point"});
     ui::kit::OnClick(upgrade, [ref = engine::Ref<SelectLevelController>(&controller)] {
         if (auto* c = ref.Get()) c->ShowUpgradeRoomPopup();
     });
@@ -146,7 +153,8 @@ void BuildLevelSelectScene() {
     back.sceneIndex = 1;
     engine::GameObject& title = Label(canvas, "Title", {-10, 560}, {340, 80}, 52);
     // Each label starts on a real term; the controller and the pager fill in the world and the page.
-    title.AddComponent<LocalizedText>().term = GameManager::WORLD_NAMES[static_cast<size_t>(std::clamp(world, 1, GameManager::WORLDS_COUNT) - 1)];
+    title.AddComponent<LocalizedText>().term =
+        GameManager::WORLD_NAMES[static_cast<size_t>(std::clamp(world, 1, GameManager::WORLDS_COUNT) - 1)];
     controller.worldText = title.GetComponent<engine::Text>();
     // The hints counter doubles as the way to the shop.
     engine::GameObject& hints = HintsAddPanel::Create(canvas, {262, 560}).gameObject();
@@ -169,7 +177,8 @@ void BuildLevelSelectScene() {
     // The pager: pages of 570 units, the one in front fully shown.
     engine::GameObject& view = Node(canvas, "Pager", {0, -30}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
     AddImage(view, engine::Sprite::White(), true).color = engine::colors::Clear;  // takes drags between badges
-    engine::GameObject& content = Node(view, "Content", {0, 0}, {SnapScrollRect::PAGE_WIDTH * selection::MAX_STAGES, PAGE_HEIGHT});
+    engine::GameObject& content =
+        Node(view, "Content", {0, 0}, {SnapScrollRect::PAGE_WIDTH * selection::MAX_STAGES, PAGE_HEIGHT});
     content.anchor = content.pivot = {0, 0.5f};
     std::vector<engine::GameObject*> stages;
     for (int s = 0; s < selection::MAX_STAGES; ++s) BuildStage(content, s);
@@ -202,18 +211,21 @@ void BuildLevelSelectScene() {
     ui::kit::OnClick(next, [ref = engine::Ref<SnapScrollRect>(&pager)] {
         if (auto* p = ref.Get()) p->NextPage();
     });
-    pager.onPageChanged = [&stageLabel, &rangeLabel, &previous, &next, ref = engine::Ref<SnapScrollRect>(&pager)](int page) {
+    pager.onPageChanged = [&stageLabel, &rangeLabel, &previous, &next,
+                           ref = engine::Ref<SnapScrollRect>(&pager)](int page) {
         const SnapScrollRect* p = ref.Get();
         if (!p) return;
         const int first = page * selection::LEVELS_PER_STAGE + 1;
         stageLabel.SetTerm("LevelSelect/Stage", {std::to_string(page + 1)});
-        rangeLabel.SetTerm("LevelSelect/Levels", {std::to_string(first), std::to_string(first + selection::LEVELS_PER_STAGE - 1)});
+        rangeLabel.SetTerm("LevelSelect/Levels",
+                           {std::to_string(first), std::to_string(first + selection::LEVELS_PER_STAGE - 1)});
         previous.gameObject().SetActive(page > 0);
         next.gameObject().SetActive(page < p->Screens() - 1);
     };
 
     // Bottom bar: the room (world 1) or the achievements, the chest, a hint for a video.
-    auto& toRoom = ui::kit::AddIconButton<engine::Button>(canvas, "ToRoomButton", world == 1 ? "room" : "trophy", {-250, -556}, 112);
+    auto& toRoom = ui::kit::AddIconButton<engine::Button>(canvas, "ToRoomButton", world == 1 ? "room" : "trophy",
+                                                          {-250, -556}, 112);
     ui::kit::OnClick(toRoom, [ref = engine::Ref<SelectLevelController>(&controller)] {
         if (auto* c = ref.Get()) c->ShowPlayerRoom();
     });

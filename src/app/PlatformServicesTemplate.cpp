@@ -50,7 +50,8 @@ engine::Ref<AdManager> AddAdManager(engine::GameObject& root) {
 engine::Ref<BillingManager> AddBillingManager(engine::GameObject& root) {
     engine::GameObject& object = engine::GameObject::Create("BillingManager", &root);
     auto& billing = object.AddComponent<BillingManager>();
-    billing.SetProductController(&engine::GameObject::Create("Products", &object).AddComponent<BillingProductController>());
+    billing.SetProductController(
+        &engine::GameObject::Create("Products", &object).AddComponent<BillingProductController>());
     // Without the in-app purchase package the store never becomes ready and says so.
     auto& store = engine::GameObject::Create("StoreBilling", &object).AddComponent<StoreBilling>();
     auto& empty = engine::GameObject::Create("EmptyBilling", &object).AddComponent<EmptyBilling>();
@@ -59,14 +60,16 @@ engine::Ref<BillingManager> AddBillingManager(engine::GameObject& root) {
 }
 
 void AddSocialManagers() {
-    if (!NativeSocialManager::Instance()) engine::GameObject::Create("NativeSocialManager").AddComponent<NativeSocialManager>();
+    if (!NativeSocialManager::Instance())
+        engine::GameObject::Create("NativeSocialManager").AddComponent<NativeSocialManager>();
     if (!CloudManager::Instance()) engine::GameObject::Create("CloudManager").AddComponent<CloudManager>();
 }
 
 void AddDevelopmentAids(const AppOptions& options) {
     if (options.devAds) {
         if (AdManager* ads = AdManager::Instance(); ads && !ads->IsInitialized()) {
-            auto& service = engine::GameObject::Create("DevAdsService", &ads->gameObject()).AddComponent<DevAdsService>();
+            auto& service =
+                engine::GameObject::Create("DevAdsService", &ads->gameObject()).AddComponent<DevAdsService>();
             auto services = ads->AdServices();
             services.emplace_back(&service);
             ads->SetAdServices(std::move(services));
@@ -77,7 +80,8 @@ void AddDevelopmentAids(const AppOptions& options) {
     }
     if (options.devStore) {
         if (BillingManager* billing = BillingManager::Instance(); billing && !billing->ActiveBilling()) {
-            auto& store = engine::GameObject::Create("DevStoreBilling", &billing->gameObject()).AddComponent<DevStoreBilling>();
+            auto& store =
+                engine::GameObject::Create("DevStoreBilling", &billing->gameObject()).AddComponent<DevStoreBilling>();
             auto billings = billing->Billings();
             billings.insert(billings.begin(), engine::Ref<BaseBilling>(&store));
             billing->SetBillings(std::move(billings));

@@ -25,9 +25,13 @@ void RegisterScenes(engine::Runtime& runtime, const AppOptions& options) {
         PlaceInitializer();
         BuildLevelSelectScene();
     });
-    runtime.RegisterScene(3, "Level", [] { PlaceInitializer(); BuildLevelScene(); });
+    runtime.RegisterScene(3, "Level", [] {
+        PlaceInitializer();
+        BuildLevelScene();
+    });
     // The level editor: only the command line leads here.
-    runtime.RegisterScene(EDITOR_SCENE, "LevelEditor", [levelsDir = options.levelsDir] { BuildEditorScene({.levelsDir = levelsDir}); });
+    runtime.RegisterScene(EDITOR_SCENE, "LevelEditor",
+                          [levelsDir = options.levelsDir] { BuildEditorScene({.levelsDir = levelsDir}); });
     StartAutoPlayIfAsked(options);
     StartScriptedTapsIfAsked(options);
 }

@@ -12,17 +12,20 @@ namespace {
 engine::SpritePtr HexSprite(const std::string& fill, const std::string& edge) {
     const std::string svg =
         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 84 72.744'>"
-        "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#ffffff' stop-opacity='0.55'/>"
+        "<defs><linearGradient id='g' x1='0' y1='0' x2='0' y2='1'><stop offset='0' stop-color='#ffffff' "
+        "stop-opacity='0.55'/>"
         "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0'/></linearGradient></defs>"
-        "<polygon points='21,1.5 63,1.5 82.5,36.372 63,71.244 21,71.244 1.5,36.372' fill='" + fill +
-        "' stroke='" + edge + "' stroke-width='3' stroke-linejoin='round'/>"
+        "<polygon points='21,1.5 63,1.5 82.5,36.372 63,71.244 21,71.244 1.5,36.372' fill='" +
+        fill + "' stroke='" + edge +
+        "' stroke-width='3' stroke-linejoin='round'/>"
         "<polygon points='21,1.5 63,1.5 82.5,36.372 63,71.244 21,71.244 1.5,36.372' fill='url(#g)'/></svg>";
     return engine::Sprite::FromSvgText("title-hex-" + fill, svg);
 }
 
 engine::SpritePtr Gradient() {
     const std::string svg =
-        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><defs><linearGradient id='b' x1='0' y1='0' x2='0' y2='1'>"
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 100 100'><defs><linearGradient id='b' x1='0' y1='0' "
+        "x2='0' y2='1'>"
         "<stop offset='0' stop-color='#0f5e7a'/><stop offset='1' stop-color='#47a6d1'/></linearGradient></defs>"
         "<rect width='100' height='100' fill='url(#b)'/></svg>";
     return engine::Sprite::FromSvgText("title-bg", svg);

@@ -42,12 +42,14 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
 
     const engine::Vec2 artSize{CARD_SIZE.x - 28, (CARD_SIZE.x - 28) * 0.6f};
     const float artY = CARD_SIZE.y / 2 - 14 - artSize.y / 2;
-    const std::string nameTerm = std::string("Menu/") + std::array{"Beginner", "Advanced", "Master", "Expert"}[static_cast<size_t>(world - 1)];
+    const std::string nameTerm =
+        std::string("Menu/") + std::array{"Beginner", "Advanced", "Master", "Expert"}[static_cast<size_t>(world - 1)];
 
     // Open: the world's picture, its name and how far the player has come.
     engine::GameObject& unlocked = Node(card, "Unlocked", {0, 0}, CARD_SIZE);
     Picture(unlocked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
-    TermLabel(unlocked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_DARK, false);
+    TermLabel(unlocked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_DARK,
+              false);
     // The stage on its own line above a full-width bar: "Stage 2" is twice as long in some languages.
     engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {0, -94}, {CARD_SIZE.x - 40, 34}, 26,
                                           engine::FontStyle::Bold, TEXT_MUTED, false);
@@ -61,9 +63,10 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     engine::GameObject& art = Picture(locked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
     art.GetComponent<engine::Image>()->color = engine::Color{0.42f, 0.46f, 0.52f, 1};
     Picture(locked, "Lock", Art("icons/lock.svg"), {0, artY}, {92, 92});
-    TermLabel(locked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_MUTED, false);
-    engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {0, -100}, {CARD_SIZE.x - 40, 36}, 26,
-                                          engine::FontStyle::Bold, TEXT_MUTED, false);
+    TermLabel(locked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_MUTED,
+              false);
+    engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {0, -100}, {CARD_SIZE.x - 40, 36},
+                                          26, engine::FontStyle::Bold, TEXT_MUTED, false);
     reach.GetComponent<LocalizedText>()->args = {std::to_string(worldButton._requiredLevel)};
     worldButton._unlockLevelValue = reach.GetComponent<engine::Text>();
     worldButton._lockedRoot = &locked;

@@ -76,7 +76,8 @@ std::vector<glm::vec2> EdgeBand(int i, float w, uint8_t mitred) {
 }
 
 std::string Svg(engine::Vec2 size, const std::string& body) {
-    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + Num(size.x) + " " + Num(size.y) + "'>" + body + "</svg>";
+    return "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 " + Num(size.x) + " " + Num(size.y) + "'>" + body +
+           "</svg>";
 }
 
 std::string CellSvg(const std::string& body) { return Svg(CELL_IMAGE_SIZE, body); }
@@ -119,20 +120,22 @@ std::string PieceCellSvg(engine::Color base, uint8_t outerEdges) {
     const engine::Color top = Mix(base, WHITE, 0.28f);
     const engine::Color bottom = Mix(base, INK, 0.14f);
     const engine::Color outline = Mix(base, INK, 0.62f);
-    std::string body =
-        "<defs><linearGradient id='f' x1='0%' y1='0%' x2='0%' y2='100%'><stop offset='0' stop-color='" + Hex(top) +
-        "'/><stop offset='0.55' stop-color='" + Hex(base) + "'/><stop offset='1' stop-color='" + Hex(bottom) +
-        "'/></linearGradient></defs>";
+    std::string body = "<defs><linearGradient id='f' x1='0%' y1='0%' x2='0%' y2='100%'><stop offset='0' stop-color='" +
+                       Hex(top) + "'/><stop offset='0.55' stop-color='" + Hex(base) +
+                       "'/><stop offset='1' stop-color='" + Hex(bottom) + "'/></linearGradient></defs>";
     body += Polygon(Hexagon(1.0f), "url(#f)");
     // Bevel: light along the top three edges, dark along the lower three; every cell has its own.
     using boardrules::HexEdge;
-    const int lit[] = {static_cast<int>(HexEdge::UpperLeft), static_cast<int>(HexEdge::Top), static_cast<int>(HexEdge::UpperRight)};
-    const int shaded[] = {static_cast<int>(HexEdge::LowerRight), static_cast<int>(HexEdge::Bottom), static_cast<int>(HexEdge::LowerLeft)};
+    const int lit[] = {static_cast<int>(HexEdge::UpperLeft), static_cast<int>(HexEdge::Top),
+                       static_cast<int>(HexEdge::UpperRight)};
+    const int shaded[] = {static_cast<int>(HexEdge::LowerRight), static_cast<int>(HexEdge::Bottom),
+                          static_cast<int>(HexEdge::LowerLeft)};
     for (int e : lit) body += Polygon(EdgeBand(e, 8.0f, boardrules::ALL_EDGES), "#ffffff", 0.42f);
     for (int e : shaded) body += Polygon(EdgeBand(e, 8.0f, boardrules::ALL_EDGES), Hex(INK), 0.22f);
     // A small gloss near the top left.
-    body += "<ellipse cx='" + Num(C.x - 12) + "' cy='" + Num(C.y - 17) + "' rx='13' ry='5.5' fill='#ffffff' fill-opacity='0.45' transform='rotate(-12 " +
-            Num(C.x - 12) + " " + Num(C.y - 17) + ")'/>";
+    body += "<ellipse cx='" + Num(C.x - 12) + "' cy='" + Num(C.y - 17) +
+            "' rx='13' ry='5.5' fill='#ffffff' fill-opacity='0.45' transform='rotate(-12 " + Num(C.x - 12) + " " +
+            Num(C.y - 17) + ")'/>";
     // The outline runs only along the piece's outer border.
     for (int e = 0; e < boardrules::HEX_EDGE_COUNT; ++e)
         if ((outerEdges >> e) & 1) body += Polygon(EdgeBand(e, 4.5f, outerEdges), Hex(outline));
@@ -148,7 +151,8 @@ engine::SpritePtr PieceCell(int index, uint8_t outerEdges) {
 
 engine::SpritePtr PlainPieceCell() {
     return engine::SpriteLibrary::Instance().GetOrCreate("board-piece-plain", [] {
-        return engine::Sprite::FromSvgText("board-piece-plain", PieceCellSvg(engine::Color::FromRgb(0xb9c2cc), boardrules::ALL_EDGES));
+        return engine::Sprite::FromSvgText("board-piece-plain",
+                                           PieceCellSvg(engine::Color::FromRgb(0xb9c2cc), boardrules::ALL_EDGES));
     });
 }
 
@@ -159,7 +163,8 @@ engine::SpritePtr Cached(const std::string& key, const std::string& svg) {
 
 bool AssetExists(const std::string& resourcePath) {
     std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(engine::SpriteLibrary::Instance().AssetRoot()) / resourcePath, ec);
+    return std::filesystem::exists(std::filesystem::path(engine::SpriteLibrary::Instance().AssetRoot()) / resourcePath,
+                                   ec);
 }
 }  // namespace
 
@@ -194,13 +199,14 @@ engine::SpritePtr Stone() {
     std::string body = Polygon(Hexagon(0.93f), "#8b7a68");
     body += Polygon({{C.x - 30, C.y - 26}, {C.x + 8, C.y - 31}, {C.x + 3, C.y - 6}, {C.x - 33, C.y - 2}}, "#a6937e");
     body += Polygon({{C.x + 10, C.y + 4}, {C.x + 34, C.y - 1}, {C.x + 24, C.y + 28}, {C.x + 2, C.y + 27}}, "#76675a");
-    body += "<path d='M" + Num(C.x - 18) + " " + Num(C.y - 8) + " L" + Num(C.x - 4) + " " + Num(C.y + 2) + " L" + Num(C.x - 9) + " " +
-            Num(C.y + 18) + " M" + Num(C.x - 4) + " " + Num(C.y + 2) + " L" + Num(C.x + 14) + " " + Num(C.y - 4) +
-            " M" + Num(C.x + 12) + " " + Num(C.y - 20) + " L" + Num(C.x + 20) + " " + Num(C.y - 13) +
+    body += "<path d='M" + Num(C.x - 18) + " " + Num(C.y - 8) + " L" + Num(C.x - 4) + " " + Num(C.y + 2) + " L" +
+            Num(C.x - 9) + " " + Num(C.y + 18) + " M" + Num(C.x - 4) + " " + Num(C.y + 2) + " L" + Num(C.x + 14) + " " +
+            Num(C.y - 4) + " M" + Num(C.x + 12) + " " + Num(C.y - 20) + " L" + Num(C.x + 20) + " " + Num(C.y - 13) +
             "' fill='none' stroke='#54473c' stroke-width='2.6' stroke-linecap='round' stroke-linejoin='round'/>";
     body += "<circle cx='" + Num(C.x + 22) + "' cy='" + Num(C.y + 14) + "' r='2.2' fill='#54473c'/>";
     body += "<circle cx='" + Num(C.x - 24) + "' cy='" + Num(C.y + 14) + "' r='1.6' fill='#54473c'/>";
-    body += "<polygon points='" + Points(Hexagon(0.93f)) + "' fill='none' stroke='#5b4d41' stroke-width='3' stroke-linejoin='round'/>";
+    body += "<polygon points='" + Points(Hexagon(0.93f)) +
+            "' fill='none' stroke='#5b4d41' stroke-width='3' stroke-linejoin='round'/>";
     return Cached("board-stone", CellSvg(body));
 }
 
@@ -237,7 +243,8 @@ engine::SpritePtr Finger() {
     if (AssetExists("art/icons/finger.svg")) return engine::SpriteLibrary::Instance().Get("art/icons/finger.svg");
     // A plain pointing hand: a rounded palm and one raised finger, tip at the top left.
     const std::string body =
-        "<g transform='rotate(-30 64 64)'><rect x='54' y='8' width='24' height='70' rx='12' fill='#ffffff' stroke='#1d3557' stroke-width='7'/>"
+        "<g transform='rotate(-30 64 64)'><rect x='54' y='8' width='24' height='70' rx='12' fill='#ffffff' "
+        "stroke='#1d3557' stroke-width='7'/>"
         "<rect x='40' y='56' width='56' height='56' rx='20' fill='#ffffff' stroke='#1d3557' stroke-width='7'/></g>";
     return Cached("board-finger", Svg({128, 128}, body));
 }
@@ -246,16 +253,18 @@ engine::SpritePtr Background() {
     return Cached("board-background",
                   "<svg xmlns='http://www.w3.org/2000/svg' width='90' height='160' viewBox='0 0 90 160'><defs>"
                   "<linearGradient id='b' x1='0%' y1='0%' x2='0%' y2='100%'>"
-                  "<stop offset='0' stop-color='#0b4664'/><stop offset='0.6' stop-color='#1c78a2'/><stop offset='1' stop-color='#3f9ccb'/>"
+                  "<stop offset='0' stop-color='#0b4664'/><stop offset='0.6' stop-color='#1c78a2'/><stop offset='1' "
+                  "stop-color='#3f9ccb'/>"
                   "</linearGradient></defs><rect width='90' height='160' fill='url(#b)'/></svg>");
 }
 
 engine::SpritePtr TrayPanel() {
     auto sprite = engine::SpriteLibrary::Instance().GetOrCreate("board-tray-panel", [] {
-        return engine::Sprite::FromSvgText("board-tray-panel",
-                                           "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 120'>"
-                                           "<rect x='2' y='2' width='116' height='116' rx='40' fill='#ffffff' fill-opacity='0.12' "
-                                           "stroke='#ffffff' stroke-opacity='0.25' stroke-width='3'/></svg>");
+        return engine::Sprite::FromSvgText(
+            "board-tray-panel",
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 120'>"
+            "<rect x='2' y='2' width='116' height='116' rx='40' fill='#ffffff' fill-opacity='0.12' "
+            "stroke='#ffffff' stroke-opacity='0.25' stroke-width='3'/></svg>");
     });
     sprite->SetBorder(48, 48, 48, 48);
     return sprite;

@@ -8,7 +8,8 @@
 namespace boardcells {
 
 // A cell picture of the cell image size at the parent's origin; `raycast` lets the picture itself take touches.
-Tile& Cell(engine::GameObject& parent, const char* name, engine::SpritePtr sprite, Tile::Type type, bool raycast = false);
+Tile& Cell(engine::GameObject& parent, const char* name, engine::SpritePtr sprite, Tile::Type type,
+           bool raycast = false);
 
 // A piece cell takes touches on its inner rectangle only: the rectangles of a hexagon grid tile the plane like
 // bricks, so a touch near a corner goes to the cell it is really on.

@@ -19,7 +19,8 @@ std::string Number(int value) {
 
 bool IsSourceTree(const std::filesystem::path& dir) {
     std::error_code ec;
-    return std::filesystem::is_directory(dir / "assets" / "Levels", ec) && std::filesystem::exists(dir / "src" / "board", ec);
+    return std::filesystem::is_directory(dir / "assets" / "Levels", ec) &&
+           std::filesystem::exists(dir / "src" / "board", ec);
 }
 
 // A build folder names its source tree in its CMake cache.
@@ -41,7 +42,8 @@ std::filesystem::path EditorLevelStore::DefaultLevelsDir(const std::filesystem::
     starts.push_back(std::filesystem::current_path(ec));
     for (const std::filesystem::path& start : starts) {
         if (start.empty()) continue;
-        if (auto source = SourceTreeOfBuild(start); source && IsSourceTree(*source)) return *source / "assets" / "Levels";
+        if (auto source = SourceTreeOfBuild(start); source && IsSourceTree(*source))
+            return *source / "assets" / "Levels";
         for (std::filesystem::path dir = start; !dir.empty(); dir = dir.parent_path()) {
             if (IsSourceTree(dir)) return dir / "assets" / "Levels";
             if (dir == dir.parent_path()) break;
@@ -51,9 +53,11 @@ std::filesystem::path EditorLevelStore::DefaultLevelsDir(const std::filesystem::
 }
 
 std::optional<std::filesystem::path> EditorLevelStore::FileOf(int world, int level) const {
-    if (!editorrules::InBounds(world, editorrules::WORLD_BOUNDS) || !editorrules::InBounds(level, editorrules::LEVEL_BOUNDS))
+    if (!editorrules::InBounds(world, editorrules::WORLD_BOUNDS) ||
+        !editorrules::InBounds(level, editorrules::LEVEL_BOUNDS))
         return std::nullopt;
-    return _levelsDir / ("World_" + Number(world)) / ("Level_" + Number(level) + std::string(levelformat::LEVEL_FILE_EXTENSION));
+    return _levelsDir / ("World_" + Number(world)) /
+           ("Level_" + Number(level) + std::string(levelformat::LEVEL_FILE_EXTENSION));
 }
 
 std::optional<GameLevel> EditorLevelStore::Read(int world, int level, std::string* error) const {

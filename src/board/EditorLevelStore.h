@@ -12,7 +12,8 @@ public:
 
     // The source tree's assets/Levels when it can be found from the built assets or the working folder (so new
     // records land where they are checked in), else <dataDir>/Levels.
-    static std::filesystem::path DefaultLevelsDir(const std::filesystem::path& assetsRoot, const std::filesystem::path& dataDir);
+    static std::filesystem::path DefaultLevelsDir(const std::filesystem::path& assetsRoot,
+                                                  const std::filesystem::path& dataDir);
 
     const std::filesystem::path& LevelsDir() const { return _levelsDir; }
     // <levelsDir>/World_<world>/Level_<level>.asset; none for a world or level the game has no record for, so

@@ -90,16 +90,19 @@ bool PiecesCoverBoard(const levelformat::GameLevelData& record) {
 
 std::string Verdict(const levelrules::LevelReport& report) {
     if (!report.Ok()) {
-        std::string text = "Not ready (" + Counted(static_cast<int>(report.Violations.size()), "problem", "problems") + "): ";
+        std::string text =
+            "Not ready (" + Counted(static_cast<int>(report.Violations.size()), "problem", "problems") + "): ";
         for (size_t i = 0; i < report.Violations.size(); ++i) {
             if (i > 0) text += "; ";
             text += report.Violations[i].Message;
         }
         return text;
     }
-    std::string text = "Ready: " + Counted(report.Slots, "slot", "slots") + ", " + Counted(report.Pieces, "piece", "pieces");
+    std::string text =
+        "Ready: " + Counted(report.Slots, "slot", "slots") + ", " + Counted(report.Pieces, "piece", "pieces");
     if (report.Decoys > 0) text += " (" + Counted(report.Decoys, "decoy", "decoys") + ")";
-    text += ", " + (report.SolutionsExact ? Counted(report.Solutions, "solution", "solutions") : std::string("2 or more solutions"));
+    text += ", " + (report.SolutionsExact ? Counted(report.Solutions, "solution", "solutions")
+                                          : std::string("2 or more solutions"));
     text += ", difficulty " + std::to_string(report.Difficulty);
     text += ", tray " + std::string(levelrules::TrayVerdictName(report.Tray));
     return text;

@@ -18,9 +18,8 @@ int CompareFadeKeys(glm::vec2 x, glm::vec2 y) {
 std::vector<size_t> FadeOrder(std::span<const glm::vec2> boardPositions) {
     std::vector<size_t> order(boardPositions.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
-        return CompareFadeKeys(boardPositions[a], boardPositions[b]) > 0;
-    });
+    std::stable_sort(order.begin(), order.end(),
+                     [&](size_t a, size_t b) { return CompareFadeKeys(boardPositions[a], boardPositions[b]) > 0; });
     return order;
 }
 

@@ -3,7 +3,7 @@
 // touching pieces.
 
 struct GameState {
-    static inline int chosenWorld = 1;    // 1 to 4
-    static inline int chosenLevel = 1;    // 1 to 60
-    static inline bool canPlay = true;    // pieces accept touches only while true
+    static inline int chosenWorld = 1;  // 1 to 4
+    static inline int chosenLevel = 1;  // 1 to 60
+    static inline bool canPlay = true;  // pieces accept touches only while true
 };

@@ -49,7 +49,7 @@ std::array<glm::vec2, 6> Neighbours(glm::vec2 address) {
     // Odd columns are raised, so their side neighbours are at rows r and r + 1;
     // even columns reach down to r - 1 instead.
     const float side = (Column(address) % 2 == 0) ? -1.0f : 1.0f;
-    return {glm::vec2{c, r + 1}, glm::vec2{c, r - 1},          //
+    return {glm::vec2{c, r + 1}, glm::vec2{c, r - 1},         //
             glm::vec2{c - 1, r}, glm::vec2{c - 1, r + side},  //
             glm::vec2{c + 1, r}, glm::vec2{c + 1, r + side}};
 }

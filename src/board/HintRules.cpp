@@ -58,10 +58,11 @@ std::optional<HintChoice> ChooseHint(std::span<const PieceView> pieces, std::spa
     // Misplaced pieces first.
     for (size_t i = 0; i < pieces.size(); ++i) {
         const PieceView& p = pieces[i];
-        if (IsHinted(p, hintedIds) || p.IsExtra || p.Status != PieceStatus::OnBoard || p.BoardPositions.empty()) continue;
+        if (IsHinted(p, hintedIds) || p.IsExtra || p.Status != PieceStatus::OnBoard || p.BoardPositions.empty())
+            continue;
         const std::vector<size_t> same = FindSamePieces(pieces, i);
-        const bool wellPlaced = std::any_of(same.begin(), same.end(),
-                                            [&](size_t q) { return SameAddress(pieces[q].Center, p.BoardPositions[0]); });
+        const bool wellPlaced = std::any_of(
+            same.begin(), same.end(), [&](size_t q) { return SameAddress(pieces[q].Center, p.BoardPositions[0]); });
         if (wellPlaced) continue;
         // A shape with no free place shows nothing; try the next piece rather than spend a hint on nothing.
         if (const auto place = HintPlace(pieces, i)) return HintChoice{i, *place};

@@ -15,12 +15,12 @@ namespace boardrules {
 
 struct PieceView {
     int Id = 0;
-    glm::vec2 Center{0.0f, 0.0f};            // anchor cell in the solved board
+    glm::vec2 Center{0.0f, 0.0f};             // anchor cell in the solved board
     std::vector<glm::vec2> DefaultPositions;  // cells in the solved board, first = anchor
     std::vector<glm::vec2> TilePositions;     // cells minus the anchor
     std::vector<glm::vec2> BoardPositions;    // slots covered while on the board
     PieceStatus Status = PieceStatus::OnBottom;
-    bool IsExtra = false;                     // decoy
+    bool IsExtra = false;  // decoy
 };
 
 // Two addresses closer than 1e-5 (squared length of the difference below 1e-10, single precision).

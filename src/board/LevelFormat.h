@@ -64,10 +64,10 @@ struct ParsedPositions {
 };
 
 struct PieceRecord {
-    int Id = 0;                        // index in the piece list; picks the colour
-    std::vector<glm::vec2> Cells;      // cells in the solved board, record order, first = anchor
-    glm::vec2 TrayCell{0.0f, 0.0f};    // tray cell under the anchor
-    bool IsExtra = false;              // decoy
+    int Id = 0;                      // index in the piece list; picks the colour
+    std::vector<glm::vec2> Cells;    // cells in the solved board, record order, first = anchor
+    glm::vec2 TrayCell{0.0f, 0.0f};  // tray cell under the anchor
+    bool IsExtra = false;            // decoy
 
     glm::vec2 Anchor() const { return Cells.front(); }
     std::vector<glm::vec2> TilePositions() const;  // each cell minus the anchor

@@ -75,7 +75,8 @@ void CheckNumber(std::string_view field, std::string_view where, Findings& findi
     } else if (field.size() > 1 && field.front() == '0') {
         fault = "zero padding";
     }
-    if (!fault.empty()) findings.Add(Rule::NumberFormat, std::string(where) + ": '" + std::string(field) + "' has " + fault);
+    if (!fault.empty())
+        findings.Add(Rule::NumberFormat, std::string(where) + ": '" + std::string(field) + "' has " + fault);
 }
 
 void CheckPositionsText(std::string_view text, Findings& findings) {
@@ -85,7 +86,8 @@ void CheckPositionsText(std::string_view text, Findings& findings) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto entry = entries[i];
         if (entry.empty()) {
-            if (i + 1 < entries.size()) findings.Add(Rule::EditorForm, "positions has an empty entry (a doubled or leading '|')");
+            if (i + 1 < entries.size())
+                findings.Add(Rule::EditorForm, "positions has an empty entry (a doubled or leading '|')");
             continue;
         }
         const auto fields = RawSplit(entry, ',');
@@ -101,7 +103,8 @@ void CheckPiecesText(std::string_view text, Findings& findings) {
     for (size_t i = 0; i < pieces.size(); ++i) {
         const auto piece = pieces[i];
         if (piece.empty()) {
-            if (i + 1 < pieces.size()) findings.Add(Rule::EditorForm, "pieces has an empty piece (a doubled or leading '|')");
+            if (i + 1 < pieces.size())
+                findings.Add(Rule::EditorForm, "pieces has an empty piece (a doubled or leading '|')");
             continue;
         }
         const std::string where = "piece '" + std::string(piece) + "'";
@@ -113,7 +116,8 @@ void CheckPiecesText(std::string_view text, Findings& findings) {
                 continue;
             }
             const auto fields = RawSplit(item, ',');
-            if (fields.size() != 2) findings.Add(Rule::EditorForm, where + ": item '" + std::string(item) + "' is not column,row");
+            if (fields.size() != 2)
+                findings.Add(Rule::EditorForm, where + ": item '" + std::string(item) + "' is not column,row");
             for (size_t f = 0; f < std::min<size_t>(2, fields.size()); ++f) CheckNumber(fields[f], where, findings);
         }
     }
@@ -164,7 +168,8 @@ void CheckCover(std::span<const BoardCell> board, std::span<const PieceRecord> p
             const auto slot = coverCount.find(key);
             if (piece.IsExtra) {
                 if (slot == coverCount.end() && !stones.count(key))
-                    findings.Add(Rule::DecoyOffBoard, "decoy " + Number(piece.Id) + ": cell " + Address(cell) + " is not a board cell");
+                    findings.Add(Rule::DecoyOffBoard,
+                                 "decoy " + Number(piece.Id) + ": cell " + Address(cell) + " is not a board cell");
                 continue;
             }
             if (slot == coverCount.end()) {
@@ -178,8 +183,9 @@ void CheckCover(std::span<const BoardCell> board, std::span<const PieceRecord> p
     }
     for (const auto& [cell, count] : coverCount) {
         if (count == 0)
-            findings.Add(Rule::CoverMismatch, "slot " + Address({static_cast<float>(cell.first), static_cast<float>(cell.second)}) +
-                                                  " is covered by no piece");
+            findings.Add(Rule::CoverMismatch,
+                         "slot " + Address({static_cast<float>(cell.first), static_cast<float>(cell.second)}) +
+                             " is covered by no piece");
     }
 }
 
@@ -191,7 +197,8 @@ void CheckPieceSizes(std::span<const PieceRecord> pieces, LevelReport& report, F
             findings.Add(Rule::PieceSize, "piece " + Number(piece.Id) + " has " + Number(size) + " cells, more than " +
                                               Number(MAX_PIECE_CELLS));
     }
-    if (report.Singles > 1) findings.Add(Rule::ManySingles, Number(report.Singles) + " single-cell pieces; one at most");
+    if (report.Singles > 1)
+        findings.Add(Rule::ManySingles, Number(report.Singles) + " single-cell pieces; one at most");
 }
 
 void CheckBoardSize(std::span<const BoardCell> board, LevelReport& report, Findings& findings) {
@@ -234,17 +241,17 @@ void CheckTray(std::span<const PieceRecord> pieces, LevelReport& report, Finding
 
 void CheckCurvePlace(int world, int level, LevelReport& report, Findings& findings) {
     if (world == 1 && level == 1 && report.Pieces != TUTORIAL_PIECES)
-        findings.Add(Rule::TutorialPieces, "the tutorial level has " + Number(report.Pieces) + " pieces, not " +
-                                               Number(TUTORIAL_PIECES));
+        findings.Add(Rule::TutorialPieces,
+                     "the tutorial level has " + Number(report.Pieces) + " pieces, not " + Number(TUTORIAL_PIECES));
     if (world == 1 && level <= EARLY_LEVELS && (report.Pieces < EARLY_MIN_PIECES || report.Pieces > EARLY_MAX_PIECES))
-        findings.Add(Rule::EarlyLevelSize, "an opening level of world 1 with " + Number(report.Pieces) +
-                                               " pieces; " + Number(EARLY_MIN_PIECES) + " to " +
-                                               Number(EARLY_MAX_PIECES) + " expected");
+        findings.Add(Rule::EarlyLevelSize, "an opening level of world 1 with " + Number(report.Pieces) + " pieces; " +
+                                               Number(EARLY_MIN_PIECES) + " to " + Number(EARLY_MAX_PIECES) +
+                                               " expected");
     if (world == WORLD_COUNT && level > hexgrid::MAX_LEVEL - FINAL_LEVELS &&
         (report.Pieces < FINAL_MIN_PIECES || report.Decoys == 0))
         findings.Add(Rule::FinalLevelSize, "a closing level with " + Number(report.Pieces) + " pieces and " +
-                                               Number(report.Decoys) + " decoys; at least " +
-                                               Number(FINAL_MIN_PIECES) + " pieces with a decoy expected");
+                                               Number(report.Decoys) + " decoys; at least " + Number(FINAL_MIN_PIECES) +
+                                               " pieces with a decoy expected");
 }
 
 int FloorDiv2(int value) { return value >= 0 ? value / 2 : -((-value + 1) / 2); }
@@ -326,7 +333,8 @@ std::vector<std::vector<std::optional<Shelf>>> BuildShelves(std::span<const Piec
         for (int to = from + 1; to <= n; ++to) {
             bool placed = false;
             for (int column = nextColumn; column < TRAY_COLUMNS && !placed; ++column) {
-                Laid laid{{static_cast<float>(column), 0.0f}, CellsAt(*pieces[to - 1], {static_cast<float>(column), 0.0f})};
+                Laid laid{{static_cast<float>(column), 0.0f},
+                          CellsAt(*pieces[to - 1], {static_cast<float>(column), 0.0f})};
                 int lowest = HalfRow(ToCell(laid.Cells.front()));
                 int leftmost = column;
                 for (glm::vec2 cell : laid.Cells) {
@@ -535,8 +543,8 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
     Findings findings(report.Violations);
     std::set<std::pair<int, int>> present;
     for (const CollectionEntry& entry : entries) {
-        const bool known = entry.World >= 1 && entry.World <= WORLD_COUNT && entry.Level >= 1 &&
-                           entry.Level <= hexgrid::MAX_LEVEL;
+        const bool known =
+            entry.World >= 1 && entry.World <= WORLD_COUNT && entry.Level >= 1 && entry.Level <= hexgrid::MAX_LEVEL;
         if (!known) {
             const std::string name = entry.Source.empty() ? LevelName(entry.World, entry.Level) : entry.Source;
             findings.Add(Rule::UnexpectedRecord, name + " is read by no level");
@@ -549,12 +557,14 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
             LevelReport unreadable;
             unreadable.World = entry.World;
             unreadable.Level = entry.Level;
-            unreadable.Violations.push_back({Rule::Malformed, entry.ReadError.empty() ? "cannot be read" : entry.ReadError});
+            unreadable.Violations.push_back(
+                {Rule::Malformed, entry.ReadError.empty() ? "cannot be read" : entry.ReadError});
             report.Levels.push_back(std::move(unreadable));
         }
     }
-    std::sort(report.Levels.begin(), report.Levels.end(),
-              [](const LevelReport& a, const LevelReport& b) { return std::pair{a.World, a.Level} < std::pair{b.World, b.Level}; });
+    std::sort(report.Levels.begin(), report.Levels.end(), [](const LevelReport& a, const LevelReport& b) {
+        return std::pair{a.World, a.Level} < std::pair{b.World, b.Level};
+    });
 
     // The same board twice is a repeat wherever it sits on the grid.
     std::map<std::string, const LevelReport*> boards;
@@ -622,7 +632,8 @@ CollectionReport CheckDirectory(const std::filesystem::path& levelsDir, const Co
         std::error_code worldError;
         for (const auto& file : std::filesystem::directory_iterator(worldDir.path(), worldError)) {
             const std::string fileName = file.path().filename().string();
-            if (file.path().extension() != levelformat::LEVEL_FILE_EXTENSION || fileName.rfind("Level_", 0) != 0) continue;
+            if (file.path().extension() != levelformat::LEVEL_FILE_EXTENSION || fileName.rfind("Level_", 0) != 0)
+                continue;
             const auto level = levelformat::ParseInt(file.path().stem().string().substr(6));
             CollectionEntry entry;
             entry.Source = file.path().string();

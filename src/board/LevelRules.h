@@ -27,12 +27,12 @@ inline constexpr int TRAY_COLUMNS = 17;
 inline constexpr int TRAY_ROWS = 7;
 inline constexpr int MAX_PIECE_CELLS = 6;
 inline constexpr int TUTORIAL_PIECES = 2;
-inline constexpr int EARLY_LEVELS = 10;            // world 1 opens with small boards
+inline constexpr int EARLY_LEVELS = 10;  // world 1 opens with small boards
 inline constexpr int EARLY_MIN_PIECES = 2;
 inline constexpr int EARLY_MAX_PIECES = 4;
-inline constexpr int FINAL_LEVELS = 10;            // the last levels of the last world
+inline constexpr int FINAL_LEVELS = 10;  // the last levels of the last world
 inline constexpr int FINAL_MIN_PIECES = 10;
-inline constexpr int CURVE_BLOCK = 10;             // levels per block of the rising curve
+inline constexpr int CURVE_BLOCK = 10;  // levels per block of the rising curve
 
 enum class Rule {
     Malformed,        // the record does not parse (the board would stop building)
@@ -46,21 +46,21 @@ enum class Rule {
     PieceSize,        // a piece of more cells than a piece may have
     ManySingles,      // more than one single-cell piece
     Unsolvable,
-    NotUnique,        // more than one solution where one is required
-    SearchGaveUp,     // the solver hit its node limit
-    TutorialPieces,   // the first level must have exactly two pieces
-    EarlyLevelSize,   // the first levels of world 1 are small
-    FinalLevelSize,   // the last levels of the last world are big and have decoys
-    BoardTooWide,     // more columns, or a wider rectangle, than the board area takes
+    NotUnique,       // more than one solution where one is required
+    SearchGaveUp,    // the solver hit its node limit
+    TutorialPieces,  // the first level must have exactly two pieces
+    EarlyLevelSize,  // the first levels of world 1 are small
+    FinalLevelSize,  // the last levels of the last world are big and have decoys
+    BoardTooWide,    // more columns, or a wider rectangle, than the board area takes
     BoardTooTall,
-    TrayOutside,      // a tray cell outside the tray grid
-    TrayOverlap,      // two pieces on one tray cell
-    TrayCrowded,      // pieces touching in the tray although a spaced layout exists
+    TrayOutside,  // a tray cell outside the tray grid
+    TrayOverlap,  // two pieces on one tray cell
+    TrayCrowded,  // pieces touching in the tray although a spaced layout exists
     MissingRecord,
     UnexpectedRecord,  // a record file no level reads
     DuplicateBoard,
-    WorldCurve,       // a world not harder than the one before
-    LevelCurve,       // a world whose levels do not rise
+    WorldCurve,  // a world not harder than the one before
+    LevelCurve,  // a world whose levels do not rise
 };
 std::string_view RuleName(Rule rule);
 
@@ -86,14 +86,14 @@ struct LevelReport {
     int Stones = 0;
     int Pieces = 0;
     int Decoys = 0;
-    int Singles = 0;             // single-cell pieces
-    int Solutions = 0;           // capped at 2
+    int Singles = 0;    // single-cell pieces
+    int Solutions = 0;  // capped at 2
     bool SolutionsExact = false;
     std::int64_t Difficulty = 0;  // solver nodes
     int Columns = 0;
     glm::vec2 BoardSize{0.0f, 0.0f};
     TrayVerdict Tray = TrayVerdict::Unknown;
-    std::string BoardKey;        // the board wherever it sits, for spotting repeats
+    std::string BoardKey;  // the board wherever it sits, for spotting repeats
     std::vector<Violation> Violations;
 
     bool Ok() const { return Violations.empty(); }
@@ -115,8 +115,8 @@ struct CollectionOptions {
 };
 
 struct CollectionReport {
-    std::vector<LevelReport> Levels;        // in world, level order
-    std::vector<Violation> Violations;      // rules of the whole set
+    std::vector<LevelReport> Levels;    // in world, level order
+    std::vector<Violation> Violations;  // rules of the whole set
     bool Ok() const;
     int FailedLevels() const;
 };

@@ -63,7 +63,8 @@ void LevelServices::ShowDialog(LevelDialog dialog) {
         engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " + DialogName(dialog));
         return;
     }
-    dialogs->ShowDialog(dialog == LevelDialog::Shop ? DialogType::Shop : DialogType::LevelComplete, DialogShow::REPLACE_CURRENT);
+    dialogs->ShowDialog(dialog == LevelDialog::Shop ? DialogType::Shop : DialogType::LevelComplete,
+                        DialogShow::REPLACE_CURRENT);
 }
 
 engine::Component* LevelServices::ApplicationObject() { return Game(); }

@@ -181,8 +181,8 @@ private:
             const ShapeType& type = _types[placement->Type];
             const int pieceIndex = type.Pieces[handedOut[placement->Type]++];
             const auto& cells = _pieces[pieceIndex].Cells;
-            _result->Solution.push_back({pieceIndex, placement->Anchor,
-                                         hexgrid::TranslateCells(cells, placement->Anchor)});
+            _result->Solution.push_back(
+                {pieceIndex, placement->Anchor, hexgrid::TranslateCells(cells, placement->Anchor)});
         }
     }
 

@@ -28,19 +28,19 @@ struct SolverOptions {
 };
 
 struct PlacedPiece {
-    int PieceIndex = 0;              // index into the pieces given (the record's piece id)
-    glm::vec2 Anchor{0.0f, 0.0f};    // slot under the piece's anchor cell
-    std::vector<glm::vec2> Cells;    // slots it covers, in the piece's cell order
+    int PieceIndex = 0;            // index into the pieces given (the record's piece id)
+    glm::vec2 Anchor{0.0f, 0.0f};  // slot under the piece's anchor cell
+    std::vector<glm::vec2> Cells;  // slots it covers, in the piece's cell order
 };
 
 struct SolveResult {
     bool Solvable = false;
-    int SolutionCount = 0;            // at most MaxSolutions
-    bool Exhausted = false;           // the whole search ran: SolutionCount is exact
-    bool Aborted = false;             // MaxNodes reached first
+    int SolutionCount = 0;              // at most MaxSolutions
+    bool Exhausted = false;             // the whole search ran: SolutionCount is exact
+    bool Aborted = false;               // MaxNodes reached first
     std::vector<PlacedPiece> Solution;  // the first solution found, by slot order
-    std::int64_t Nodes = 0;           // search nodes visited: the difficulty figure
-    std::string Error;                // why no search ran (too many slots)
+    std::int64_t Nodes = 0;             // search nodes visited: the difficulty figure
+    std::string Error;                  // why no search ran (too many slots)
 
     bool Unique() const { return SolutionCount == 1 && Exhausted; }
 };

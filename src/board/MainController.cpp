@@ -47,7 +47,9 @@ void MainController::Start() {
 
 MainController::~MainController() { OnDestroy(); }
 
-void MainController::OnDestroy() { GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects); }
+void MainController::OnDestroy() {
+    GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects);
+}
 
 void MainController::RefreshTutorialObjects() {
     const int unlocked = _services.GetUnlockedLevelNumber(GameState::chosenWorld);
@@ -84,7 +86,8 @@ void MainController::OnComplete(int numTile) {
     GameState::canPlay = false;
     const int unlocked = _services.GetUnlockedLevelNumber(world);
     if (unlocked == level) _services.SetUnlockedLevelNumber(world, unlocked + 1);
-    Timer::Schedule(*this, COMPLETE_DELAY + COMPLETE_DELAY_PER_TILE * numTile, [this, unlocked] { LeaveCompletedLevel(unlocked); });
+    Timer::Schedule(*this, COMPLETE_DELAY + COMPLETE_DELAY_PER_TILE * numTile,
+                    [this, unlocked] { LeaveCompletedLevel(unlocked); });
 }
 
 void MainController::LeaveCompletedLevel(int unlockedLevel) {

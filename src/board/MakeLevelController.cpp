@@ -46,7 +46,8 @@ void MakeLevelController::Awake() {
     _instance = this;
     BaseController::Awake();
     engine::Runtime& runtime = *engine::Runtime::Instance();
-    _store.emplace(levelsDir.empty() ? EditorLevelStore::DefaultLevelsDir(runtime.Assets().Root(), runtime.DataDir()) : levelsDir);
+    _store.emplace(levelsDir.empty() ? EditorLevelStore::DefaultLevelsDir(runtime.Assets().Root(), runtime.DataDir())
+                                     : levelsDir);
     engine::Log::Info("[MakeLevelController]. Level records go to " + _store->LevelsDir().string());
 }
 
@@ -61,10 +62,12 @@ void MakeLevelController::Start() {
     if (engine::InputField* input = levelInput.Get()) input->SetText(Number(prefs.GetInt(LEVEL_PREFERENCE, 1)), false);
     if (engine::InputField* input = numRowInput.Get()) input->SetText(Number(editorrules::DEFAULT_ROWS), false);
     if (engine::InputField* input = numColInput.Get()) input->SetText(Number(editorrules::DEFAULT_COLUMNS), false);
-    for (engine::InputField* input : Inputs()) input->onValueChanged.Subscribe(this, &MakeLevelController::OnInputChanged);
+    for (engine::InputField* input : Inputs())
+        input->onValueChanged.Subscribe(this, &MakeLevelController::OnInputChanged);
     ReadInputs();
     RefreshButtons();
-    Say("Choose a world and a level, then press " + std::string(_store && _store->Exists(world, level) ? "Load" : "Add") + ".");
+    Say("Choose a world and a level, then press " +
+        std::string(_store && _store->Exists(world, level) ? "Load" : "Add") + ".");
 }
 
 void MakeLevelController::OnInputChanged(const std::string&) { ReadInputs(); }
@@ -109,14 +112,16 @@ void MakeLevelController::ReadInputs() {
         const std::string typed = field.input->GetText();
         const std::string text = editorrules::ClampInputText(typed, field.bounds);
         if (text != typed) field.input->SetText(text, false);
-        if (std::optional<int> value = levelformat::ParseInt(text); value && editorrules::InBounds(*value, field.bounds))
+        if (std::optional<int> value = levelformat::ParseInt(text);
+            value && editorrules::InBounds(*value, field.bounds))
             *field.value = *value;
     }
     RefreshLoadLabel();
 }
 
 void MakeLevelController::RefreshLoadLabel() {
-    if (engine::Text* label = loadLevelText.Get()) label->SetText(_store && _store->Exists(world, level) ? "Load" : "Add");
+    if (engine::Text* label = loadLevelText.Get())
+        label->SetText(_store && _store->Exists(world, level) ? "Load" : "Add");
 }
 
 void MakeLevelController::RefreshButtons() {
@@ -131,7 +136,8 @@ void MakeLevelController::Say(const std::string& text) {
 }
 
 std::string MakeLevelController::RecordName() const {
-    return "World_" + Number(_loadedWorld) + "/Level_" + Number(_loadedLevel) + std::string(levelformat::LEVEL_FILE_EXTENSION);
+    return "World_" + Number(_loadedWorld) + "/Level_" + Number(_loadedLevel) +
+           std::string(levelformat::LEVEL_FILE_EXTENSION);
 }
 
 void MakeLevelController::OnLoadClick() {
@@ -165,7 +171,8 @@ void MakeLevelController::OnLoadClick() {
             // Decoys are no part of the cut, but their cells count as used by a decoy.
             if (piece->isExtra) {
                 for (Tile* slot : group)
-                    if (std::find(listExtraTile.begin(), listExtraTile.end(), slot) == listExtraTile.end()) listExtraTile.push_back(slot);
+                    if (std::find(listExtraTile.begin(), listExtraTile.end(), slot) == listExtraTile.end())
+                        listExtraTile.push_back(slot);
                 continue;
             }
             totalTiles += static_cast<int>(group.size());
@@ -186,7 +193,8 @@ void MakeLevelController::OnLoadClick() {
     const levelformat::ParsedLevel parsed = levelformat::ParseLevel(gameLevel);
     if (record && !parsed.Ok()) {
         const levelformat::ParseError& fault = parsed.Board.Error ? *parsed.Board.Error : *parsed.Pieces.Error;
-        Say("Loaded " + RecordName() + " only up to a fault (" + fault.Message() + "); the next change rewrites it from what was read.");
+        Say("Loaded " + RecordName() + " only up to a fault (" + fault.Message() +
+            "); the next change rewrites it from what was read.");
     } else if (!record)
         Say("New level " + RecordName() + ": tap cells to leave them out of the board, then press Map.");
     else if (gameLevel.positions.empty())
@@ -195,7 +203,8 @@ void MakeLevelController::OnLoadClick() {
         Say("Loaded " + RecordName() + ": tap the cells of a piece and press Pieces.");
     else
         Say("Loaded " + RecordName() + ": " + Counted(listSlots.size(), "slot", "slots") + ", " +
-            Counted(region->pieces.size(), "piece", "pieces") + ". Drag pieces in the tray, or tap cells and press Pieces for a decoy.");
+            Counted(region->pieces.size(), "piece", "pieces") +
+            ". Drag pieces in the tray, or tap cells and press Pieces for a decoy.");
 }
 
 void MakeLevelController::CollectSlots() {
@@ -260,7 +269,8 @@ void MakeLevelController::GeneratePieces() {
         piecesResult = editorrules::GroupsText(groups);
         if (totalTiles != static_cast<int>(listSlots.size())) {
             region->ShowGroups(groups);
-            Say("Piece " + Number(static_cast<int>(pieces.size()) - 1) + " cut (" + Counted(fresh.size(), "cell", "cells") + "); " +
+            Say("Piece " + Number(static_cast<int>(pieces.size()) - 1) + " cut (" +
+                Counted(fresh.size(), "cell", "cells") + "); " +
                 Counted(listSlots.size() - static_cast<size_t>(totalTiles), "cell", "cells") + " left to cut.");
             return;
         }

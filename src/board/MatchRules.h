@@ -21,7 +21,8 @@ struct SlotView {
 
 // The free slot nearest to point (straight-line distance), if it is nearer than maxDistance. Among slots at
 // the same distance the first in the list wins, so the record order settles ties.
-std::optional<size_t> NearestFreeSlot(std::span<const SlotView> slots, glm::vec3 point, float maxDistance = MATCH_DISTANCE);
+std::optional<size_t> NearestFreeSlot(std::span<const SlotView> slots, glm::vec3 point,
+                                      float maxDistance = MATCH_DISTANCE);
 
 // First slot with this address, if any.
 std::optional<size_t> FindSlot(std::span<const SlotView> slots, glm::vec2 position);

@@ -5,8 +5,8 @@
 
 #include "board/BoardRefs.h"
 #include "board/CellEdges.h"
-#include "board/HexGrid.h"
 #include "board/GameState.h"
+#include "board/HexGrid.h"
 #include "board/Pooler.h"
 #include "board/Tile.h"
 #include "board/TileRegion.h"
@@ -31,7 +31,8 @@ void Piece::ApplyColour() {
     if (!refs || id < 0 || static_cast<size_t>(id) >= refs->tileSprites.size() || !refs->tileSprites[id]) return;
     const BoardRefs::CellSkin& skin = refs->tileSprites[id];
     for (size_t i = 0; i < tiles.size(); ++i)
-        if (engine::Image* image = tiles[i]->image.Get()) image->sprite = skin(boardrules::OuterEdges(defaultPositions, i));
+        if (engine::Image* image = tiles[i]->image.Get())
+            image->sprite = skin(boardrules::OuterEdges(defaultPositions, i));
     UpdatePiece();
 }
 
@@ -82,8 +83,9 @@ void Piece::OnEndDrag(engine::PointerEventData&) {
     if (status != Status::Dragging) return;
     _liftTween.Cancel();
     engine::GameObject& self = gameObject();
-    const bool fullMatch = !matches.empty() && matches.size() == tiles.size() &&
-                           std::all_of(matches.begin(), matches.end(), [](const engine::Ref<Tile>& t) { return bool(t); });
+    const bool fullMatch =
+        !matches.empty() && matches.size() == tiles.size() &&
+        std::all_of(matches.begin(), matches.end(), [](const engine::Ref<Tile>& t) { return bool(t); });
     if (fullMatch) {
         PlaySound(Sound::Others::OnBoard);
         Tweens()

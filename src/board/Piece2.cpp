@@ -50,12 +50,15 @@ void Piece2::OnEndDrag(engine::PointerEventData& e) {
         Tile* anchorCell = matches.front().Get();
         bottomPosition = anchorCell->position;
         bottomBackground = anchorCell;
-        Tweens().Move(gameObject(), anchorCell->gameObject().WorldPosition(), 0.0f).SetSpeed(TO_BOARD_SPEED).OnComplete([self] {
-            Piece2* p = self.Get();
-            if (!p) return;
-            ReturnToTray(*p);
-            if (MakeLevelController* controller = MakeLevelController::instance()) controller->OnPieceArranged(*p);
-        });
+        Tweens()
+            .Move(gameObject(), anchorCell->gameObject().WorldPosition(), 0.0f)
+            .SetSpeed(TO_BOARD_SPEED)
+            .OnComplete([self] {
+                Piece2* p = self.Get();
+                if (!p) return;
+                ReturnToTray(*p);
+                if (MakeLevelController* controller = MakeLevelController::instance()) controller->OnPieceArranged(*p);
+            });
     } else {
         Tweens().Move(gameObject(), beginPosition, 0.0f).SetSpeed(TO_TRAY_SPEED).OnComplete([self] {
             if (Piece2* p = self.Get()) ReturnToTray(*p);

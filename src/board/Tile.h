@@ -21,11 +21,11 @@ public:
     enum class Type { Background = 0, Normal = 1, Stone = 2 };
 
     Type type = Type::Normal;
-    bool isActive = true;                // selection flag of the level editor
-    bool hasCover = false;               // board slot: a placed piece covers it
-    glm::vec2 position{0.0f, 0.0f};      // the cell's own address
+    bool isActive = true;                 // selection flag of the level editor
+    bool hasCover = false;                // board slot: a placed piece covers it
+    glm::vec2 position{0.0f, 0.0f};       // the cell's own address
     glm::vec2 boardPosition{0.0f, 0.0f};  // piece cell: the slot it covers while its piece lies on the board
-    engine::Ref<Piece> piece;            // piece cell: its piece
+    engine::Ref<Piece> piece;             // piece cell: its piece
 
     // The cell's picture (set by its template).
     engine::Ref<engine::Image> image;

@@ -53,7 +53,8 @@ std::vector<glm::vec2> TileRegion::GetMatchPositions(const Piece& piece, glm::ve
 
 bool TileRegion::Load(const GameLevel& gameLevel) {
     BoardRefs* refs = BoardRefs::instance();
-    if (!refs || !refs->backgroundTilesTransform || !refs->tile_background || !refs->tile_background2 || !refs->tile_stone) {
+    if (!refs || !refs->backgroundTilesTransform || !refs->tile_background || !refs->tile_background2 ||
+        !refs->tile_stone) {
         engine::Log::Error("[TileRegion]. The board has no templates or containers to build with");
         return false;
     }
@@ -163,7 +164,8 @@ Piece& TileRegion::CreatePiece(std::span<const glm::vec2> positions, engine::Gam
 bool TileRegion::CheckMatch(Piece& piece) {
     std::vector<boardrules::SlotView> views;
     views.reserve(slots.size());
-    for (Tile* slot : slots.InOrder()) views.push_back({slot->position, slot->gameObject().WorldPosition(), slot->hasCover});
+    for (Tile* slot : slots.InOrder())
+        views.push_back({slot->position, slot->gameObject().WorldPosition(), slot->hasCover});
     const Tile* anchor = piece.tileCenter();
     const glm::vec3 anchorWorld = anchor ? anchor->gameObject().WorldPosition() : piece.gameObject().WorldPosition();
     const boardrules::MatchResult result =
@@ -190,14 +192,19 @@ Pooler* TileRegion::HighlightPool() const {
 std::vector<Tile*> TileRegion::GetTileOnBoard() const {
     std::vector<Tile*> cells;
     for (const Piece* piece : pieces)
-        if (piece->status == Piece::Status::OnBoard) cells.insert(cells.end(), piece->tiles.begin(), piece->tiles.end());
+        if (piece->status == Piece::Status::OnBoard)
+            cells.insert(cells.end(), piece->tiles.begin(), piece->tiles.end());
     return cells;
 }
 
 engine::Routine TileRegion::FadeTiles(std::vector<engine::Ref<Tile>> fadedTiles) {
     for (const engine::Ref<Tile>& tile : fadedTiles) {
         if (Tile* t = tile.Get())
-            engine::Runtime::Instance()->Tweens().Alpha(t->gameObject(), 0.0f, FADE_TIME).SetEase(engine::Ease::Linear).SetIgnoreTimeScale();
+            engine::Runtime::Instance()
+                ->Tweens()
+                .Alpha(t->gameObject(), 0.0f, FADE_TIME)
+                .SetEase(engine::Ease::Linear)
+                .SetIgnoreTimeScale();
         co_await engine::Wait(FADE_STEP);
     }
 }
@@ -240,7 +247,8 @@ std::vector<boardrules::PieceView> TileRegion::PieceViews() const {
     std::vector<boardrules::PieceView> views;
     views.reserve(pieces.size());
     for (const Piece* p : pieces)
-        views.push_back({p->id, p->center, p->defaultPositions, p->tilePositions, p->boardPositions, p->status, p->isExtra});
+        views.push_back(
+            {p->id, p->center, p->defaultPositions, p->tilePositions, p->boardPositions, p->status, p->isExtra});
     return views;
 }
 

@@ -53,7 +53,7 @@ public:
     static TileRegion* instance() { return _instance.Get(); }
 
     SlotTable slots;
-    std::vector<Piece*> pieces;      // record order: index = id
+    std::vector<Piece*> pieces;  // record order: index = id
     std::vector<Piece*> hintPieces;
     engine::Ref<engine::GameObject> TutorialFinger1;
     engine::Ref<engine::GameObject> TutorialFinger2;

@@ -98,7 +98,8 @@ void TileRegion2::LoadBoard(const GameLevel& level, int columns, int rows) {
         cells = parsed.Cells;
     } else {
         for (int col = 0; col < columns; ++col)
-            for (int row = 0; row < rows; ++row) cells.push_back({{static_cast<float>(col), static_cast<float>(row)}, false});
+            for (int row = 0; row < rows; ++row)
+                cells.push_back({{static_cast<float>(col), static_cast<float>(row)}, false});
     }
 
     hexgrid::CellExtent extent;

@@ -43,7 +43,8 @@ engine::Routine TutorialFinger::Guide(engine::Ref<TutorialFinger> self) {
         TileRegion* board = TileRegion::instance();
         const Piece* hint = board && !board->hintPieces.empty() ? board->hintPieces.back() : nullptr;
         const Piece* piece = nullptr;
-        if (hint && hint->id >= 0 && static_cast<size_t>(hint->id) < board->pieces.size()) piece = board->pieces[hint->id];
+        if (hint && hint->id >= 0 && static_cast<size_t>(hint->id) < board->pieces.size())
+            piece = board->pieces[hint->id];
         if (!piece || piece->status != Piece::Status::OnBottom) {
             engine::SetAlpha(o, 0.0f);
             co_await engine::Wait(0.25);

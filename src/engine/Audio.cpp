@@ -42,7 +42,8 @@ bool AudioDevice::Open() {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0) Log::Warning(std::string("No Ogg Vorbis decoder: ") + Mix_GetError());
+    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+        Log::Warning(std::string("No Ogg Vorbis decoder: ") + Mix_GetError());
     if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
         Mix_Quit();
@@ -122,7 +123,8 @@ int AudioDevice::StartChunk(const SoundPlayer* owner, Mix_Chunk* chunk, float vo
     int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && ChannelCount() < MAX_CHANNELS) {
         // Every channel busy: a few more rather than a missing sound.
-        _channelOwners.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(MAX_CHANNELS, ChannelCount() + 8))), nullptr);
+        _channelOwners.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(MAX_CHANNELS, ChannelCount() + 8))),
+                              nullptr);
         channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0 || channel >= ChannelCount()) return -1;

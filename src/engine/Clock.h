@@ -4,9 +4,9 @@
 namespace engine {
 
 struct Clock {
-    double time = 0;               // scaled seconds since start
-    double unscaledTime = 0;       // real seconds since start (virtual in headless mode)
-    float deltaTime = 0;           // scaled seconds of the current frame
+    double time = 0;          // scaled seconds since start
+    double unscaledTime = 0;  // real seconds since start (virtual in headless mode)
+    float deltaTime = 0;      // scaled seconds of the current frame
     float unscaledDeltaTime = 0;
     float timeScale = 1;
     long frameCount = 0;

@@ -17,8 +17,8 @@ class Slider : public Component, public IPointerDownHandler, public IDragHandler
 public:
     float minValue = 0, maxValue = 1;
     bool wholeNumbers = false;
-    Image* fill = nullptr;          // Filled image showing the value
-    GameObject* handle = nullptr;   // moved along the track
+    Image* fill = nullptr;         // Filled image showing the value
+    GameObject* handle = nullptr;  // moved along the track
     Event<float> onValueChanged;
 
     float Value() const { return _value; }

@@ -10,7 +10,9 @@ namespace engine {
 HeadlessHost::HeadlessHost(std::string dataDir, int width, int height, uint64_t seed) : _dataDir(std::move(dataDir)) {
     if (_dataDir.empty()) {
         std::random_device rd;
-        _dataDir = (std::filesystem::temp_directory_path() / ("hexfit-host-" + std::to_string(rd()) + std::to_string(rd()))).string();
+        _dataDir =
+            (std::filesystem::temp_directory_path() / ("hexfit-host-" + std::to_string(rd()) + std::to_string(rd())))
+                .string();
         _ownsDir = true;
     }
     std::filesystem::create_directories(_dataDir);
@@ -52,9 +54,15 @@ void HeadlessHost::StepSeconds(double seconds) {
 
 Vec2 HeadlessHost::WorldToScreen(Vec3 world) const { return _runtime->Device().WorldToScreen({world.x, world.y}); }
 
-void HeadlessHost::PointerDown(Vec3 world) { _runtime->GetInput().QueuePointer(Input::PointerAction::Down, WorldToScreen(world)); }
-void HeadlessHost::PointerMove(Vec3 world) { _runtime->GetInput().QueuePointer(Input::PointerAction::Move, WorldToScreen(world)); }
-void HeadlessHost::PointerUp(Vec3 world) { _runtime->GetInput().QueuePointer(Input::PointerAction::Up, WorldToScreen(world)); }
+void HeadlessHost::PointerDown(Vec3 world) {
+    _runtime->GetInput().QueuePointer(Input::PointerAction::Down, WorldToScreen(world));
+}
+void HeadlessHost::PointerMove(Vec3 world) {
+    _runtime->GetInput().QueuePointer(Input::PointerAction::Move, WorldToScreen(world));
+}
+void HeadlessHost::PointerUp(Vec3 world) {
+    _runtime->GetInput().QueuePointer(Input::PointerAction::Up, WorldToScreen(world));
+}
 
 void HeadlessHost::Drag(Vec3 from, Vec3 to, int moves) {
     PointerDown(from);

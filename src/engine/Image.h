@@ -11,7 +11,7 @@ public:
     SpritePtr sprite;
     Type type = Type::Simple;
     bool preserveAspect = false;
-    float fillAmount = 1;  // Filled: the share shown, from the left
+    float fillAmount = 1;   // Filled: the share shown, from the left
     float slicedScale = 1;  // Sliced: native border units per layout unit
 
     Image() = default;

@@ -61,9 +61,9 @@ private:
     Vec2 _pointerScreen{0, 0};
     Vec2 _lastScreen{0, 0};
     PointerEventData _event;
-    Ref<GameObject> _pressTarget;   // got OnPointerDown
-    Ref<GameObject> _clickTarget;   // would get the click
-    Ref<GameObject> _dragTarget;    // got OnBeginDrag / OnDrag
+    Ref<GameObject> _pressTarget;  // got OnPointerDown
+    Ref<GameObject> _clickTarget;  // would get the click
+    Ref<GameObject> _dragTarget;   // got OnBeginDrag / OnDrag
     Ref<GameObject> _hitAtPress;
 };
 

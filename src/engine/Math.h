@@ -1,7 +1,7 @@
 #pragma once
 // Basic value types of the engine: points, colours, rectangles.
-#include <glm/glm.hpp>
 #include <cstdint>
+#include <glm/glm.hpp>
 
 namespace engine {
 

@@ -10,7 +10,7 @@ class GameObject;
 struct PointerEventData {
     Vec2 screenPosition{0, 0};  // window pixels
     Vec3 worldPosition{0, 0, 0};
-    Vec2 delta{0, 0};           // window pixels since the last event
+    Vec2 delta{0, 0};  // window pixels since the last event
     Vec2 pressScreenPosition{0, 0};
     bool dragging = false;
     GameObject* pressObject = nullptr;  // the object that took the press

@@ -242,7 +242,8 @@ bool Preferences::WritePending() {
         } else {
             const auto& text = std::get<std::string>(it->second);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_STRING);
-            if (rc == SQLITE_OK) rc = sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            if (rc == SQLITE_OK)
+                rc = sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
         }
         if (rc != SQLITE_OK || !StepDone(s)) {
             LogSqliteError("write failed", _db.get());

@@ -99,7 +99,8 @@ SDL_Color ToSdl(const Color& c) {
 }
 }  // namespace
 
-void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices) {
+void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<int>& indices) {
     _scratch.resize(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i) {
         _scratch[i].position = {vertices[i].position.x, vertices[i].position.y};

@@ -54,10 +54,13 @@ Clock& Clock::Current() { return g_instance ? g_instance->Time() : g_idleClock; 
 Runtime* Runtime::Instance() { return g_instance; }
 
 Runtime::Runtime(RuntimeOptions options)
-    : _options(std::move(options)), _input(*this), _resources(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir) {
+    : _options(std::move(options)),
+      _input(*this),
+      _resources(_options.assetsDir.empty() ? DefaultAssetsDir() : _options.assetsDir) {
     g_instance = this;
-    const uint64_t seed = _options.seed != 0 ? _options.seed
-                                             : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    const uint64_t seed = _options.seed != 0
+                              ? _options.seed
+                              : static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
     _random.Seed(seed);
 }
 
@@ -111,8 +114,9 @@ bool Runtime::Init() {
     std::filesystem::create_directories(_dataDir, ec);
     if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
 
-    const bool opened = _options.headless ? _device.OpenHeadless(_options.width, _options.height)
-                                          : _device.OpenWindow(_options.title, _options.width, _options.height, _options.vsync);
+    const bool opened = _options.headless
+                            ? _device.OpenHeadless(_options.width, _options.height)
+                            : _device.OpenWindow(_options.title, _options.width, _options.height, _options.vsync);
     if (!opened) return false;
     _lastCounter = SDL_GetPerformanceCounter();
     return true;
@@ -184,7 +188,8 @@ void Runtime::FlushWakeQueue() {
     for (auto& ref : queue)
         if (Component* c = ref.Get(); c && c->gameObjectPtr() && c->gameObject().ActiveInHierarchy()) c->DoAwake();
     for (auto& ref : queue)
-        if (Component* c = ref.Get(); c && c->Enabled() && c->gameObjectPtr() && c->gameObject().ActiveInHierarchy()) c->DoEnable();
+        if (Component* c = ref.Get(); c && c->Enabled() && c->gameObjectPtr() && c->gameObject().ActiveInHierarchy())
+            c->DoEnable();
 }
 
 void Runtime::AdoptRoot(std::unique_ptr<GameObject> object) { _roots.push_back(std::move(object)); }
@@ -295,7 +300,8 @@ std::vector<GameObject*> Runtime::RootsInDrawOrder() const {
     std::vector<GameObject*> order;
     order.reserve(_roots.size());
     for (auto& r : _roots) order.push_back(r.get());
-    std::stable_sort(order.begin(), order.end(), [](GameObject* a, GameObject* b) { return a->sortingOrder < b->sortingOrder; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](GameObject* a, GameObject* b) { return a->sortingOrder < b->sortingOrder; });
     return order;
 }
 
@@ -327,7 +333,8 @@ bool Runtime::IsWebAddress(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
     if (!(starts("http://") || starts("https://"))) return false;
     // No control characters or spaces: the address goes to another program.
-    return std::none_of(url.begin(), url.end(), [](char ch) { return static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f; });
+    return std::none_of(url.begin(), url.end(),
+                        [](char ch) { return static_cast<unsigned char>(ch) <= 0x20 || ch == 0x7f; });
 }
 
 bool Runtime::OpenUrl(const std::string& url) {
@@ -349,17 +356,22 @@ void Runtime::PollEvents() {
         switch (ev.type) {
             case SDL_QUIT: _quitRequested = true; break;
             case SDL_MOUSEBUTTONDOWN:
-                if (ev.button.button == SDL_BUTTON_LEFT) _input.QueuePointer(Input::PointerAction::Down, {float(ev.button.x), float(ev.button.y)});
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    _input.QueuePointer(Input::PointerAction::Down, {float(ev.button.x), float(ev.button.y)});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (ev.button.button == SDL_BUTTON_LEFT) _input.QueuePointer(Input::PointerAction::Up, {float(ev.button.x), float(ev.button.y)});
+                if (ev.button.button == SDL_BUTTON_LEFT)
+                    _input.QueuePointer(Input::PointerAction::Up, {float(ev.button.x), float(ev.button.y)});
                 break;
-            case SDL_MOUSEMOTION: _input.QueuePointer(Input::PointerAction::Move, {float(ev.motion.x), float(ev.motion.y)}); break;
+            case SDL_MOUSEMOTION:
+                _input.QueuePointer(Input::PointerAction::Move, {float(ev.motion.x), float(ev.motion.y)});
+                break;
             case SDL_TEXTINPUT: _input.QueueText(ev.text.text); break;
             case SDL_KEYDOWN: {
                 Key k = Key::Other;
                 switch (ev.key.keysym.sym) {
-                    case SDLK_ESCAPE: case SDLK_AC_BACK: k = Key::Escape; break;
+                    case SDLK_ESCAPE:
+                    case SDLK_AC_BACK: k = Key::Escape; break;
                     case SDLK_RETURN: k = Key::Enter; break;
                     case SDLK_BACKSPACE: k = Key::Backspace; break;
                     case SDLK_LEFT: k = Key::Left; break;
@@ -439,15 +451,17 @@ void Runtime::RunFrame() {
     Render();
     if (!_options.headless) _device.Present();
     if (_clock.frameCount == 1) {
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
-        Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " + std::to_string(static_cast<int>(ms)) +
-                  " ms after start");
+        const double ms =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+        Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " +
+                  std::to_string(static_cast<int>(ms)) + " ms after start");
     }
     if (!_options.headless) {
         // Without vsync, keep to the target frame rate.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / SDL_GetPerformanceFrequency();
+            const double spent =
+                static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / SDL_GetPerformanceFrequency();
             if (spent < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
         }
     }

@@ -36,7 +36,7 @@ struct RuntimeOptions {
     std::string dataDir;    // default: the user's data folder
     std::string organisation = "Studio";
     std::string application = "Game";
-    uint64_t seed = 0;      // 0 = from the clock
+    uint64_t seed = 0;                   // 0 = from the clock
     double fixedFrameTime = 1.0 / 60.0;  // headless virtual clock step
     bool vsync = true;
     bool writeLogFile = true;

@@ -26,7 +26,8 @@ Vec2 ScrollRect::NormalizedPosition() const {
     Vec2 min, max;
     Bounds(min, max);
     const Vec2 p{content->localPosition.x, content->localPosition.y};
-    return {max.x - min.x > 0 ? (max.x - p.x) / (max.x - min.x) : 0, max.y - min.y > 0 ? (max.y - p.y) / (max.y - min.y) : 0};
+    return {max.x - min.x > 0 ? (max.x - p.x) / (max.x - min.x) : 0,
+            max.y - min.y > 0 ? (max.y - p.y) / (max.y - min.y) : 0};
 }
 
 void ScrollRect::SetNormalizedPosition(Vec2 n) {
@@ -58,7 +59,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     Vec2 min, max;
     Bounds(min, max);
     const Vec2 view = gameObject().RectSize();
-    auto rubber = [](float over, float size) { return size > 0 ? (1 - 1 / (std::fabs(over) * 0.55f / size + 1)) * size * (over < 0 ? -1 : 1) : 0; };
+    auto rubber = [](float over, float size) {
+        return size > 0 ? (1 - 1 / (std::fabs(over) * 0.55f / size + 1)) * size * (over < 0 ? -1 : 1) : 0;
+    };
     if (target.x < min.x) target.x = min.x + rubber(target.x - min.x, view.x);
     if (target.x > max.x) target.x = max.x + rubber(target.x - max.x, view.x);
     if (target.y < min.y) target.y = min.y + rubber(target.y - min.y, view.y);

@@ -3,11 +3,11 @@
 #include <SDL_image.h>
 
 #include <cmath>
-#include <fstream>
 #include <cstdlib>
-#include <vector>
+#include <fstream>
 #include <set>
 #include <sstream>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/RenderDevice.h"
@@ -46,7 +46,9 @@ Vec2 SvgViewBoxSize(const std::string& svg) {
 }
 
 // Size steps of 1/8 octave keep rasters sharp without one raster per pixel size.
-int SizeStep(float pixelsPerUnit) { return static_cast<int>(std::ceil(std::log2(std::max(pixelsPerUnit, 1e-4f)) * 8.0f)); }
+int SizeStep(float pixelsPerUnit) {
+    return static_cast<int>(std::ceil(std::log2(std::max(pixelsPerUnit, 1e-4f)) * 8.0f));
+}
 float StepScale(int step) { return std::pow(2.0f, step / 8.0f); }
 }  // namespace
 

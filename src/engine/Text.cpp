@@ -21,8 +21,8 @@ void Text::Draw(RenderContext& ctx) {
     const int wrapPx = (wrap && r.w > 0) ? static_cast<int>(r.w * pixelsPerLayout) : 0;
     const int boxH = static_cast<int>(r.h * pixelsPerLayout);
 
-    const bool stale = !_texture || _renderedText != _text || _renderedPixelSize != pixelSize || _renderedWrap != wrapPx ||
-                       _renderedStyle != style || _renderedAlign != align;
+    const bool stale = !_texture || _renderedText != _text || _renderedPixelSize != pixelSize ||
+                       _renderedWrap != wrapPx || _renderedStyle != style || _renderedAlign != align;
     if (stale) {
         TextLayoutRequest req{_text, style, pixelSize, wrapPx, align, lineSpacing};
         if (shrinkToFit && r.w > 0 && r.h > 0) {
@@ -51,12 +51,13 @@ void Text::Draw(RenderContext& ctx) {
     // The raster in layout units, placed inside the rectangle by the alignments.
     const float w = _texW / _renderedScale, h = _texH / _renderedScale;
     float x = align == TextAlign::Left ? r.x : align == TextAlign::Right ? r.x + r.w - w : r.x + (r.w - w) / 2;
-    float y = verticalAlign == VerticalAlign::Top ? r.y + r.h - h
+    float y = verticalAlign == VerticalAlign::Top      ? r.y + r.h - h
               : verticalAlign == VerticalAlign::Bottom ? r.y
                                                        : r.y + (r.h - h) / 2;
     auto draw = [&](Vec2 offset, Color c) {
         const Vec2 corners[4] = {m.Apply({x + offset.x, y + offset.y}), m.Apply({x + w + offset.x, y + offset.y}),
-                                 m.Apply({x + w + offset.x, y + h + offset.y}), m.Apply({x + offset.x, y + h + offset.y})};
+                                 m.Apply({x + w + offset.x, y + h + offset.y}),
+                                 m.Apply({x + offset.x, y + h + offset.y})};
         ctx.device.DrawQuad(_texture.get(), corners, c);
     };
     if (shadowColor.a > 0) draw(shadowOffset, shadowColor.WithAlpha(shadowColor.a * tint.a));

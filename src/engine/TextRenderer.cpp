@@ -58,7 +58,10 @@ std::vector<TTF_Font*> TextRenderer::Chain(FontStyle style, int pixelSize) {
         if (TTF_Font* f = Font(file, pixelSize)) chain.push_back(f);
     };
     switch (style) {
-        case FontStyle::Display: add(DISPLAY_FONT); add(BOLD_FONT); break;
+        case FontStyle::Display:
+            add(DISPLAY_FONT);
+            add(BOLD_FONT);
+            break;
         case FontStyle::Bold: add(BOLD_FONT); break;
         case FontStyle::Body: add(BODY_FONT); break;
     }
@@ -163,7 +166,8 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         if (t.space && target.runs.empty()) continue;
         for (auto& p : t.pieces) {
             const int w = width(p);
-            if (!target.runs.empty() && target.runs.back().font == p.font && !t.space && target.runs.back().utf8 != " ") {
+            if (!target.runs.empty() && target.runs.back().font == p.font && !t.space &&
+                target.runs.back().utf8 != " ") {
                 target.runs.back().utf8 += p.utf8;
                 int ww = 0, hh = 0;
                 TTF_SizeUTF8(p.font, target.runs.back().utf8.c_str(), &ww, &hh);
@@ -198,7 +202,9 @@ SurfacePtr TextRenderer::Render(const TextLayoutRequest& request) {
     const SDL_Color white{255, 255, 255, 255};
     for (size_t li = 0; li < lines.size(); ++li) {
         const Line& line = lines[li];
-        int x = request.align == TextAlign::Left ? 0 : request.align == TextAlign::Right ? width - line.width : (width - line.width) / 2;
+        int x = request.align == TextAlign::Left    ? 0
+                : request.align == TextAlign::Right ? width - line.width
+                                                    : (width - line.width) / 2;
         const int baseline = static_cast<int>(li) * lineHeight + ascent;
         for (const Run& run : line.runs) {
             if (run.utf8.empty()) continue;

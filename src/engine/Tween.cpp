@@ -152,7 +152,8 @@ TweenHandle TweenManager::Rotate(GameObject& object, float targetDegrees, float 
     return Add(MakeTween(TweenKind::Rotate, object, {targetDegrees, 0, 0}, time));
 }
 
-TweenHandle TweenManager::Value(GameObject& owner, float from, float to, float time, std::function<void(float)> onValue) {
+TweenHandle TweenManager::Value(GameObject& owner, float from, float to, float time,
+                                std::function<void(float)> onValue) {
     auto d = MakeTween(TweenKind::Value, owner, {to, 0, 0}, time);
     d->from = {from, 0, 0};
     d->fromGiven = true;

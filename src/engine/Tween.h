@@ -27,7 +27,7 @@ public:
     TweenHandle& SetEase(Ease ease);
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetIgnoreTimeScale(bool ignore = true);
-    TweenHandle& SetPingPong();  // back and forth without end
+    TweenHandle& SetPingPong();        // back and forth without end
     TweenHandle& SetLoops(int count);  // restarts from the beginning; -1 forever
     TweenHandle& OnComplete(std::function<void()> fn);
     TweenHandle& OnUpdate(std::function<void(float)> fn);  // eased progress 0..1

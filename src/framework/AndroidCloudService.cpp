@@ -26,8 +26,8 @@ std::string CurrentUtcText() {
     const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm utc{};
     gmtime_r(&now, &utc);
-    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday, utc.tm_hour,
-                       utc.tm_min, utc.tm_sec);
+    return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02}", utc.tm_year + 1900, utc.tm_mon + 1, utc.tm_mday,
+                       utc.tm_hour, utc.tm_min, utc.tm_sec);
 }
 
 }  // namespace
@@ -95,8 +95,8 @@ void AndroidCloudService::LoadFromCloud(TextCallback callback) {
         _client->ReadBinaryData(file, [alive, callback](SavedGameRequestStatus readStatus,
                                                         const std::optional<std::vector<uint8_t>>& bytes) {
             if (alive.expired()) return;
-            engine::Log::Info(
-                fmt::format("AndroidCloudService. ReadBinaryData. Result: {0}", SavedGameRequestStatusName(readStatus)));
+            engine::Log::Info(fmt::format("AndroidCloudService. ReadBinaryData. Result: {0}",
+                                          SavedGameRequestStatusName(readStatus)));
             if (readStatus != SavedGameRequestStatus::Success) return;
             if (!bytes) {
                 engine::Log::Info("AndroidCloudService. ReadBinaryData. is null");

@@ -53,7 +53,7 @@ std::optional<std::string> Decode(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() / 4 * 3);
     uint32_t group = 0;
-    int groupSize = 0;   // sextets in the current group, padding included
+    int groupSize = 0;  // sextets in the current group, padding included
     int padding = 0;
     for (const char c : text) {
         const int8_t code = DECODE_TABLE[static_cast<uint8_t>(c)];

@@ -70,7 +70,8 @@ void CloudManager::LoadCloudSavesIfNeed(const CloudSaveData& cloudData) {
     }
 }
 
-void CloudManager::SaveToCloud(const std::string& saveString, double totalTime, int32_t score, int32_t mapsFinishedCount) {
+void CloudManager::SaveToCloud(const std::string& saveString, double totalTime, int32_t score,
+                               int32_t mapsFinishedCount) {
     engine::Log::Info("SaveToCloud. SaveToCloud");
     if (!IsAuthenticated()) {
         engine::Log::Info("SaveToCloud. Not IsAuthenticated");
@@ -79,23 +80,25 @@ void CloudManager::SaveToCloud(const std::string& saveString, double totalTime, 
     auto* social = NativeSocialManager::Instance();
     engine::Ref<CloudManager> self(this);
     // Each read carries the values of the save that started it.
-    social->LoadCloudData<CloudSaveData>([self, saveString, totalTime, score, mapsFinishedCount](CloudSaveData& loaded) {
-        if (!self) return;
-        engine::Log::Info("SaveToCloud. loadedCloudData is loaded");
-        if (self->IsCloudProgressHigherThenLocal(loaded, mapsFinishedCount)) {
-            engine::Log::Info("SaveToCloud. LoadFromCloud");
-            self->LoadFromCloud(loaded);
-            return;
-        }
-        engine::Log::Info(fmt::format("CloudSave. TotalScore: '{0}'. mapsFinishedCount: {1}", score, mapsFinishedCount));
-        engine::Log::Info("CloudSave");
-        CloudSaveData upload;
-        upload.SaveString = saveString;
-        upload.Time = totalTime;
-        upload.Score = score;
-        upload.MapsFinishedCount = mapsFinishedCount;
-        if (auto* socialNow = NativeSocialManager::Instance()) socialNow->SaveToCloud(upload);
-    });
+    social->LoadCloudData<CloudSaveData>(
+        [self, saveString, totalTime, score, mapsFinishedCount](CloudSaveData& loaded) {
+            if (!self) return;
+            engine::Log::Info("SaveToCloud. loadedCloudData is loaded");
+            if (self->IsCloudProgressHigherThenLocal(loaded, mapsFinishedCount)) {
+                engine::Log::Info("SaveToCloud. LoadFromCloud");
+                self->LoadFromCloud(loaded);
+                return;
+            }
+            engine::Log::Info(
+                fmt::format("CloudSave. TotalScore: '{0}'. mapsFinishedCount: {1}", score, mapsFinishedCount));
+            engine::Log::Info("CloudSave");
+            CloudSaveData upload;
+            upload.SaveString = saveString;
+            upload.Time = totalTime;
+            upload.Score = score;
+            upload.MapsFinishedCount = mapsFinishedCount;
+            if (auto* socialNow = NativeSocialManager::Instance()) socialNow->SaveToCloud(upload);
+        });
 }
 
 bool CloudManager::IsCloudProgressHigherThenLocal(const CloudSaveData& cloudData, int32_t mapsFinishedCount) {

@@ -11,9 +11,7 @@ engine::Routine DestroyAfter(engine::Ref<engine::GameObject> object, double seco
 }
 }  // namespace
 
-void DestroyTime::Awake() {
-    StartRoutine(DestroyAfter(engine::Ref<engine::GameObject>(&gameObject()), deadTime));
-}
+void DestroyTime::Awake() { StartRoutine(DestroyAfter(engine::Ref<engine::GameObject>(&gameObject()), deadTime)); }
 
 void DestroyTime::Update() {
     currentTime += engine::Clock::Current().deltaTime;

@@ -88,7 +88,8 @@ std::string TextForm(const SaveDictionary& value) {
         case SaveDictionary::value_t::string: return value.get<std::string>();
         case SaveDictionary::value_t::number_integer: return NumberText::FormatInteger(value.get<int64_t>());
         case SaveDictionary::value_t::number_unsigned: return std::to_string(value.get<uint64_t>());
-        case SaveDictionary::value_t::number_float: return NumberText::FormatGeneral(value.get<double>(), DOUBLE_DIGITS);
+        case SaveDictionary::value_t::number_float:
+            return NumberText::FormatGeneral(value.get<double>(), DOUBLE_DIGITS);
         case SaveDictionary::value_t::boolean: return value.get<bool>() ? "True" : "False";
         case SaveDictionary::value_t::null: return "";
         default: return value.dump(-1, ' ', true, SaveDictionary::error_handler_t::replace);

@@ -33,14 +33,28 @@ std::vector<int32_t> GetIntArray(const SaveDictionary* dictionary, std::string_v
 // The nested dictionary, or nullptr; points into `dictionary`, so it lives as long as that does.
 const SaveDictionary* GetDictionary(const SaveDictionary* dictionary, std::string_view key);
 
-inline int32_t GetInt(const SaveDictionary& d, std::string_view key, int32_t defaultValue) { return GetInt(&d, key, defaultValue); }
-inline float GetFloat(const SaveDictionary& d, std::string_view key, float defaultValue) { return GetFloat(&d, key, defaultValue); }
-inline double GetDouble(const SaveDictionary& d, std::string_view key, double defaultValue) { return GetDouble(&d, key, defaultValue); }
-inline int64_t GetLong(const SaveDictionary& d, std::string_view key, int64_t defaultValue) { return GetLong(&d, key, defaultValue); }
-inline std::string GetString(const SaveDictionary& d, std::string_view key, std::string_view defaultValue) { return GetString(&d, key, defaultValue); }
-inline bool GetBool(const SaveDictionary& d, std::string_view key, bool defaultValue) { return GetBool(&d, key, defaultValue); }
+inline int32_t GetInt(const SaveDictionary& d, std::string_view key, int32_t defaultValue) {
+    return GetInt(&d, key, defaultValue);
+}
+inline float GetFloat(const SaveDictionary& d, std::string_view key, float defaultValue) {
+    return GetFloat(&d, key, defaultValue);
+}
+inline double GetDouble(const SaveDictionary& d, std::string_view key, double defaultValue) {
+    return GetDouble(&d, key, defaultValue);
+}
+inline int64_t GetLong(const SaveDictionary& d, std::string_view key, int64_t defaultValue) {
+    return GetLong(&d, key, defaultValue);
+}
+inline std::string GetString(const SaveDictionary& d, std::string_view key, std::string_view defaultValue) {
+    return GetString(&d, key, defaultValue);
+}
+inline bool GetBool(const SaveDictionary& d, std::string_view key, bool defaultValue) {
+    return GetBool(&d, key, defaultValue);
+}
 inline std::vector<int32_t> GetIntArray(const SaveDictionary& d, std::string_view key) { return GetIntArray(&d, key); }
-inline const SaveDictionary* GetDictionary(const SaveDictionary& d, std::string_view key) { return GetDictionary(&d, key); }
+inline const SaveDictionary* GetDictionary(const SaveDictionary& d, std::string_view key) {
+    return GetDictionary(&d, key);
+}
 // A nested dictionary of a temporary would dangle.
 const SaveDictionary* GetDictionary(SaveDictionary&& d, std::string_view key) = delete;
 

@@ -34,8 +34,8 @@ std::string FormatGeneralImpl(T value, int significantDigits) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, significantDigits);
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general,
+                                      significantDigits);
     std::string text(buffer.data(), result.ptr);
     for (char& c : text) {
         if (c == 'e') c = 'E';
@@ -127,7 +127,8 @@ std::optional<T> ParseFloatingImpl(std::string_view text) {
     if (isNaN) return std::numeric_limits<T>::quiet_NaN();
     if (isInfinity) return negative ? -std::numeric_limits<T>::infinity() : std::numeric_limits<T>::infinity();
     T value{};
-    const auto result = std::from_chars(plain->data(), plain->data() + plain->size(), value, std::chars_format::general);
+    const auto result =
+        std::from_chars(plain->data(), plain->data() + plain->size(), value, std::chars_format::general);
     if (result.ec != std::errc() || result.ptr != plain->data() + plain->size()) return std::nullopt;
     return value;
 }

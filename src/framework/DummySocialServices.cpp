@@ -8,7 +8,8 @@
 namespace social {
 
 void DummyLoginService::Initialize(bool useCloudSaves) {
-    engine::Log::Info(fmt::format("DummyLoginService. Initialize. useCloudSaves: '{0}'", useCloudSaves ? "True" : "False"));
+    engine::Log::Info(
+        fmt::format("DummyLoginService. Initialize. useCloudSaves: '{0}'", useCloudSaves ? "True" : "False"));
 }
 
 void DummyLoginService::SignIn() {

@@ -7,13 +7,13 @@
 #include "monetisation/AdManager.h"
 #include "monetisation/AnalyticsManager.h"
 #include "monetisation/BillingManager.h"
-#include "ui/views/UIManager.h"
 #include "services/AudioManager.h"
 #include "services/GdprManager.h"
-#include "services/NotificationManager.h"
 #include "services/Localization.h"
 #include "services/NetworkManager.h"
+#include "services/NotificationManager.h"
 #include "services/RemoteConfiguration.h"
+#include "ui/views/UIManager.h"
 
 namespace {
 

@@ -6,7 +6,8 @@ namespace social {
 
 void IosCloudService::Initialize(PlayTimeAction getPlayTimeAction) {
     GetPlayTimeAction = std::move(getPlayTimeAction);
-    _iosCloudBridge = std::make_unique<IosCloudBridge>([this](const std::string& data) { OnCloudDataLoaded(data); }, _store);
+    _iosCloudBridge =
+        std::make_unique<IosCloudBridge>([this](const std::string& data) { OnCloudDataLoaded(data); }, _store);
     _isInitialized = true;
 }
 

@@ -15,7 +15,8 @@ void AdMobAd::Init(IRemoteConfiguration* remoteConfiguration, LogAction logActio
 
 void AdMobAd::OnSdkInitialized(const std::vector<AdMobAdapterStatus>& statuses) {
     std::string status;
-    for (const auto& adapter : statuses) status += fmt::format("{0}: '{1}'; ", adapter.name, adapter.initializationState);
+    for (const auto& adapter : statuses)
+        status += fmt::format("{0}: '{1}'; ", adapter.name, adapter.initializationState);
     Log("Admob is initialised. Status: " + status);
     CreateAndLoadRewardedAd();
 }

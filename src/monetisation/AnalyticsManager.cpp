@@ -73,7 +73,8 @@ bool AnalyticsManager::CheckInitialized() {
     return false;
 }
 
-void AnalyticsManager::ForEachService(std::string_view operation, const std::function<void(BaseAnalyticsService&)>& call) {
+void AnalyticsManager::ForEachService(std::string_view operation,
+                                      const std::function<void(BaseAnalyticsService&)>& call) {
     for (const auto& ref : _activeServices) {
         BaseAnalyticsService* service = ref.Get();
         if (!service) continue;

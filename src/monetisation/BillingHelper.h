@@ -6,7 +6,8 @@
 
 namespace BillingHelper {
 
-inline constexpr std::array<std::string_view, 5> HINTS_PRODUCT_IDS = {"hints_1", "hints_2", "hints_3", "hints_4", "hints_5"};
+inline constexpr std::array<std::string_view, 5> HINTS_PRODUCT_IDS = {"hints_1", "hints_2", "hints_3", "hints_4",
+                                                                      "hints_5"};
 inline constexpr std::array<std::string_view, 3> OFFERS_PRODUCT_IDS = {"starter_pack", "starter_pack2", "keys_offer"};
 inline constexpr std::array<int, 5> HINTS_COUNTS = {20, 45, 100, 220, 500};
 

@@ -49,8 +49,8 @@ void BillingManager::Init(IGameLogger* logger, ICoreLocalization* localization, 
     billing->PurchaseFailedEvent.Subscribe(this, &BillingManager::OnPurchaseFailed);
 
     if (!_productController) {
-        _productController =
-            &engine::GameObject::Create("Empty Product Controller", &gameObject()).AddComponent<EmptyProductController>();
+        _productController = &engine::GameObject::Create("Empty Product Controller", &gameObject())
+                                  .AddComponent<EmptyProductController>();
     }
     BaseProductController* controller = _productController.Get();
 

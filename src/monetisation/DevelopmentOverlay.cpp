@@ -28,7 +28,8 @@ private:
 
 engine::SpritePtr RoundedPanel(const std::string& key, const std::string& fill) {
     const std::string svg =
-        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 120'><rect x='2' y='2' width='116' height='116' rx='28' fill='" +
+        "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 120 120'><rect x='2' y='2' width='116' height='116' "
+        "rx='28' fill='" +
         fill + "' stroke='#ffffff' stroke-opacity='0.25' stroke-width='3'/></svg>";
     auto sprite = engine::Sprite::FromSvgText(key, svg);
     if (sprite) sprite->SetBorder(40, 40, 40, 40);
@@ -110,14 +111,14 @@ void SetProgress(Parts& parts, float fraction) {
 }
 
 engine::GameObject& AddButton(Parts& parts, const std::string& name, const std::string& label, int slot,
-                      std::function<void()> onClick) {
+                              std::function<void()> onClick) {
     using namespace engine;
     GameObject* panel = parts.root ? parts.root->FindChild("Panel") : nullptr;
     GameObject& button = GameObject::Create(name, panel ? panel : parts.root);
     button.size = {250, 96};
     button.localPosition = {slot == 0 ? -140.0f : 140.0f, -170, 0};
-    auto& image = button.AddComponent<Image>(RoundedPanel(slot == 0 ? "dev-overlay-button-a" : "dev-overlay-button-b",
-                                                         slot == 0 ? "#2a9d8f" : "#e76f51"));
+    auto& image = button.AddComponent<Image>(
+        RoundedPanel(slot == 0 ? "dev-overlay-button-a" : "dev-overlay-button-b", slot == 0 ? "#2a9d8f" : "#e76f51"));
     image.type = Image::Type::Sliced;
     auto& action = button.AddComponent<ClickAction>(std::move(onClick));
     button.AddComponent<Button>().onClick.Subscribe(&action, &ClickAction::Run);

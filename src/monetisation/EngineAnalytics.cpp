@@ -1,9 +1,10 @@
 #include "monetisation/EngineAnalytics.h"
 
 void EngineAnalytics::LogEvent(const std::string& category, const std::string& action, const std::string& value) {
-    const EngineAnalyticsResult result =
-        _module ? _module->CustomEvent(category + "_" + action, {{"value", value}}) : EngineAnalyticsResult::NotInitialized;
-    if (result != EngineAnalyticsResult::Ok) LogError("VexoAnalytics is not send. Reason: " + std::string(ResultName(result)));
+    const EngineAnalyticsResult result = _module ? _module->CustomEvent(category + "_" + action, {{"value", value}})
+                                                 : EngineAnalyticsResult::NotInitialized;
+    if (result != EngineAnalyticsResult::Ok)
+        LogError("VexoAnalytics is not send. Reason: " + std::string(ResultName(result)));
 }
 
 void EngineAnalytics::StartPurchase(const std::string& productId) {

@@ -4,7 +4,9 @@
 
 namespace {
 const char* StoreName(EngineStoreType type) { return type == EngineStoreType::Premium ? "premium" : "soft"; }
-const char* AcquisitionName(EngineAcquisitionType type) { return type == EngineAcquisitionType::Premium ? "premium" : "soft"; }
+const char* AcquisitionName(EngineAcquisitionType type) {
+    return type == EngineAcquisitionType::Premium ? "premium" : "soft";
+}
 }  // namespace
 
 EngineAnalyticsResult EngineAnalyticsFileModule::Append(const std::string& event, nlohmann::ordered_json fields) {
@@ -45,10 +47,13 @@ EngineAnalyticsResult EngineAnalyticsFileModule::StoreItemClick(EngineStoreType 
     return Append("store_item_click", {{"store", StoreName(storeType)}, {"item_id", itemId}});
 }
 
-EngineAnalyticsResult EngineAnalyticsFileModule::ItemAcquired(EngineAcquisitionType acquisitionType, const std::string& context,
-                                                              int amount, const std::string& itemId) {
-    return Append("item_acquired",
-                  {{"acquisition", AcquisitionName(acquisitionType)}, {"context", context}, {"amount", amount}, {"item_id", itemId}});
+EngineAnalyticsResult EngineAnalyticsFileModule::ItemAcquired(EngineAcquisitionType acquisitionType,
+                                                              const std::string& context, int amount,
+                                                              const std::string& itemId) {
+    return Append("item_acquired", {{"acquisition", AcquisitionName(acquisitionType)},
+                                    {"context", context},
+                                    {"amount", amount},
+                                    {"item_id", itemId}});
 }
 
 EngineAnalyticsResult EngineAnalyticsFileModule::AdStart(bool rewarded, const std::string& placement) {

@@ -18,7 +18,7 @@ public:
     virtual ~IEngineAnalyticsModule() = default;
     virtual EngineAnalyticsResult CustomEvent(const std::string& name, const Parameters& parameters) = 0;
     virtual EngineAnalyticsResult StoreItemClick(EngineStoreType storeType, const std::string& itemId) = 0;
-    virtual EngineAnalyticsResult ItemAcquired(EngineAcquisitionType acquisitionType, const std::string& context, int amount,
-                                               const std::string& itemId) = 0;
+    virtual EngineAnalyticsResult ItemAcquired(EngineAcquisitionType acquisitionType, const std::string& context,
+                                               int amount, const std::string& itemId) = 0;
     virtual EngineAnalyticsResult AdStart(bool rewarded, const std::string& placement) = 0;
 };

@@ -8,7 +8,8 @@ FirebaseAnalytics::FirebaseAnalytics(std::unique_ptr<IFirebaseAnalyticsSdk> sdk)
 void FirebaseAnalytics::Init(IGameLogger* logger) {
     BaseAnalyticsService::Init(logger);
     if (!_sdk) {
-        LogError("Could not resolve all Firebase dependencies: " + std::string(DependencyStatusName(FirebaseDependencyStatus::UnavailableMissing)));
+        LogError("Could not resolve all Firebase dependencies: " +
+                 std::string(DependencyStatusName(FirebaseDependencyStatus::UnavailableMissing)));
         return;
     }
     engine::Ref<FirebaseAnalytics> self(this);
@@ -34,10 +35,16 @@ void FirebaseAnalytics::LogEvent(const std::string& category, const std::string&
 
 void FirebaseAnalytics::StartPurchase(const std::string& productId) { LogEvent("Billing", "StartPurchase", productId); }
 
-void FirebaseAnalytics::FinishPurchase(const std::string& productId) { LogEvent("Billing", "SuccessFinishPurchase", productId); }
+void FirebaseAnalytics::FinishPurchase(const std::string& productId) {
+    LogEvent("Billing", "SuccessFinishPurchase", productId);
+}
 
-void FirebaseAnalytics::ShowBuyItemWindow(const std::string& itemNameKey) { LogEvent("Items", "BuyItemShowWindow", itemNameKey); }
+void FirebaseAnalytics::ShowBuyItemWindow(const std::string& itemNameKey) {
+    LogEvent("Items", "BuyItemShowWindow", itemNameKey);
+}
 
-void FirebaseAnalytics::BuyItem(const std::string& itemNameKey, int) { LogEvent("Items", "BuyItemComplete", itemNameKey); }
+void FirebaseAnalytics::BuyItem(const std::string& itemNameKey, int) {
+    LogEvent("Items", "BuyItemComplete", itemNameKey);
+}
 
 void FirebaseAnalytics::ShowAd(const std::string& adReward) { LogEvent("Ads", "ShowAds", adReward); }

@@ -27,5 +27,6 @@ public:
     // Name of the SDK's default application object, once the dependencies are available.
     virtual std::string DefaultAppName() = 0;
     // One event with one text parameter.
-    virtual void LogEvent(const std::string& name, const std::string& parameterName, const std::string& parameterValue) = 0;
+    virtual void LogEvent(const std::string& name, const std::string& parameterName,
+                          const std::string& parameterValue) = 0;
 };

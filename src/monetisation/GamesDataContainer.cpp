@@ -27,7 +27,8 @@ bool GamesDataContainer::LoadFromText(const std::string& text) {
         for (int32_t i = 0; i < count; ++i) {
             const std::string key = fmt::format("Game{0}", i);
             const auto entry = data.find(key);
-            if (entry == data.end()) throw std::out_of_range("The given key '" + key + "' was not present in the catalogue.");
+            if (entry == data.end())
+                throw std::out_of_range("The given key '" + key + "' was not present in the catalogue.");
             GameData game = GameData::FromDictionary(*entry);
             if (game.GameName != _ownGameName && !game.AndroidUrl.empty()) games.push_back(std::move(game));
         }

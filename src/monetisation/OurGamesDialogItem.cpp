@@ -45,8 +45,11 @@ OurGamesDialogItem& OurGamesDialogItem::Create(engine::GameObject& parent) {
     image.preserveAspect = true;
     item._image = &image;
 
-    engine::GameObject& play = BuildButtonObject(root, {.name = "PlayButton", .labelTerm = "OurGames/Get", .position = {0, -100},
-                                                        .kind = ButtonKind::Secondary, .width = 200});
+    engine::GameObject& play = BuildButtonObject(root, {.name = "PlayButton",
+                                                        .labelTerm = "OurGames/Get",
+                                                        .position = {0, -100},
+                                                        .kind = ButtonKind::Secondary,
+                                                        .width = 200});
     play.size.y = 88;
     // The whole tile answers a tap, the picture as well as the button.
     auto& button = root.AddComponent<engine::Button>();

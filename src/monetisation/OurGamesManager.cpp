@@ -74,7 +74,9 @@ void OurGamesManager::Init(IGameLogger* logger) {
 
 void OurGamesManager::PostStartGame() { StartRoutine(LoadingRoutine()); }
 
-const std::vector<GameData>& OurGamesManager::Games() const { return _gamesDataContainer ? _gamesDataContainer->Games : NO_GAMES; }
+const std::vector<GameData>& OurGamesManager::Games() const {
+    return _gamesDataContainer ? _gamesDataContainer->Games : NO_GAMES;
+}
 
 bool OurGamesManager::HasInternet() const {
     INetworkChecker* checker = _networkChecker ? _networkChecker : NetworkManager::Instance();
@@ -98,8 +100,10 @@ engine::Routine OurGamesManager::LoadingRoutine() {
         auto text = std::make_shared<std::optional<std::string>>();
         co_await DownloadText(_rootUrl + "/" + VERSION_FILE_NAME, text);
         if (*text) {
-            if (auto version = ParseVersion(**text)) _remoteVersion = *version;
-            else LogError("Wrong version file content: " + **text);
+            if (auto version = ParseVersion(**text))
+                _remoteVersion = *version;
+            else
+                LogError("Wrong version file content: " + **text);
         }
         co_await engine::NextFrame();
     }
@@ -149,8 +153,10 @@ void OurGamesManager::ReadLocalVersion() {
     std::error_code error;
     if (!fs::exists(path, error)) return;
     const std::string text = ReadFile(path).value_or(std::string());
-    if (auto version = ParseVersion(text)) _version = *version;
-    else LogError("Wrong version file content: " + text);
+    if (auto version = ParseVersion(text))
+        _version = *version;
+    else
+        LogError("Wrong version file content: " + text);
 }
 
 void OurGamesManager::SaveVersion() {
@@ -218,8 +224,10 @@ engine::Routine OurGamesManager::LoadPicture(size_t gameIndex) {
     co_await engine::NextFrame();
     fs::create_directories(localPath->parent_path(), error);
     const std::string saveError = OurGamesImage::SavePng(picture, localPath->string());
-    if (saveError.empty()) Log("Image downloaded and cached: '" + localPath->string() + "'");
-    else LogError("Fail to save file: " + localPath->string() + ". Error: " + saveError);
+    if (saveError.empty())
+        Log("Image downloaded and cached: '" + localPath->string() + "'");
+    else
+        LogError("Fail to save file: " + localPath->string() + ". Error: " + saveError);
     co_await engine::NextFrame();
 }
 

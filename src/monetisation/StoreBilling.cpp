@@ -156,7 +156,8 @@ void StoreBilling::RestorePurchases() {
                _googlePlayStoreExtensions) {
         _googlePlayStoreExtensions->RestoreTransactions(onComplete);
     } else {
-        Log("RestorePurchases FAIL. Not supported on this platform. Current = " + std::string(StorePlatformName(platform)));
+        Log("RestorePurchases FAIL. Not supported on this platform. Current = " +
+            std::string(StorePlatformName(platform)));
     }
 }
 

@@ -10,7 +10,8 @@
 class StoreBilling : public BaseBilling, public IStoreListener {
 public:
     // Without a purchasing package (the desktop) the store never becomes ready.
-    explicit StoreBilling(std::shared_ptr<IStorePurchasing> purchasing = nullptr) : _purchasing(std::move(purchasing)) {}
+    explicit StoreBilling(std::shared_ptr<IStorePurchasing> purchasing = nullptr)
+        : _purchasing(std::move(purchasing)) {}
 
     bool IsAvailable() const override { return true; }
     void Init(IGameLogger* logger, const std::string& priceNotFoundText) override;
@@ -25,7 +26,8 @@ public:
     void BuyProduct(const std::string& productId) override;
     void RestorePurchases() override;
 
-    void OnInitialized(std::shared_ptr<IStoreController> controller, std::shared_ptr<IStoreExtensionProvider> extensions) override;
+    void OnInitialized(std::shared_ptr<IStoreController> controller,
+                       std::shared_ptr<IStoreExtensionProvider> extensions) override;
     void OnInitializeFailed(InitializationFailureReason reason) override;
     PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) override;
     void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) override;

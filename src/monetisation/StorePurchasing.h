@@ -67,7 +67,8 @@ public:
 class IStoreListener {
 public:
     virtual ~IStoreListener() = default;
-    virtual void OnInitialized(std::shared_ptr<IStoreController> controller, std::shared_ptr<IStoreExtensionProvider> extensions) = 0;
+    virtual void OnInitialized(std::shared_ptr<IStoreController> controller,
+                               std::shared_ptr<IStoreExtensionProvider> extensions) = 0;
     virtual void OnInitializeFailed(InitializationFailureReason reason) = 0;
     virtual PurchaseProcessingResult ProcessPurchase(const StoreProduct& product) = 0;
     virtual void OnPurchaseFailed(const StoreProduct& product, PurchaseFailureReason reason) = 0;

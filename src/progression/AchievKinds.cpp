@@ -4,7 +4,9 @@
 
 // The subscriptions last as long as the achievement, which is the whole run in the game.
 
-FinishPuzzleAchiev::~FinishPuzzleAchiev() { GameManager::WinPopupClosedEvent.Unsubscribe(this, &FinishPuzzleAchiev::OnWinPopupClosed); }
+FinishPuzzleAchiev::~FinishPuzzleAchiev() {
+    GameManager::WinPopupClosedEvent.Unsubscribe(this, &FinishPuzzleAchiev::OnWinPopupClosed);
+}
 
 void FinishPuzzleAchiev::Init() {
     GameManager::WinPopupClosedEvent.Unsubscribe(this, &FinishPuzzleAchiev::OnWinPopupClosed);
@@ -15,7 +17,9 @@ void FinishPuzzleAchiev::RefreshValue() {
     if (GameManager* game = GameManager::Instance()) SetProgressFromState(game->MapsFinishedCount());
 }
 
-FinishWorldAchiev::~FinishWorldAchiev() { GameManager::WinPopupClosedEvent.Unsubscribe(this, &FinishWorldAchiev::OnWinPopupClosed); }
+FinishWorldAchiev::~FinishWorldAchiev() {
+    GameManager::WinPopupClosedEvent.Unsubscribe(this, &FinishWorldAchiev::OnWinPopupClosed);
+}
 
 void FinishWorldAchiev::Init() {
     GameManager::WinPopupClosedEvent.Unsubscribe(this, &FinishWorldAchiev::OnWinPopupClosed);
@@ -38,7 +42,9 @@ void GetLevelAchiev::RefreshValue() {
     if (GameManager* game = GameManager::Instance()) SetProgressFromState(game->Player().Level());
 }
 
-OpenChestAchiev::~OpenChestAchiev() { GameManager::ChestOpenedEvent.Unsubscribe(this, &OpenChestAchiev::OnChestOpened); }
+OpenChestAchiev::~OpenChestAchiev() {
+    GameManager::ChestOpenedEvent.Unsubscribe(this, &OpenChestAchiev::OnChestOpened);
+}
 
 void OpenChestAchiev::Init() {
     GameManager::ChestOpenedEvent.Unsubscribe(this, &OpenChestAchiev::OnChestOpened);

@@ -19,8 +19,8 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     using namespace ProgressionUi;
     engine::Runtime::BuildBatch batch;
     engine::GameObject& root = Node(parent, "ChestBottomView", {300, 150}, position);
-    auto& background = root.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/button_round.svg"),
-                                                        engine::Color{1, 1, 1, 0.0f});
+    auto& background = root.AddComponent<engine::Image>(
+        engine::SpriteLibrary::Instance().Get("art/ui/button_round.svg"), engine::Color{1, 1, 1, 0.0f});
     background.raycastTarget = true;  // the whole panel is the button
     auto& view = root.AddComponent<ChestBottomView>();
     view.button = &root.AddComponent<engine::Button>();
@@ -29,7 +29,8 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     auto& chest = AddImage(unlocked, "ChestIcon", "art/icons/chest.svg", {110, 110}, {-90, 10, 0});
     view.chestIcon = &chest.gameObject();
     engine::GameObject& count = Node(chest.gameObject(), "ChestsCount", {48, 48}, {40, 40, 0});
-    count.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/button_orange.svg")).raycastTarget = false;
+    count.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/button_orange.svg")).raycastTarget =
+        false;
     view.chestsCountRoot = &count;
     view.chestsCountText = &AddText(count, "Text", "0", 30, {44, 44});
     view.progressBar = &AddProgressBar(unlocked, "Progress", {170, 30}, {55, -10, 0});
@@ -38,7 +39,8 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     view.unlockedContent = &unlocked;
 
     engine::GameObject& locked = Node(root, "Locked", {300, 150});
-    AddImage(locked, "ChestIcon", "art/icons/chest.svg", {110, 110}, {-90, 10, 0}).color = engine::Color{0.5f, 0.5f, 0.5f, 1};
+    AddImage(locked, "ChestIcon", "art/icons/chest.svg", {110, 110}, {-90, 10, 0}).color =
+        engine::Color{0.5f, 0.5f, 0.5f, 1};
     AddImage(locked, "Lock", "art/icons/lock.svg", {56, 56}, {-90, 0, 0});
     view.unlockLevelText = &AddText(locked, "UnlockLevel", "1", 40, {120, 60}, {55, 0, 0});
     view.lockedContent = &locked;
@@ -115,5 +117,8 @@ void ChestBottomView::SetPulsing(bool pulsing) {
     runtime->Tweens().Cancel(*icon);
     icon->localScale = {1, 1, 1};
     if (pulsing)
-        runtime->Tweens().Scale(*icon, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_TIME).SetEase(engine::Ease::InOutSine).SetPingPong();
+        runtime->Tweens()
+            .Scale(*icon, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_TIME)
+            .SetEase(engine::Ease::InOutSine)
+            .SetPingPong();
 }

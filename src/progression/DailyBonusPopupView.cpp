@@ -38,7 +38,8 @@ DailyBonusPopup* DailyBonusPopup::Build(engine::GameObject& root) {
     big.fontStyle = engine::FontStyle::Display;
     AddPlainLabel(amount, "Amount", "x" + keys, {30, 2}, {140, 64}, big);
 
-    auto& collect = AddButton<engine::Button>(panel, {.name = "CollectButton", .labelTerm = "DailyGift/Collect", .position = {0, -255}});
+    auto& collect = AddButton<engine::Button>(
+        panel, {.name = "CollectButton", .labelTerm = "DailyGift/Collect", .position = {0, -255}});
     engine::Ref<DailyBonusPopup> self(&popup);
     OnClick(collect, [self] {
         if (DailyBonusPopup* p = self.Get()) p->Close();

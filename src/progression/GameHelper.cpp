@@ -22,7 +22,9 @@ int32_t GameHelper::GetExpaFromMap(int worldNum) {
     return expa;
 }
 
-void GameHelper::SetClock(SecondsClock clock) { _clock = clock ? std::move(clock) : SecondsClock(&GameHelper::SystemSeconds); }
+void GameHelper::SetClock(SecondsClock clock) {
+    _clock = clock ? std::move(clock) : SecondsClock(&GameHelper::SystemSeconds);
+}
 
 int64_t GameHelper::SystemSeconds() {
     using namespace std::chrono;

@@ -176,8 +176,10 @@ int32_t GameManager::GetFreeRoomPoints(int roomIndex) {
 }
 
 void GameManager::Save(bool saveToCloud) {
-    if (saveToCloud) SaveGameFull();
-    else SaveGameToPreferences();
+    if (saveToCloud)
+        SaveGameFull();
+    else
+        SaveGameToPreferences();
 }
 
 std::string GameManager::SaveGameFull() {
@@ -195,8 +197,9 @@ void GameManager::LoadFromCloud(const std::string& base64SaveJson) {
         return;
     }
     GameSavingLogic* savingLogic = SavingLogic();
-    const bool result = savingLogic && savingLogic->TryLoadGame(
-                                           base64SaveJson, [this](const SaveDictionary& data) { LoadFromDictionary(&data); });
+    const bool result = savingLogic && savingLogic->TryLoadGame(base64SaveJson, [this](const SaveDictionary& data) {
+        LoadFromDictionary(&data);
+    });
     Log(fmt::format("Finish load game from Cloud. Result: {0}", result ? "True" : "False"));
     if (result) RestartGame();
 }
@@ -262,7 +265,8 @@ void GameManager::OnPurchaseSucceed2(const std::string& /*productId*/, int /*tot
 SaveDictionary GameManager::SaveToDictionary() {
     using namespace DictionaryExtensions;
     SaveDictionary data = Game::SaveToDictionary();
-    _totalTimeInGame.SetValue(progression::AddPlayTime(TotalTimeInGame(), _playTime.Collect(_gameHelper.GetCurrentSeconds())));
+    _totalTimeInGame.SetValue(
+        progression::AddPlayTime(TotalTimeInGame(), _playTime.Collect(_gameHelper.GetCurrentSeconds())));
 
     SetDouble(data, LAST_SAVE_TIME_KEY, _lastSaveTimeSeconds.Value(), 0, true);
     SetInt(data, TIME_KEY, TotalTimeInGame(), 0, true);

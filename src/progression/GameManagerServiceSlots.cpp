@@ -11,8 +11,8 @@
 #include "monetisation/BillingManager.h"
 #include "monetisation/OurGamesManager.h"
 #include "progression/AchievementManager.h"
-#include "progression/OfferManager.h"
 #include "progression/ILeaderboardService.h"
+#include "progression/OfferManager.h"
 #include "progression/ServiceSlots.h"
 #include "ui/views/UIManager.h"
 
@@ -79,7 +79,8 @@ void GameManager::InitOffers() {
 // Init: AdManager.OnVideoFinishedEvent → OnVideoFinished; BillingManager.PurchaseSucceedEvent →
 // OnPurchaseSucceed2 (after the framework's own handler).
 void GameManager::SubscribeServiceEvents() {
-    if (AdManager* ads = GetManagers().adManager.Get()) ads->OnVideoFinishedEvent.Subscribe(this, &GameManager::OnVideoFinished);
+    if (AdManager* ads = GetManagers().adManager.Get())
+        ads->OnVideoFinishedEvent.Subscribe(this, &GameManager::OnVideoFinished);
     if (BillingManager* billing = GetManagers().billingManager.Get())
         billing->PurchaseSucceedEvent.Subscribe(this, &GameManager::OnPurchaseSucceed2);
 }
@@ -131,18 +132,23 @@ void GameManager::ShowSimpleMessage(const std::string& message) {
 // "achievs" and "offers": AchievementManager and OfferManager dictionaries. Where a run has no such
 // manager (the save tool), what the save held is written back unchanged.
 SaveDictionary GameManager::AchievementsToDictionary() {
-    if (const AchievementManager* achievements = AchievementManager::instance()) return achievements->SaveToDictionary();
+    if (const AchievementManager* achievements = AchievementManager::instance())
+        return achievements->SaveToDictionary();
     return _achievementsData.value_or(SaveDictionary::object());
 }
 void GameManager::AchievementsFromDictionary(const SaveDictionary* data) {
-    if (AchievementManager* achievements = AchievementManager::instance()) achievements->LoadFromDictionary(data);
-    else if (data) _achievementsData = *data;
+    if (AchievementManager* achievements = AchievementManager::instance())
+        achievements->LoadFromDictionary(data);
+    else if (data)
+        _achievementsData = *data;
 }
 SaveDictionary GameManager::OffersToDictionary() {
     if (const OfferManager* offers = OfferManager::Instance()) return offers->SaveToDictionary();
     return _offersData.value_or(SaveDictionary::object());
 }
 void GameManager::OffersFromDictionary(const SaveDictionary* data) {
-    if (OfferManager* offers = OfferManager::Instance()) offers->LoadFromDictionary(data);
-    else if (data) _offersData = *data;
+    if (OfferManager* offers = OfferManager::Instance())
+        offers->LoadFromDictionary(data);
+    else if (data)
+        _offersData = *data;
 }

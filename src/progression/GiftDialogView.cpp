@@ -45,7 +45,8 @@ GiftDialog* GiftDialog::Build(engine::GameObject& root) {
     animator.AddTrigger("open", "Open");
     animator.Play("Idle");
     AddLabel(before, "Hint", "DailyGift/OpenBox", {0, -70}, {520, 60});
-    auto& open = AddButton<MyButton>(before, {.name = "OpenButton", .labelTerm = "DailyGift/Open", .position = {0, -230}});
+    auto& open =
+        AddButton<MyButton>(before, {.name = "OpenButton", .labelTerm = "DailyGift/Open", .position = {0, -230}});
     OnClick(open, [self] {
         if (GiftDialog* d = self.Get()) d->OnOkDialog();
     });
@@ -54,7 +55,8 @@ GiftDialog* GiftDialog::Build(engine::GameObject& root) {
     const std::string keys = NumberText::FormatInteger(progression::DAILY_BONUS_KEYS);
     AddIcon(after, "Opened", "chest_open", {0, 130}, 220);
     AddLabel(after, "Text", "DailyGift/Text", {0, -40}, {520, 100}, {}, {keys});
-    auto& collect = AddButton<engine::Button>(after, {.name = "CollectButton", .labelTerm = "DailyGift/Collect", .position = {0, -230}});
+    auto& collect = AddButton<engine::Button>(
+        after, {.name = "CollectButton", .labelTerm = "DailyGift/Collect", .position = {0, -230}});
     OnClick(collect, [self] {
         if (GiftDialog* d = self.Get()) d->Close();
     });

@@ -16,7 +16,8 @@ void KeysOfferPopup::OnEnable() {
 }
 
 void KeysOfferPopup::OnDisable() {
-    if (OfferManager* offers = _subscribedTo.Get()) offers->OfferDeactivatedEvent.Unsubscribe(this, &KeysOfferPopup::OnOfferDeactivated);
+    if (OfferManager* offers = _subscribedTo.Get())
+        offers->OfferDeactivatedEvent.Unsubscribe(this, &KeysOfferPopup::OnOfferDeactivated);
     _subscribedTo = nullptr;
 }
 

@@ -37,19 +37,22 @@ void OfferManager::Init(TimeManager* timeManager, BillingManager* billingManager
     if (!billingManager) return;
     billingManager->InitializedEvent.Subscribe(this, &OfferManager::OnBillingInitialized);
     // A store that was ready at once (before this subscription) must not keep the running offer closed.
-    if (const IBaseBilling* store = billingManager->ActiveBilling(); store && store->IsInitialized()) OnBillingInitialized();
+    if (const IBaseBilling* store = billingManager->ActiveBilling(); store && store->IsInitialized())
+        OnBillingInitialized();
 }
 
 void OfferManager::Unsubscribe() {
     GameManager::RemovePostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
     if (TimeManager* time = _timeManager.Get()) time->UnsubscribePerSecUpdate(this, PER_SECOND_TAG);
     _timeManager = nullptr;
-    if (BillingManager* billing = _billingManager.Get()) billing->InitializedEvent.Unsubscribe(this, &OfferManager::OnBillingInitialized);
+    if (BillingManager* billing = _billingManager.Get())
+        billing->InitializedEvent.Unsubscribe(this, &OfferManager::OnBillingInitialized);
     _billingManager = nullptr;
 }
 
 void OfferManager::PostStartGame() {
-    if (const OfferSaveData* record = FirstUnfinishedOfferSaveData()) ActiveOfferPreset = GetOfferPreset(record->OfferType);
+    if (const OfferSaveData* record = FirstUnfinishedOfferSaveData())
+        ActiveOfferPreset = GetOfferPreset(record->OfferType);
 }
 
 void OfferManager::OnBillingInitialized() {
@@ -58,7 +61,8 @@ void OfferManager::OnBillingInitialized() {
 
 void OfferManager::RefreshActiveOfferAndShowPopup() {
     if (!ActiveOfferPreset) {
-        if (const OfferSaveData* record = FirstUnfinishedOfferSaveData()) ActiveOfferPreset = GetOfferPreset(record->OfferType);
+        if (const OfferSaveData* record = FirstUnfinishedOfferSaveData())
+            ActiveOfferPreset = GetOfferPreset(record->OfferType);
     }
     if (ActiveOfferPreset) StartRoutine(ShowActiveOfferLater());
 }
@@ -158,9 +162,13 @@ const OfferSaveData* OfferManager::FirstUnfinishedOfferSaveData() const {
     return progression::FirstUnfinishedOffer(OfferSaves);
 }
 
-bool OfferManager::IsOfferActivated(OfferType offerType) const { return progression::IsOfferStarted(OfferSaves, offerType); }
+bool OfferManager::IsOfferActivated(OfferType offerType) const {
+    return progression::IsOfferStarted(OfferSaves, offerType);
+}
 
-bool OfferManager::IsOfferFinished(OfferType offerType) const { return progression::IsOfferFinished(OfferSaves, offerType); }
+bool OfferManager::IsOfferFinished(OfferType offerType) const {
+    return progression::IsOfferFinished(OfferSaves, offerType);
+}
 
 bool OfferManager::HasUnfinishedOffer() const { return progression::HasRunningOffer(OfferSaves); }
 

@@ -15,20 +15,22 @@ constexpr engine::Color TILE_COLOR = engine::Color::FromRgb(0xf3e3c6);
 
 }  // namespace
 
-engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name, const char* icon, const std::string& captionTerm,
-                             engine::Vec2 position, engine::Vec2 size, bool doubled) {
+engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name, const char* icon,
+                             const std::string& captionTerm, engine::Vec2 position, engine::Vec2 size, bool doubled) {
     engine::GameObject& tile = AddWell(parent, name, position, size, TILE_COLOR);
     const float iconSize = size.y * 0.46f;
     AddIcon(tile, "Icon", icon, {-size.x / 2 + 22 + iconSize / 2, 14}, iconSize);
     if (doubled) {
-        engine::Text& mark = AddPlainLabel(tile, "Double", "x2", {-size.x / 2 + 22 + iconSize * 0.9f, 14 - iconSize * 0.35f},
-                                           {60, 34}, Options(26, engine::FontStyle::Display, BADGE_COLOR));
+        engine::Text& mark =
+            AddPlainLabel(tile, "Double", "x2", {-size.x / 2 + 22 + iconSize * 0.9f, 14 - iconSize * 0.35f}, {60, 34},
+                          Options(26, engine::FontStyle::Display, BADGE_COLOR));
         mark.shadowColor = {1, 1, 1, 0.8f};
         mark.shadowOffset = {0, -2};
     }
     engine::Text& amount = AddPlainLabel(tile, "Amount", "x0", {iconSize / 2 + 10, 14}, {size.x - iconSize - 40, 60},
                                          Options(44, engine::FontStyle::Display, style::INK));
-    AddLabel(tile, "Caption", captionTerm, {0, -size.y / 2 + 26}, {size.x - 20, 32}, Options(22, engine::FontStyle::Bold, style::INK_SOFT));
+    AddLabel(tile, "Caption", captionTerm, {0, -size.y / 2 + 26}, {size.x - 20, 32},
+             Options(22, engine::FontStyle::Bold, style::INK_SOFT));
     return amount;
 }
 
@@ -43,8 +45,10 @@ void AddCountdownRow(engine::GameObject& parent, float y, OfferPopupCountdown& c
 }
 
 engine::Text& AddPriceAndBuyButton(engine::GameObject& parent, float y, std::function<void()> onBuy) {
-    engine::Text& price = AddPlainLabel(parent, "Price", "---", {0, y + 95}, {360, 60}, Options(48, engine::FontStyle::Display, style::INK));
-    auto& buy = AddButton<MyButton>(parent, {.name = "BuyButton", .labelTerm = "Offer/Buy", .position = {0, y}, .icon = "shop"});
+    engine::Text& price = AddPlainLabel(parent, "Price", "---", {0, y + 95}, {360, 60},
+                                        Options(48, engine::FontStyle::Display, style::INK));
+    auto& buy = AddButton<MyButton>(
+        parent, {.name = "BuyButton", .labelTerm = "Offer/Buy", .position = {0, y}, .icon = "shop"});
     OnClick(buy, std::move(onBuy));
     return price;
 }

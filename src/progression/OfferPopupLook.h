@@ -14,8 +14,9 @@ class OfferPopupCountdown;
 namespace offerlook {
 
 // A tinted tile with an icon, a big amount and a caption term under it; returns the amount label.
-engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name, const char* icon, const std::string& captionTerm,
-                             engine::Vec2 position, engine::Vec2 size, bool doubled = false);
+engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name, const char* icon,
+                             const std::string& captionTerm, engine::Vec2 position, engine::Vec2 size,
+                             bool doubled = false);
 // "Ends in" with a clock and the countdown label.
 void AddCountdownRow(engine::GameObject& parent, float y, OfferPopupCountdown& countdown);
 // The price label (filled by the popup) and the buy button, which runs onBuy.

@@ -15,8 +15,10 @@ std::string PriceText(const std::string& productId) {
 }
 
 void BuyProduct(const std::string& productId) {
-    if (BillingManager* billing = BillingManager::Instance()) billing->BuyProduct(productId);
-    else engine::Log::Error("No store to buy '" + productId + "' from");
+    if (BillingManager* billing = BillingManager::Instance())
+        billing->BuyProduct(productId);
+    else
+        engine::Log::Error("No store to buy '" + productId + "' from");
 }
 
 }  // namespace OfferStore

@@ -45,8 +45,10 @@ void OffersPanel::Init() {
 void OffersPanel::CheckForActiveOffer() {
     const OfferManager* offers = OfferManager::Instance();
     const OfferSaveData* record = offers ? offers->FirstUnfinishedOfferSaveData() : nullptr;
-    if (record) _offerType = record->OfferType;
-    else _offerType.reset();
+    if (record)
+        _offerType = record->OfferType;
+    else
+        _offerType.reset();
     timer.Forget();
     SetButtonVisible(record != nullptr);
 }

@@ -29,7 +29,8 @@ int32_t PlayerRooms::GetRoomUsedPoints(int roomIndex) const {
 
 SaveDictionary PlayerRooms::SaveToDictionary() const {
     SaveDictionary data = SaveDictionary::object();
-    for (int i = 0; i < ROOMS_COUNT; ++i) DictionaryExtensions::SetDictionary(data, RoomKey(i), _rooms[size_t(i)].SaveToDictionary());
+    for (int i = 0; i < ROOMS_COUNT; ++i)
+        DictionaryExtensions::SetDictionary(data, RoomKey(i), _rooms[size_t(i)].SaveToDictionary());
     return data;
 }
 

@@ -4,7 +4,8 @@
 
 namespace ProgressionUi {
 
-engine::GameObject& Node(engine::GameObject& parent, const std::string& name, engine::Vec2 size, engine::Vec3 position) {
+engine::GameObject& Node(engine::GameObject& parent, const std::string& name, engine::Vec2 size,
+                         engine::Vec3 position) {
     engine::GameObject& node = engine::GameObject::Create(name, &parent);
     node.size = size;
     node.localPosition = position;
@@ -36,7 +37,8 @@ engine::Image& AddProgressBar(engine::GameObject& parent, const std::string& nam
     auto& back = bar.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/progress_bar_bg.svg"));
     back.raycastTarget = false;
     engine::GameObject& fillNode = Node(bar, "Fill", size);
-    auto& fill = fillNode.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/progress_bar_fill.svg"));
+    auto& fill =
+        fillNode.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/progress_bar_fill.svg"));
     fill.type = engine::Image::Type::Filled;
     fill.raycastTarget = false;
     return fill;

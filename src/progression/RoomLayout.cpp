@@ -36,7 +36,8 @@ std::optional<RoomLayout> ParseRoomLayout(std::string_view json) {
             layout.ViewWidth = view->value("width", layout.ViewWidth);
             layout.ViewHeight = view->value("height", layout.ViewHeight);
         }
-        for (const auto& index : root.value("draw_order", nlohmann::json::array())) layout.DrawOrder.push_back(index.get<int>());
+        for (const auto& index : root.value("draw_order", nlohmann::json::array()))
+            layout.DrawOrder.push_back(index.get<int>());
         for (const auto& item : root.at("items")) {
             RoomPicturePlace place;
             place.Index = item.at("index").get<int>();
@@ -70,7 +71,8 @@ RoomsDB BuildRoomsDB(const RoomLayout& layout, const std::string& folder,
         for (const RoomPicturePlace& place : layout.Places) {
             std::string* field = FieldOf(info, place.Name);
             if (!field) continue;
-            *field = base + "item_" + progression::IntText(place.Index) + "_level_" + progression::IntText(level) + ".svg";
+            *field =
+                base + "item_" + progression::IntText(place.Index) + "_level_" + progression::IntText(level) + ".svg";
             complete = complete && exists(*field);
         }
         if (!complete) break;

@@ -10,19 +10,19 @@
 #include "progression/RoomsDB.h"
 
 struct RoomPicturePlace {
-    int Index = 0;         // picture number in the art files: item_<Index>_level_<k>.svg
-    std::string Name;      // wall, floor, refrigerator, furniture, table, chair1, chair2, ceiling
-    int LevelItem = 0;     // the upgradable item whose level picks the picture
-    float X = 0, Y = 0;    // top-left corner, y down, in view units
+    int Index = 0;       // picture number in the art files: item_<Index>_level_<k>.svg
+    std::string Name;    // wall, floor, refrigerator, furniture, table, chair1, chair2, ceiling
+    int LevelItem = 0;   // the upgradable item whose level picks the picture
+    float X = 0, Y = 0;  // top-left corner, y down, in view units
     float Width = 0, Height = 0;
 };
 
 struct RoomLayout {
     float ViewWidth = 720;
     float ViewHeight = 720;
-    std::vector<int> DrawOrder;           // picture indices, first drawn first
+    std::vector<int> DrawOrder;  // picture indices, first drawn first
     std::vector<RoomPicturePlace> Places;
-    std::vector<std::string> Folders;     // one art set per folder
+    std::vector<std::string> Folders;  // one art set per folder
 
     const RoomPicturePlace* Find(std::string_view name) const;
 };

@@ -19,8 +19,12 @@ std::string RoomsDB::Picture(int level, std::string RoomInfo::*picture) const {
     return info ? info->*picture : std::string();
 }
 
-std::string RoomsDB::GetFloorSprite(int level) const { return level == 0 ? DefFloor : Picture(level, &RoomInfo::FloorSprite); }
-std::string RoomsDB::GetWallSprite(int level) const { return level == 0 ? DefWall : Picture(level, &RoomInfo::WallSprite); }
+std::string RoomsDB::GetFloorSprite(int level) const {
+    return level == 0 ? DefFloor : Picture(level, &RoomInfo::FloorSprite);
+}
+std::string RoomsDB::GetWallSprite(int level) const {
+    return level == 0 ? DefWall : Picture(level, &RoomInfo::WallSprite);
+}
 std::string RoomsDB::GetFurnitureSprite(int level) const { return Picture(level, &RoomInfo::FurnitureSprite); }
 std::string RoomsDB::GetRefrigeratorSprite(int level) const { return Picture(level, &RoomInfo::RefrigeratorSprite); }
 std::string RoomsDB::GetChair1Sprite(int level) const { return Picture(level, &RoomInfo::Chair1Sprite); }

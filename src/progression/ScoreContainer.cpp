@@ -22,7 +22,8 @@ ScoreContainer& ScoreContainer::Create(engine::GameObject& parent, engine::Vec3 
     view.scoreText = &score;
     view.scoreObject = &score.gameObject();
     engine::GameObject& board = Node(unlocked, "Leaderboard", {70, 70}, {95, 0, 0});
-    board.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/icons/leaderboard.svg")).preserveAspect = true;
+    board.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/icons/leaderboard.svg"))
+        .preserveAspect = true;
     view.leaderboardButton = &board.AddComponent<engine::Button>();
     view.unlockedContent = &unlocked;
 

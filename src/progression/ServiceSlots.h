@@ -14,11 +14,11 @@ void LogAnalyticsEvent(std::string_view category, std::string_view name, int64_t
 void LogAnalyticsEvent(std::string_view category, std::string_view name, std::string_view text);
 
 // Dialogs this subsystem opens, with the mode each caller uses.
-void ShowChestRewardDialog();        // ChestReward, REPLACE_CURRENT
-void ShowLevelCompleteDialog();      // LevelComplete, REPLACE_CURRENT
-void ShowRateDialog();               // Rate, OVER_CURRENT
-void ShowRoomCurrencyInfoDialog();   // RoomCurrencyInfo, REPLACE_CURRENT
-void ShowGdprDialog();               // GDPR, REPLACE_CURRENT
+void ShowChestRewardDialog();       // ChestReward, REPLACE_CURRENT
+void ShowLevelCompleteDialog();     // LevelComplete, REPLACE_CURRENT
+void ShowRateDialog();              // Rate, OVER_CURRENT
+void ShowRoomCurrencyInfoDialog();  // RoomCurrencyInfo, REPLACE_CURRENT
+void ShowGdprDialog();              // GDPR, REPLACE_CURRENT
 // CUtils.LoadScene(index, useScreenFader).
 void LoadScene(int sceneIndex, bool useScreenFader);
 

@@ -13,7 +13,7 @@ public:
     static constexpr int SORTING_ORDER = 900;
 
     int sparkleCount = 7;
-    float radius = 70;      // layout units
+    float radius = 70;       // layout units
     float sparkleSize = 46;  // layout units
     float lifetime = 0.6f;   // seconds
 

@@ -32,7 +32,8 @@ void StarterPackPopup::OnEnable() {
 }
 
 void StarterPackPopup::OnDisable() {
-    if (OfferManager* offers = _subscribedTo.Get()) offers->OfferDeactivatedEvent.Unsubscribe(this, &StarterPackPopup::OnOfferDeactivated);
+    if (OfferManager* offers = _subscribedTo.Get())
+        offers->OfferDeactivatedEvent.Unsubscribe(this, &StarterPackPopup::OnOfferDeactivated);
     _subscribedTo = nullptr;
 }
 

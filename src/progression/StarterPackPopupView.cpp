@@ -43,8 +43,10 @@ StarterPackPopup* StarterPackPopup::Build(engine::GameObject& root) {
     AddLabel(panel, "Contents", "Offer/Contents", {0, 238}, {520, 44}, caption);
     popup.hintsText = &offerlook::AddContentTile(panel, "Hints", "hint", "Reward/Hints", {-135, 135}, TILE_SIZE);
     popup.keysText = &offerlook::AddContentTile(panel, "Keys", "key", "Reward/Keys", {135, 135}, TILE_SIZE);
-    popup.x2ExpaText = &offerlook::AddContentTile(panel, "X2Expa", "experience", "Reward/x2Expa", {-135, -27}, TILE_SIZE, true);
-    popup.x2KeysText = &offerlook::AddContentTile(panel, "X2Keys", "key", "Reward/x2Tokens", {135, -27}, TILE_SIZE, true);
+    popup.x2ExpaText =
+        &offerlook::AddContentTile(panel, "X2Expa", "experience", "Reward/x2Expa", {-135, -27}, TILE_SIZE, true);
+    popup.x2KeysText =
+        &offerlook::AddContentTile(panel, "X2Keys", "key", "Reward/x2Tokens", {135, -27}, TILE_SIZE, true);
 
     offerlook::AddCountdownRow(panel, -160, popup.countdown);
     engine::Ref<StarterPackPopup> self(&popup);

@@ -31,7 +31,8 @@ AudioManager& AudioManager::AddTo(engine::GameObject& object, int poolSize) {
     std::vector<std::shared_ptr<engine::AudioClip>> tracks;
     if (engine::Runtime* runtime = engine::Runtime::Instance()) {
         for (const char* path : MUSIC_TRACKS)
-            if (auto clip = runtime->Audio().LoadResource(path, engine::AudioClip::Kind::Streamed)) tracks.push_back(std::move(clip));
+            if (auto clip = runtime->Audio().LoadResource(path, engine::AudioClip::Kind::Streamed))
+                tracks.push_back(std::move(clip));
     }
     manager.SetMusicClips(std::move(tracks));
     return manager;

@@ -24,7 +24,8 @@ public:
     static constexpr const char* MUSIC_KEY = "music_volume";
     // The shipped set-up: effect players in the pool and the music tracks (resource paths).
     static constexpr int DEFAULT_POOL_SIZE = 4;
-    static constexpr const char* MUSIC_TRACKS[] = {"sounds/music_meadow", "sounds/music_lagoon", "sounds/music_starlit"};
+    static constexpr const char* MUSIC_TRACKS[] = {"sounds/music_meadow", "sounds/music_lagoon",
+                                                   "sounds/music_starlit"};
 
     ~AudioManager() override;
     // The first AudioManager created.

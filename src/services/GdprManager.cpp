@@ -51,7 +51,9 @@ void GdprManager::OpenPrivacyPolicyUrl() {
     OpenUrl(_overridenPrivacyPolicyUrl, PRIVACY_POLICY_URL, "Privacy policy url is null");
 }
 
-void GdprManager::OpenTermsOfUseUrl() { OpenUrl(_overridenTermsOfUseUrl, TERMS_OF_USE_URL, "Terms Of Use url is null"); }
+void GdprManager::OpenTermsOfUseUrl() {
+    OpenUrl(_overridenTermsOfUseUrl, TERMS_OF_USE_URL, "Terms Of Use url is null");
+}
 
 void GdprManager::OpenUrl(const std::string& overriden, std::string_view builtIn, std::string_view nullMessage) {
     const std::string address = overriden.empty() ? std::string(builtIn) : overriden;

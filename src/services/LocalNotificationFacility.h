@@ -13,6 +13,7 @@ public:
     // incremental.
     virtual void Initialize() = 0;
     // One notification in `seconds` seconds: no extra data, no profile, no badge number (-1), no buttons.
-    virtual void ScheduleNotification(int32_t id, const std::string& title, const std::string& message, int32_t seconds) = 0;
+    virtual void ScheduleNotification(int32_t id, const std::string& title, const std::string& message,
+                                      int32_t seconds) = 0;
     virtual void CancelAllNotifications() = 0;
 };

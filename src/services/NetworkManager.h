@@ -13,7 +13,9 @@ public:
     static NetworkManager* Instance() { return _instance; }
 
     // Configuration: the factory (the web-request one in this program).
-    void SetTextDownloaderFactory(std::shared_ptr<BaseTextDownloaderFactory> factory) { _textDownloaderFactory = std::move(factory); }
+    void SetTextDownloaderFactory(std::shared_ptr<BaseTextDownloaderFactory> factory) {
+        _textDownloaderFactory = std::move(factory);
+    }
     BaseTextDownloaderFactory* TextDownloaderFactory() const { return _textDownloaderFactory.get(); }
 
     // True when some network interface other than loopback is up with an address.

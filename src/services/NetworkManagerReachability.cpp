@@ -28,7 +28,8 @@ std::vector<InterfaceState> SystemInterfaces() {
     std::vector<InterfaceState> interfaces;
     for (const ifaddrs* entry = found; entry; entry = entry->ifa_next) {
         if (!entry->ifa_name) continue;
-        auto it = std::find_if(interfaces.begin(), interfaces.end(), [&](const InterfaceState& i) { return i.Name == entry->ifa_name; });
+        auto it = std::find_if(interfaces.begin(), interfaces.end(),
+                               [&](const InterfaceState& i) { return i.Name == entry->ifa_name; });
         if (it == interfaces.end()) {
             interfaces.push_back({entry->ifa_name});
             it = std::prev(interfaces.end());

@@ -15,5 +15,6 @@ void Notification::Save() {
 
 void Notification::Load() {
     if (!NeedSave()) return;
-    if (auto* runtime = engine::Runtime::Instance()) _isEnabled = runtime->Prefs().GetInt(SaveKey(), _isEnabled ? 1 : 0) == 1;
+    if (auto* runtime = engine::Runtime::Instance())
+        _isEnabled = runtime->Prefs().GetInt(SaveKey(), _isEnabled ? 1 : 0) == 1;
 }

@@ -82,7 +82,8 @@ void NotificationManager::AddScheduleNotifications() {
     }
 }
 
-void NotificationManager::AddScheduleNotification(const std::string& title, const std::string& message, int32_t seconds) {
+void NotificationManager::AddScheduleNotification(const std::string& title, const std::string& message,
+                                                  int32_t seconds) {
     NotificationService* service = _activeService.Get();
     if (!service) return;
     _incrementer += 1;

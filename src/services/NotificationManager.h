@@ -25,7 +25,9 @@ public:
 
     // Configuration: the services in order of preference, and the definitions.
     void SetServices(std::vector<engine::Ref<NotificationService>> services) { _services = std::move(services); }
-    void SetNotifications(std::vector<engine::Ref<Notification>> notifications) { _notifications = std::move(notifications); }
+    void SetNotifications(std::vector<engine::Ref<Notification>> notifications) {
+        _notifications = std::move(notifications);
+    }
 
     void PostStartGame(IGameLogger* logger, INotificationLocalization* localization);
     // Coming back cancels what is pending; going away schedules the definitions.

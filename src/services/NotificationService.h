@@ -10,6 +10,7 @@ class NotificationService : public engine::Component {
 public:
     virtual bool IsAvailable() = 0;
     virtual void Init() = 0;
-    virtual void AddScheduleNotification(int32_t id, const std::string& title, const std::string& message, int32_t seconds) = 0;
+    virtual void AddScheduleNotification(int32_t id, const std::string& title, const std::string& message,
+                                         int32_t seconds) = 0;
     virtual void CancelNotifications() = 0;
 };

@@ -28,7 +28,8 @@ engine::Preferences* RemoteConfiguration::StoredPreferences() const {
     return runtime ? &runtime->Prefs() : nullptr;
 }
 
-void RemoteConfiguration::Init(IGameLogger* logger, std::unique_ptr<ITextDownloader> downloader, INetworkChecker* networkChecker) {
+void RemoteConfiguration::Init(IGameLogger* logger, std::unique_ptr<ITextDownloader> downloader,
+                               INetworkChecker* networkChecker) {
     _logger = logger;
     _downloader = std::move(downloader);
     _networkChecker = networkChecker;
@@ -54,7 +55,9 @@ void RemoteConfiguration::PostStartGame() {
     const auto url = ConfigurationUrl();
     if (!url || !_networkChecker || !_networkChecker->IsInternetAvailable()) return;
     if (!_downloader) {
-        if (_logger) _logger->LogError(this, std::string("[") + TAG + "]. No text downloader; the configuration is not downloaded");
+        if (_logger)
+            _logger->LogError(this,
+                              std::string("[") + TAG + "]. No text downloader; the configuration is not downloaded");
         return;
     }
     engine::Ref<RemoteConfiguration> self(this);
@@ -68,7 +71,8 @@ void RemoteConfiguration::OnJsonDownloaded(const std::string& json) {
     // Only a JSON object is a configuration; anything else leaves no values for the rest of the run.
     if (!json.empty()) _data = DictionaryJsonSerializer::DictionaryToJson(json);
     if (_data && _data->is_object() && !_data->empty()) {
-        if (auto* preferences = StoredPreferences()) preferences->SetString(SAVE_KEY, DictionaryJsonSerializer::DictionaryToJson(*_data));
+        if (auto* preferences = StoredPreferences())
+            preferences->SetString(SAVE_KEY, DictionaryJsonSerializer::DictionaryToJson(*_data));
     }
     OnConfigDownloaded.Invoke();
 }
@@ -78,18 +82,26 @@ const SaveDictionary* RemoteConfiguration::DataInForce() const {
     return &*_data;
 }
 
-int32_t RemoteConfiguration::GetInt(std::string_view key, int32_t defValue) { return DE::GetInt(DataInForce(), key, defValue); }
+int32_t RemoteConfiguration::GetInt(std::string_view key, int32_t defValue) {
+    return DE::GetInt(DataInForce(), key, defValue);
+}
 
-float RemoteConfiguration::GetFloat(std::string_view key, float defValue) { return DE::GetFloat(DataInForce(), key, defValue); }
+float RemoteConfiguration::GetFloat(std::string_view key, float defValue) {
+    return DE::GetFloat(DataInForce(), key, defValue);
+}
 
 double RemoteConfiguration::GetDouble(std::string_view key, double defValue) {
     return DE::GetDouble(DataInForce(), key, defValue);
 }
 
-int64_t RemoteConfiguration::GetLong(std::string_view key, int64_t defValue) { return DE::GetLong(DataInForce(), key, defValue); }
+int64_t RemoteConfiguration::GetLong(std::string_view key, int64_t defValue) {
+    return DE::GetLong(DataInForce(), key, defValue);
+}
 
 std::string RemoteConfiguration::GetString(std::string_view key, std::string_view defValue) {
     return DE::GetString(DataInForce(), key, defValue);
 }
 
-bool RemoteConfiguration::GetBool(std::string_view key, bool defValue) { return DE::GetBool(DataInForce(), key, defValue); }
+bool RemoteConfiguration::GetBool(std::string_view key, bool defValue) {
+    return DE::GetBool(DataInForce(), key, defValue);
+}

@@ -37,7 +37,8 @@ public:
     // Stored preferences to use instead of the runtime's (tests).
     void UsePreferences(engine::Preferences* preferences) { _preferences = preferences; }
 
-    virtual void Init(IGameLogger* logger, std::unique_ptr<ITextDownloader> downloader, INetworkChecker* networkChecker);
+    virtual void Init(IGameLogger* logger, std::unique_ptr<ITextDownloader> downloader,
+                      INetworkChecker* networkChecker);
     virtual void PostStartGame();
     // The address for this platform, or none when this platform gets no document.
     std::optional<std::string> ConfigurationUrl() const;

@@ -9,7 +9,8 @@ class INetworkChecker;
 
 class ServerTimeEntity : public TimeEntity {
 public:
-    explicit ServerTimeEntity(StandardServerTimeGetter getter = StandardServerTimeGetter()) : _getter(std::move(getter)) {}
+    explicit ServerTimeEntity(StandardServerTimeGetter getter = StandardServerTimeGetter())
+        : _getter(std::move(getter)) {}
 
     // Who tells whether a network is reachable; without one the system's interfaces are asked.
     void SetNetworkChecker(INetworkChecker* checker) { _networkChecker = checker; }

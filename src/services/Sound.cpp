@@ -26,7 +26,8 @@ std::shared_ptr<engine::AudioClip> Sound::LoadEffect(std::string_view resourcePa
 
 void Sound::Awake() { _instance = this; }
 
-const std::shared_ptr<engine::AudioClip>* Sound::ClipAt(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index) {
+const std::shared_ptr<engine::AudioClip>* Sound::ClipAt(const std::vector<std::shared_ptr<engine::AudioClip>>& clips,
+                                                        int index) {
     if (index < 0 || index >= static_cast<int>(clips.size())) return nullptr;
     return &clips[static_cast<size_t>(index)];
 }

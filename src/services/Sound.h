@@ -19,8 +19,8 @@ public:
 
     // Resource paths of the shipped clips, in enumeration order.
     static constexpr const char* BUTTON_CLIPS[] = {"sounds/button"};
-    static constexpr const char* OTHER_CLIPS[] = {"sounds/select", "sounds/on_board", "sounds/on_bottom", "sounds/replay",
-                                                  "sounds/complete"};
+    static constexpr const char* OTHER_CLIPS[] = {"sounds/select", "sounds/on_board", "sounds/on_bottom",
+                                                  "sounds/replay", "sounds/complete"};
 
     ~Sound() override;
     // The most recently created Sound.
@@ -43,7 +43,8 @@ public:
     void Awake() override;
 
 private:
-    static const std::shared_ptr<engine::AudioClip>* ClipAt(const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index);
+    static const std::shared_ptr<engine::AudioClip>* ClipAt(
+        const std::vector<std::shared_ptr<engine::AudioClip>>& clips, int index);
 
     static inline Sound* _instance = nullptr;
 };

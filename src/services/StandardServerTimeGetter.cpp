@@ -67,7 +67,8 @@ UtcTime StandardServerTimeGetter::FromNtpTimestamp(uint32_t seconds, uint32_t fr
 
 std::optional<UtcTime> StandardServerTimeGetter::ReadReply(std::span<const uint8_t> reply, std::string& whyRejected) {
     if (reply.size() != PACKET_SIZE) {
-        whyRejected = "reply of " + NumberText::FormatInteger(static_cast<long long>(reply.size())) + " bytes instead of 48";
+        whyRejected =
+            "reply of " + NumberText::FormatInteger(static_cast<long long>(reply.size())) + " bytes instead of 48";
         return std::nullopt;
     }
     const int mode = reply[0] & 0x07;
@@ -113,7 +114,8 @@ UtcTime StandardServerTimeGetter::GetNetworkTime() const {
 
     Packet packet = BuildRequest();
     const ssize_t sent = ::send(socket.Fd(), packet.data(), packet.size(), 0);
-    if (sent != static_cast<ssize_t>(packet.size())) throw NetworkTimeError(SystemError("Could not send the time request"));
+    if (sent != static_cast<ssize_t>(packet.size()))
+        throw NetworkTimeError(SystemError("Could not send the time request"));
 
     packet.fill(0);
     ssize_t received;
@@ -122,7 +124,8 @@ UtcTime StandardServerTimeGetter::GetNetworkTime() const {
     } while (received < 0 && errno == EINTR);
     if (received < 0) {
         if (errno == EAGAIN || errno == EWOULDBLOCK)
-            throw NetworkTimeError("No answer from '" + _host + "' within " + NumberText::FormatInteger(_timeout.count()) + " ms");
+            throw NetworkTimeError("No answer from '" + _host + "' within " +
+                                   NumberText::FormatInteger(_timeout.count()) + " ms");
         throw NetworkTimeError(SystemError("Could not receive the time reply"));
     }
 

@@ -6,7 +6,8 @@
 namespace TimeUtc {
 namespace {
 
-constexpr std::array<const char*, 7> WEEKDAYS = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+constexpr std::array<const char*, 7> WEEKDAYS = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                 "Thursday", "Friday", "Saturday"};
 constexpr std::array<const char*, 12> MONTHS = {"January", "February", "March",     "April",   "May",      "June",
                                                 "July",    "August",   "September", "October", "November", "December"};
 
@@ -46,9 +47,7 @@ void AppendClock(std::string& out, const std::chrono::hh_mm_ss<TimeTicks>& clock
 
 UtcTime Now() { return std::chrono::time_point_cast<TimeTicks>(std::chrono::system_clock::now()); }
 
-double ToUnixSeconds(UtcTime time) {
-    return std::chrono::duration<double>(time.time_since_epoch()).count();
-}
+double ToUnixSeconds(UtcTime time) { return std::chrono::duration<double>(time.time_since_epoch()).count(); }
 
 UtcTime FromUnixSeconds(double seconds) {
     return UtcTime(std::chrono::round<TimeTicks>(std::chrono::duration<double>(seconds)));

@@ -8,11 +8,13 @@
 
 class UTNotificationsService : public NotificationService {
 public:
-    explicit UTNotificationsService(std::unique_ptr<ILocalNotificationFacility> facility) : _facility(std::move(facility)) {}
+    explicit UTNotificationsService(std::unique_ptr<ILocalNotificationFacility> facility)
+        : _facility(std::move(facility)) {}
 
     bool IsAvailable() override { return _facility && _facility->IsSupported(); }
     void Init() override;
-    void AddScheduleNotification(int32_t id, const std::string& title, const std::string& message, int32_t seconds) override;
+    void AddScheduleNotification(int32_t id, const std::string& title, const std::string& message,
+                                 int32_t seconds) override;
     void CancelNotifications() override;
 
 private:

@@ -44,7 +44,8 @@ void WebRequestTextDownloader::DownloadText(const std::string& url, Callback cal
     });
 }
 
-WebRequestTextDownloader::Result WebRequestTextDownloader::Fetch(const std::string& url, const std::atomic<bool>& cancel) {
+WebRequestTextDownloader::Result WebRequestTextDownloader::Fetch(const std::string& url,
+                                                                 const std::atomic<bool>& cancel) {
     const HttpGetLimits limits{static_cast<long>(CONNECT_TIMEOUT.count()), static_cast<long>(TRANSFER_TIMEOUT.count())};
     HttpGetResult got = HttpGet(url, cancel, limits);
     Result result;

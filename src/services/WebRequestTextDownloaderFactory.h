@@ -8,7 +8,8 @@ class MainThreadQueue;
 
 class WebRequestTextDownloaderFactory final : public BaseTextDownloaderFactory {
 public:
-    explicit WebRequestTextDownloaderFactory(std::shared_ptr<MainThreadQueue> mainThread) : _mainThread(std::move(mainThread)) {}
+    explicit WebRequestTextDownloaderFactory(std::shared_ptr<MainThreadQueue> mainThread)
+        : _mainThread(std::move(mainThread)) {}
     std::unique_ptr<ITextDownloader> CreateTextDownloader(IGameLogger* logger) override;
 
 private:

@@ -19,15 +19,15 @@ public:
     engine::Ref<engine::GameObject> title;
     engine::Ref<engine::GameObject> message;
 
-    engine::Event<Dialog*> onDialogOpened;      // end of Show
-    engine::Event<Dialog*> onDialogClosed;      // the close has finished, before the dialog is removed
-    engine::Event<> onDialogCompleteClosed;     // the dialog has been removed
+    engine::Event<Dialog*> onDialogOpened;   // end of Show
+    engine::Event<Dialog*> onDialogClosed;   // the close has finished, before the dialog is removed
+    engine::Event<> onDialogCompleteClosed;  // the dialog has been removed
     engine::Event<Dialog*> onButtonCloseClicked;
 
     DialogType dialogType = DialogType::QuitGame;
-    bool CanDestroyed = true;       // a finished close destroys the object (else only deactivates it)
-    bool CanCloseByEscape = true;   // the back key closes the dialog
-    std::string info;               // the state IsIdle read last
+    bool CanDestroyed = true;      // a finished close destroys the object (else only deactivates it)
+    bool CanCloseByEscape = true;  // the back key closes the dialog
+    std::string info;              // the state IsIdle read last
 
     void SetShowingAnimation(std::optional<engine::AnimationClip> clip) { _showingAnimation = std::move(clip); }
     const std::optional<engine::AnimationClip>& ShowingAnimation() const { return _showingAnimation; }

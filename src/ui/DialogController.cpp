@@ -98,7 +98,9 @@ Dialog* DialogController::CreateDialog(const DialogTemplate& dialogTemplate, Dia
     return dialog;
 }
 
-void DialogController::ShowDialog(DialogType type) { ShowDialog(GetDialog(type), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING); }
+void DialogController::ShowDialog(DialogType type) {
+    ShowDialog(GetDialog(type), DialogShow::DONT_SHOW_IF_OTHERS_SHOWING);
+}
 
 void DialogController::ShowDialog(DialogType type, DialogShow option) { ShowDialog(GetDialog(type), option); }
 
@@ -128,9 +130,7 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
     }
     if (Dialog* front = current()) {
         switch (option) {
-            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING:
-                Discard(dialog);
-                return;
+            case DialogShow::DONT_SHOW_IF_OTHERS_SHOWING: Discard(dialog); return;
             case DialogShow::REPLACE_CURRENT:
                 front->Close();
                 _current = dialog;
@@ -141,9 +141,7 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
                 _current = dialog;
                 Register(dialog);
                 break;
-            case DialogShow::SHOW_PREVIOUS:
-                _current = dialog;
-                break;
+            case DialogShow::SHOW_PREVIOUS: _current = dialog; break;
             case DialogShow::OVER_CURRENT:
                 _current = dialog;
                 Register(dialog);

@@ -22,7 +22,8 @@ void DialogOverlay::OnDestroy() {
 }
 
 void DialogOverlay::OnEnable() {
-    if (auto* runtime = engine::Runtime::Instance()) runtime->sceneLoaded.Subscribe(this, &DialogOverlay::OnSceneLoaded);
+    if (auto* runtime = engine::Runtime::Instance())
+        runtime->sceneLoaded.Subscribe(this, &DialogOverlay::OnSceneLoaded);
 }
 
 void DialogOverlay::OnDisable() {

@@ -4,7 +4,7 @@
 
 namespace {
 constexpr std::array<std::string_view, DIALOG_TYPE_COUNT> TYPE_NAMES = {
-    "QuitGame", "Settings", "Shop",    "DailyGift",   "ChestReward", "LevelComplete", "GDPR",           "Achievs",
+    "QuitGame", "Settings",    "Shop",      "DailyGift",   "ChestReward",   "LevelComplete",    "GDPR",    "Achievs",
     "Rate",     "StarterPack", "KeysOffer", "RoomUpgrade", "FirstOpenRoom", "RoomCurrencyInfo", "OurGames"};
 constexpr std::array<std::string_view, 5> SHOW_NAMES = {"DONT_SHOW_IF_OTHERS_SHOWING", "REPLACE_CURRENT", "STACK",
                                                         "SHOW_PREVIOUS", "OVER_CURRENT"};
@@ -32,9 +32,7 @@ bool IsSingleInstanceDialogType(DialogType type) {
         case DialogType::KeysOffer:
         case DialogType::RoomUpgrade:
         case DialogType::FirstOpenRoom:
-        case DialogType::RoomCurrencyInfo:
-            return true;
-        default:
-            return false;
+        case DialogType::RoomCurrencyInfo: return true;
+        default: return false;
     }
 }

@@ -57,7 +57,8 @@ void ScreenFader::OnEnable() {
 }
 
 void ScreenFader::OnDisable() {
-    if (auto* runtime = engine::Runtime::Instance()) runtime->sceneLoaded.Unsubscribe(this, &ScreenFader::OnSceneLoaded);
+    if (auto* runtime = engine::Runtime::Instance())
+        runtime->sceneLoaded.Unsubscribe(this, &ScreenFader::OnSceneLoaded);
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {

@@ -136,13 +136,16 @@ Toast& BuildToast() {
         }
     };
     animator.AddState("Hidden", {0, false, [pose](GameObject&, float) { pose(0, RISE); }});
-    animator.AddState("Show", {SHOW_TIME, false, [pose](GameObject&, float t) {
-                                   const float k = ApplyEase(Ease::OutQuad, t / SHOW_TIME);
-                                   pose(k, RISE * (1 - k));
-                               }},
+    animator.AddState("Show",
+                      {SHOW_TIME, false,
+                       [pose](GameObject&, float t) {
+                           const float k = ApplyEase(Ease::OutQuad, t / SHOW_TIME);
+                           pose(k, RISE * (1 - k));
+                       }},
                       "Shown");
     animator.AddState("Shown", {0, false, [pose](GameObject&, float) { pose(1, 0); }});
-    animator.AddState("Hide", {FADE_TIME, false, [pose](GameObject&, float t) { pose(1 - t / FADE_TIME, 0); }}, "Hidden");
+    animator.AddState("Hide", {FADE_TIME, false, [pose](GameObject&, float t) { pose(1 - t / FADE_TIME, 0); }},
+                      "Hidden");
     animator.AddTrigger("show", "Show");
     animator.AddTrigger("hide", "Hide");
 

@@ -69,8 +69,11 @@ TEST(CommandLine, ScreenshotOptionsOpenASceneAndTapInOrder) {
 }
 
 TEST(CommandLine, BadValuesAreRefused) {
-    for (std::vector<std::string> args : {std::vector<std::string>{"--scene", "3"}, {"--level", "5:1"}, {"--level", "1:61"},
-                                          {"--size", "10x10"}, {"--level", "1-1"}}) {
+    for (std::vector<std::string> args : {std::vector<std::string>{"--scene", "3"},
+                                          {"--level", "5:1"},
+                                          {"--level", "1:61"},
+                                          {"--size", "10x10"},
+                                          {"--level", "1-1"}}) {
         int exitCode = 0;
         EXPECT_FALSE(Parse(args, exitCode)) << args[0] << " " << args[1];
         EXPECT_NE(exitCode, 0) << args[0] << " " << args[1];

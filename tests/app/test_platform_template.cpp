@@ -96,7 +96,8 @@ TEST_F(PlatformTemplate, DesktopHasNoVideoAndSaysSo) {
     EXPECT_NE(dynamic_cast<EmptyAdService*>(ads->ActiveServices()[0]), nullptr);
     EXPECT_FALSE(ads->IsVideoLoaded());
     bool failed = false;
-    ads->ShowVideo("HintAds", [] { FAIL() << "no video can reward on the desktop"; }, [&] { failed = true; });
+    ads->ShowVideo(
+        "HintAds", [] { FAIL() << "no video can reward on the desktop"; }, [&] { failed = true; });
     EXPECT_TRUE(failed);
     EXPECT_EQ(Toasted(), Localized("Standard/AdIsNotLoaded"));
 }
@@ -113,7 +114,8 @@ TEST_F(PlatformTemplate, DesktopStoreRefusesPurchasesAndSaysSo) {
     billing->BuyProduct("hints_1");
     EXPECT_EQ(reason, "Billing is not initialized");
     host.Step();
-    EXPECT_EQ(Toasted(), fmt::format(fmt::runtime(Localized("Standard/PurchaseIsFailed")), "Billing is not initialized"));
+    EXPECT_EQ(Toasted(),
+              fmt::format(fmt::runtime(Localized("Standard/PurchaseIsFailed")), "Billing is not initialized"));
 }
 
 TEST_F(PlatformTemplate, DesktopSignsInButNeverUploads) {

@@ -128,7 +128,8 @@ TEST_F(GameScenes, EveryDialogOpensAndClosesOnTheMenus) {
     DialogController& dialogs = *DialogController::instance();
     for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
         const auto type = static_cast<DialogType>(t);
-        if (type == DialogType::LevelComplete || type == DialogType::StarterPack || type == DialogType::KeysOffer) continue;
+        if (type == DialogType::LevelComplete || type == DialogType::StarterPack || type == DialogType::KeysOffer)
+            continue;
         dialogs.ShowDialog(type, DialogShow::REPLACE_CURRENT);
         host.StepSeconds(0.5);
         ASSERT_TRUE(dialogs.IsDialogShowing(type)) << DialogTypeName(type);

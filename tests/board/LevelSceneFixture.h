@@ -49,7 +49,8 @@ struct LogWatch {
         static_cast<LogWatch*>(self)->lines.emplace_back(line);
     }
     bool Has(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
     }
 };
 
@@ -84,7 +85,9 @@ protected:
         host->Rt().RegisterScene(2, "LevelSelection", [] { app::BuildSceneDialogs(); });
         host->Rt().RegisterScene(3, "Level", [this, options, launch] {
             if (launch == Launch::StraightIntoTheLevel)
-                engine::GameObject::Create("Initializer").AddComponent<Initializer>([this](engine::GameObject*) { BuildApplication(); });
+                engine::GameObject::Create("Initializer").AddComponent<Initializer>([this](engine::GameObject*) {
+                    BuildApplication();
+                });
             app::BuildLevelScene(options);
         });
         if (launch == Launch::AfterStartUp) {
@@ -99,7 +102,8 @@ protected:
         host->Rt().LoadSceneNow(3);
         host->Step(2);
     }
-    void Start(const char* positions = SQUARE_POSITIONS, const char* pieces = SQUARE_PIECES, Launch launch = Launch::AfterStartUp) {
+    void Start(const char* positions = SQUARE_POSITIONS, const char* pieces = SQUARE_PIECES,
+               Launch launch = Launch::AfterStartUp) {
         Start(GameLevel{positions, pieces}, launch);
     }
 
@@ -155,7 +159,8 @@ protected:
         host->Step();
     }
     bool Settle(Piece& p) {
-        return host->StepUntil([&] { return p.status == Piece::Status::OnBoard || p.status == Piece::Status::OnBottom; });
+        return host->StepUntil(
+            [&] { return p.status == Piece::Status::OnBoard || p.status == Piece::Status::OnBottom; });
     }
     void Land(Piece& p, vec2 slot) {
         DragAnchorTo(p, SlotWorld(slot));

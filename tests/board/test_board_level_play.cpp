@@ -61,13 +61,12 @@ TEST_P(LevelPlayCompletion, UnlocksWaitsReturnsToLevelSelectionAndOpensThePopupW
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Completions, LevelPlayCompletion,
-    testing::Values(CompletionCase{"first_time", 1, 1, 0, 2, 2, true, true, 0},
-                    CompletionCase{"last_level_first_time", 60, 60, 0, 61, 60, true, true, 0},
-                    CompletionCase{"again_without_charge", 1, 5, 0, 5, 2, false, false, 0},
-                    CompletionCase{"again_with_a_charge", 1, 5, 2, 5, 2, true, false, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Completions, LevelPlayCompletion,
+                         testing::Values(CompletionCase{"first_time", 1, 1, 0, 2, 2, true, true, 0},
+                                         CompletionCase{"last_level_first_time", 60, 60, 0, 61, 60, true, true, 0},
+                                         CompletionCase{"again_without_charge", 1, 5, 0, 5, 2, false, false, 0},
+                                         CompletionCase{"again_with_a_charge", 1, 5, 2, 5, 2, true, false, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelPlay, ASolvedBoardFadesItsCellsAndTakesNoMoreTouches) {
     Start();
@@ -94,8 +93,9 @@ TEST_F(LevelPlay, TheReturnWaitsPointSevenPlusPointZeroThreePerCell) {
     for (int c = 0; c < 5; ++c)
         for (int r = 0; r < 4; ++r) positions += std::to_string(c) + "," + std::to_string(r) + "|";
     std::string pieces;
-    for (int c = 0; c < 5; ++c) pieces += std::to_string(c) + ",0-" + std::to_string(c) + ",1-" + std::to_string(c) + ",2-" +
-                                          std::to_string(c) + ",3-" + std::to_string(3 * c + 1) + ",1|";
+    for (int c = 0; c < 5; ++c)
+        pieces += std::to_string(c) + ",0-" + std::to_string(c) + ",1-" + std::to_string(c) + ",2-" +
+                  std::to_string(c) + ",3-" + std::to_string(3 * c + 1) + ",1|";
     Start(positions.c_str(), pieces.c_str());
     for (int c = 0; c < 4; ++c) Land(P(static_cast<size_t>(c)), {c, 0});
     DragAnchorTo(P(4), SlotWorld({4, 0}));
@@ -196,7 +196,8 @@ TEST_F(LevelPlay, TheTutorialMovesFromTheFirstFingerToTheSecondWithEachLanding) 
     EXPECT_TRUE(finger2->ActiveSelf());
     ASSERT_EQ(Board().hintPieces.size(), 2u);
     EXPECT_EQ(Board().hintPieces[1]->id, 1);
-    EXPECT_NE(Board().hintPieces[1]->tiles[0]->image->sprite, boardart::PlainPieceCell()) << "coloured in the frame it appears";
+    EXPECT_NE(Board().hintPieces[1]->tiles[0]->image->sprite, boardart::PlainPieceCell())
+        << "coloured in the frame it appears";
     EXPECT_EQ(Game().HintsCount(), 3);
     Land(P(1), {1, 0});
     EXPECT_FALSE(finger2->ActiveSelf());

@@ -49,13 +49,15 @@ TEST_P(LandingThreshold, OnlyStrictlyCloserThanPointFourLands) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Distances, LandingThreshold,
-                         testing::Values(ThresholdCase{"on_the_slot", 0.0f, true}, ThresholdCase{"just_inside", 0.39f, true},
+                         testing::Values(ThresholdCase{"on_the_slot", 0.0f, true},
+                                         ThresholdCase{"just_inside", 0.39f, true},
                                          ThresholdCase{"on_the_threshold", 0.4f, false},
                                          ThresholdCase{"outside", 0.41f, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Landing, CoveredSlotsAreSkippedAndTiesGoToTheEarlierSlot) {
-    std::vector<SlotView> slots = {{{0, 0}, {0.2f, 0, 0}, false}, {{1, 0}, {-0.2f, 0, 0}, false}, {{2, 0}, {0, 0.1f, 0}, true}};
+    std::vector<SlotView> slots = {
+        {{0, 0}, {0.2f, 0, 0}, false}, {{1, 0}, {-0.2f, 0, 0}, false}, {{2, 0}, {0, 0.1f, 0}, true}};
     // The covered slot is the nearest but taken; the other two are equally near: the first added wins.
     EXPECT_EQ(boardrules::NearestFreeSlot(slots, {0, 0, 0}), 0u);
     std::swap(slots[0], slots[1]);
@@ -102,7 +104,8 @@ TEST_P(LandingTranslation, TheShapeKeepsItsFormOnTheOffsetGrid) {
     for (int col = 0; col < 8; ++col)
         for (int row = 0; row < 5; ++row) cells.push_back({col, row});
     const std::vector<SlotView> slots = Board(cells);
-    const auto result = boardrules::FindMatch(slots, World(c.target), c.piece.front(), hexgrid::OffsetsFromAnchor(c.piece));
+    const auto result =
+        boardrules::FindMatch(slots, World(c.target), c.piece.front(), hexgrid::OffsetsFromAnchor(c.piece));
     ASSERT_TRUE(result.Full);
     std::vector<vec2> covered;
     for (size_t i : result.Matches) covered.push_back(slots[i].Position);
@@ -116,9 +119,13 @@ INSTANTIATE_TEST_SUITE_P(
         TranslationCase{"same_place", {{2, 3}, {3, 3}, {3, 2}}, {2, 3}, {{2, 3}, {3, 3}, {3, 2}}},
         TranslationCase{"even_shift_keeps_offsets", {{2, 3}, {3, 3}, {3, 2}}, {4, 1}, {{4, 1}, {5, 1}, {5, 0}}},
         TranslationCase{"even_shift_left", {{2, 3}, {3, 3}, {3, 2}}, {0, 2}, {{0, 2}, {1, 2}, {1, 1}}},
-        TranslationCase{"odd_shift_to_odd_column_moves_odd_offsets_up", {{2, 3}, {3, 3}, {3, 2}}, {5, 1}, {{5, 1}, {6, 2}, {6, 1}}},
+        TranslationCase{
+            "odd_shift_to_odd_column_moves_odd_offsets_up", {{2, 3}, {3, 3}, {3, 2}}, {5, 1}, {{5, 1}, {6, 2}, {6, 1}}},
         TranslationCase{"odd_shift_left_to_odd_column", {{2, 3}, {3, 3}, {3, 2}}, {1, 2}, {{1, 2}, {2, 3}, {2, 2}}},
-        TranslationCase{"odd_shift_to_even_column_moves_odd_offsets_down", {{3, 3}, {4, 2}, {4, 3}}, {2, 3}, {{2, 3}, {3, 1}, {3, 2}}},
+        TranslationCase{"odd_shift_to_even_column_moves_odd_offsets_down",
+                        {{3, 3}, {4, 2}, {4, 3}},
+                        {2, 3},
+                        {{2, 3}, {3, 1}, {3, 2}}},
         TranslationCase{"odd_shift_right_to_even_column", {{3, 3}, {4, 2}, {4, 3}}, {6, 2}, {{6, 2}, {7, 0}, {7, 1}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -174,9 +181,9 @@ TEST(Hints, Compare2ListToleratesRoundingOnly) {
 // A board with two vertical dominoes of the same shape (A, B), an L-tromino C, and a decoy D shaped like C.
 struct HintBoard : testing::Test {
     std::vector<PieceView> pieces = {
-        MakePiece(0, {{0, 0}, {0, 1}}),          // A
-        MakePiece(1, {{2, 0}, {2, 1}}),          // B, same shape as A
-        MakePiece(2, {{4, 0}, {4, 1}, {5, 0}}),  // C
+        MakePiece(0, {{0, 0}, {0, 1}}),                // A
+        MakePiece(1, {{2, 0}, {2, 1}}),                // B, same shape as A
+        MakePiece(2, {{4, 0}, {4, 1}, {5, 0}}),        // C
         MakePiece(3, {{6, 0}, {6, 1}, {7, 0}}, true),  // D, decoy shaped like C
     };
 };
@@ -257,10 +264,12 @@ TEST(CellEdges, OnlyEdgesFacingOtherPiecesAreOuter) {
     EXPECT_EQ(boardrules::OuterEdges(vertical, 1), boardrules::ALL_EDGES & ~EdgeBit(E::Bottom));
     // Even column 2: (3, 1) is its upper right neighbour, (3, 0) its lower right.
     const std::vector<vec2> evenSide = {{2, 1}, {3, 1}, {3, 0}};
-    EXPECT_EQ(boardrules::OuterEdges(evenSide, 0), boardrules::ALL_EDGES & ~EdgeBit(E::UpperRight) & ~EdgeBit(E::LowerRight));
+    EXPECT_EQ(boardrules::OuterEdges(evenSide, 0),
+              boardrules::ALL_EDGES & ~EdgeBit(E::UpperRight) & ~EdgeBit(E::LowerRight));
     // Odd column 3: (2, 2) is upper left of (3, 1), (2, 1) lower left.
     const std::vector<vec2> oddSide = {{3, 1}, {2, 2}, {2, 1}};
-    EXPECT_EQ(boardrules::OuterEdges(oddSide, 0), boardrules::ALL_EDGES & ~EdgeBit(E::UpperLeft) & ~EdgeBit(E::LowerLeft));
+    EXPECT_EQ(boardrules::OuterEdges(oddSide, 0),
+              boardrules::ALL_EDGES & ~EdgeBit(E::UpperLeft) & ~EdgeBit(E::LowerLeft));
     for (vec2 cell : {vec2{2, 1}, vec2{3, 1}})
         for (vec2 across : boardrules::CellsAcrossEdges(cell)) EXPECT_TRUE(hexgrid::AreNeighbours(cell, across));
 }

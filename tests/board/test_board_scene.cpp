@@ -40,7 +40,8 @@ TEST_F(LevelScene, AStoneWidensTheBoardButTakesNoPiece) {
     EXPECT_EQ(Board().slots.size(), 2u);
     EXPECT_EQ(Board().slots.Find({1, 0}), nullptr);
     size_t stones = 0;
-    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children()) stones += child->Name() == "Stone";
+    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children())
+        stones += child->Name() == "Stone";
     EXPECT_EQ(stones, 1u);
     // Width: the stone's centre (105) plus the nearest cell's (42).
     EXPECT_FLOAT_EQ(Board().gameObject().size.x, 147.0f);
@@ -81,7 +82,8 @@ TEST_P(LevelSceneRelease, LandsOnlyCloserThanPointFourToAFreeSlot) {
         EXPECT_TRUE(domino.shadows->ActiveSelf());
     }
     // Highlights are gone once the piece is let go.
-    for (const auto& marker : Board().gameObject().FindChild("Highlights")->Children()) EXPECT_FALSE(marker->ActiveSelf());
+    for (const auto& marker : Board().gameObject().FindChild("Highlights")->Children())
+        EXPECT_FALSE(marker->ActiveSelf());
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, LevelSceneRelease,
@@ -144,7 +146,8 @@ TEST_F(LevelScene, ReplaySendsBoardPiecesHomeButNotOneInFlight) {
     MainController::instance()->Replay();
     EXPECT_FALSE(Slot({0, 0}).hasCover);
     EXPECT_EQ(P(0).status, Piece::Status::OnTween);
-    ASSERT_TRUE(host->StepUntil([&] { return P(0).status == Piece::Status::OnBottom && P(1).status == Piece::Status::OnBoard; }));
+    ASSERT_TRUE(host->StepUntil(
+        [&] { return P(0).status == Piece::Status::OnBottom && P(1).status == Piece::Status::OnBoard; }));
     EXPECT_TRUE(Slot({1, 0}).hasCover);
     EXPECT_NEAR(glm::length(Anchor(P(0)) - P(0).bottomBackground->gameObject().WorldPosition()), 0.0f, 1e-4f);
     EXPECT_EQ(P(2).status, Piece::Status::OnBottom);
@@ -177,7 +180,8 @@ TEST_F(LevelScene, EachMoveOfAPiecePlaysItsSound) {
     Land(P(0), {0, 0});
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Select", "OnBoard"}));
     DragAnchorTo(P(1), SlotWorld({0, 0}) + vec3{0, -3, 0});
-    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Select"})) << "the miss sounds when the piece is home, not before";
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Select"}))
+        << "the miss sounds when the piece is home, not before";
     ASSERT_TRUE(Settle(P(1)));
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"OnBottom"}));
     // A replay sounds once for all pieces, and their flights home are silent.
@@ -213,7 +217,8 @@ TEST_P(LevelSceneMalformed, StopsWhereTheFaultIsAndLogsTheRecordAndEntry) {
     const MalformedCase& c = GetParam();
     Start(c.positions, c.pieces);
     size_t backings = 0;
-    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children()) backings += child->Name() == "SlotBacking";
+    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children())
+        backings += child->Name() == "SlotBacking";
     EXPECT_EQ(backings, c.backings);
     EXPECT_EQ(Board().slots.size(), c.slots);
     EXPECT_EQ(Board().pieces.size(), c.pieceCount);
@@ -222,13 +227,14 @@ TEST_P(LevelSceneMalformed, StopsWhereTheFaultIsAndLogsTheRecordAndEntry) {
     host->Step(3);  // and the scene keeps running
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, LevelSceneMalformed,
-    testing::Values(MalformedCase{"bad_number", "0,0|0,x|1,0|", "0,0-2,1|", 1, 0, 0, "'0,x'"},
-                    MalformedCase{"too_few_fields", "0,0|0,1|7|", "0,0-2,1|", 2, 0, 0, "'7'"},
-                    MalformedCase{"repeated_slot", "0,0|0,1|0,0|1,0|", "0,0-2,1|", 4, 2, 0, "'0,0'"},
-                    MalformedCase{"piece_without_cell", SQUARE_POSITIONS, "0,0-0,1-2,1|4,2|1,0-1,1-6,1|", 4, 4, 1, "'4,2'"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Records, LevelSceneMalformed,
+                         testing::Values(MalformedCase{"bad_number", "0,0|0,x|1,0|", "0,0-2,1|", 1, 0, 0, "'0,x'"},
+                                         MalformedCase{"too_few_fields", "0,0|0,1|7|", "0,0-2,1|", 2, 0, 0, "'7'"},
+                                         MalformedCase{"repeated_slot", "0,0|0,1|0,0|1,0|", "0,0-2,1|", 4, 2, 0,
+                                                       "'0,0'"},
+                                         MalformedCase{"piece_without_cell", SQUARE_POSITIONS,
+                                                       "0,0-0,1-2,1|4,2|1,0-1,1-6,1|", 4, 4, 1, "'4,2'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelScene, TheScreenShowsTheBoardAndColouredPieces) {
     Start();
@@ -244,7 +250,8 @@ TEST_F(LevelScene, TheScreenShowsTheBoardAndColouredPieces) {
     };
     const engine::Color slot = at(SlotWorld({0, 0}));
     const engine::Color background = at({-3.2f, 0.0f, 0.0f});
-    EXPECT_GT(slot.r + slot.g + slot.b, background.r + background.g + background.b) << "slots are lighter than the backdrop";
+    EXPECT_GT(slot.r + slot.g + slot.b, background.r + background.g + background.b)
+        << "slots are lighter than the backdrop";
     // Piece 0 is sunflower yellow.
     const engine::Color piece = at(Anchor(P(0)));
     EXPECT_GT(piece.r, 0.7f);

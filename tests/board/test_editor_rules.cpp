@@ -76,7 +76,8 @@ TEST(EditorRules, FreshCellsLeaveOutWhatIsAlreadyUsed) {
 }
 
 TEST(EditorRules, TextsAreInTheFormTheBoardReads) {
-    EXPECT_EQ(editorrules::PositionsText(std::vector<vec2>{{0, 0}, {1, 0}}, std::vector<vec2>{{2, 0}}), "0,0|1,0|2,0,2|");
+    EXPECT_EQ(editorrules::PositionsText(std::vector<vec2>{{0, 0}, {1, 0}}, std::vector<vec2>{{2, 0}}),
+              "0,0|1,0|2,0,2|");
     EXPECT_EQ(editorrules::PieceText(std::vector<vec2>{{10, 2}, {10, 3}}, {5, 1}, false), "10,2-10,3-5,1|");
     EXPECT_EQ(editorrules::PieceText(std::vector<vec2>{{0, 1}}, {12, 6}, true), "0,1-12,6-r|");
     const std::vector<std::vector<vec2>> groups{{{1, 0}, {0, 1}, {0, 0}}, {{1, 1}}};
@@ -88,12 +89,14 @@ TEST(EditorRules, ACutWrittenByTheEditorMeetsTheRecordInvariants) {
     // An awkward cut: cells picked in any order, a stone on the board, a decoy over used cells.
     const std::vector<vec2> slots{{0, 0}, {0, 1}, {1, 0}, {1, 1}, {2, 0}, {2, 1}};
     const std::vector<std::vector<vec2>> groups{{{2, 1}, {1, 1}, {0, 1}}, {{2, 0}, {0, 0}, {1, 0}}};
-    const levelformat::GameLevelData record{editorrules::PositionsText(slots, std::vector<vec2>{{3, 0}}),
-                                            editorrules::GroupsText(groups) + editorrules::DecoyText(std::vector<vec2>{{1, 1}, {1, 0}})};
+    const levelformat::GameLevelData record{
+        editorrules::PositionsText(slots, std::vector<vec2>{{3, 0}}),
+        editorrules::GroupsText(groups) + editorrules::DecoyText(std::vector<vec2>{{1, 1}, {1, 0}})};
     const levelrules::LevelReport report = levelrules::CheckLevel(2, 5, record);
-    for (levelrules::Rule rule : {levelrules::Rule::Malformed, levelrules::Rule::NumberFormat, levelrules::Rule::EditorForm,
-                                  levelrules::Rule::AnchorPlacement, levelrules::Rule::CellOrder,
-                                  levelrules::Rule::CoverMismatch, levelrules::Rule::DecoyOffBoard})
+    for (levelrules::Rule rule :
+         {levelrules::Rule::Malformed, levelrules::Rule::NumberFormat, levelrules::Rule::EditorForm,
+          levelrules::Rule::AnchorPlacement, levelrules::Rule::CellOrder, levelrules::Rule::CoverMismatch,
+          levelrules::Rule::DecoyOffBoard})
         EXPECT_FALSE(report.Has(rule)) << levelrules::RuleName(rule) << ": " << editorrules::Verdict(report);
     EXPECT_EQ(report.Stones, 1);
     EXPECT_EQ(report.Decoys, 1);
@@ -120,10 +123,12 @@ TEST(EditorRules, PiecesCoverTheBoardOnlyExactlyOnce) {
 }
 
 TEST(EditorRules, VerdictNamesTheFiguresOrTheFaults) {
-    const std::string ready = editorrules::Verdict(levelrules::CheckLevel(2, 5, {"0,0|0,1|1,0|1,1|", "0,0-0,1-1,0-0,0|1,1-6,0|"}));
+    const std::string ready =
+        editorrules::Verdict(levelrules::CheckLevel(2, 5, {"0,0|0,1|1,0|1,1|", "0,0-0,1-1,0-0,0|1,1-6,0|"}));
     EXPECT_EQ(ready.rfind("Ready: 4 slots, 2 pieces, 1 solution", 0), 0u) << ready;
     EXPECT_NE(ready.find("tray spaced"), std::string::npos) << ready;
-    const std::string twice = editorrules::Verdict(levelrules::CheckLevel(2, 5, {"0,0|0,1|1,0|1,1|", "0,0-0,1-1,0-0,0|0,0-6,0|"}));
+    const std::string twice =
+        editorrules::Verdict(levelrules::CheckLevel(2, 5, {"0,0|0,1|1,0|1,1|", "0,0-0,1-1,0-0,0|0,0-6,0|"}));
     EXPECT_EQ(twice.rfind("Not ready (2 problems): ", 0), 0u) << twice;
     EXPECT_NE(twice.find("slot (0,0) is covered by more than one piece"), std::string::npos) << twice;
     EXPECT_NE(twice.find("slot (1,1) is covered by no piece"), std::string::npos) << twice;
@@ -132,8 +137,9 @@ TEST(EditorRules, VerdictNamesTheFiguresOrTheFaults) {
 class EditorStore : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hexfit-editor-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                           "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() /
+              ("hexfit-editor-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

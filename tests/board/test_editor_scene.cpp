@@ -34,8 +34,9 @@ namespace fs = std::filesystem;
 class Editor : public testing::Test {
 protected:
     void SetUp() override {
-        levelsDir = fs::temp_directory_path() /
-                    ("hexfit-editor-scene-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+        levelsDir =
+            fs::temp_directory_path() /
+            ("hexfit-editor-scene-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(levelsDir);
         // A small window: these tests look at objects, not pixels, and software drawing is most of their time.
         host = std::make_unique<engine::HeadlessHost>("", 180, 320);
@@ -102,7 +103,8 @@ TEST_F(Editor, StartsFromTheStoredWorldAndLevelWithEverythingDisabled) {
     EXPECT_EQ(Input("RowsInput").GetText(), "5");
     EXPECT_EQ(Input("ColumnsInput").GetText(), "6");
     EXPECT_EQ(C().loadLevelText->GetText(), "Load");
-    for (const char* name : {"MapButton", "PiecesButton", "ApplyButton"}) EXPECT_FALSE(Button(name).Interactable()) << name;
+    for (const char* name : {"MapButton", "PiecesButton", "ApplyButton"})
+        EXPECT_FALSE(Button(name).Interactable()) << name;
     Type("LevelInput", "8");
     EXPECT_EQ(C().loadLevelText->GetText(), "Add");
 
@@ -408,7 +410,8 @@ TEST_F(Editor, AnAuthoredLevelPassesTheLevelToolsCheck) {
     EXPECT_EQ(Record(2, 5)->pieces, "0,0-0,1-1,2|1,0-1,1-2,0-6,2|0,0-1,0-11,2-r|");
 
     Press("ApplyButton");
-    EXPECT_EQ(C().Status().find("World_2/Level_5.asset - Ready: 5 slots, 3 pieces (1 decoy), 1 solution"), 0u) << C().Status();
+    EXPECT_EQ(C().Status().find("World_2/Level_5.asset - Ready: 5 slots, 3 pieces (1 decoy), 1 solution"), 0u)
+        << C().Status();
 
     levelrules::CollectionOptions partial;
     partial.RequireComplete = false;

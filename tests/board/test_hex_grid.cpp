@@ -43,8 +43,7 @@ TEST(HexGridTest, MatchPositionsTranslateTheShape) {
         {{2, 3}, {{2, 3}, {3, 3}, {3, 2}}},  // no move
         {{5, 1}, {{5, 1}, {6, 2}, {6, 1}}},  // odd move onto an odd column: odd offsets go up
         {{4, 1}, {{4, 1}, {5, 1}, {5, 0}}},  // even move keeps every offset
-        {{0, 0}, {{0, 0}, {1, 0}, {1, -1}}},
-        {{1, 0}, {{1, 0}, {2, 1}, {2, 0}}},  // negative odd move
+        {{0, 0}, {{0, 0}, {1, 0}, {1, -1}}}, {{1, 0}, {{1, 0}, {2, 1}, {2, 0}}},  // negative odd move
     };
     for (const Case& c : cases) {
         EXPECT_EQ(hexgrid::GetMatchPositions({2, 3}, offsets, c.target), c.expected)
@@ -55,12 +54,9 @@ TEST(HexGridTest, MatchPositionsTranslateTheShape) {
 TEST(HexGridTest, OddMoveShiftsOnlyOddOffsetColumns) {
     // Offsets in columns 0..3 from an even anchor: an odd move to an odd column lifts columns 1 and 3.
     const std::vector<vec2> offsets{{0, 0}, {1, 0}, {2, 0}, {3, 0}};
-    EXPECT_EQ(hexgrid::GetMatchPositions({0, 0}, offsets, {1, 5}),
-              (std::vector<vec2>{{1, 5}, {2, 6}, {3, 5}, {4, 6}}));
-    EXPECT_EQ(hexgrid::GetMatchPositions({1, 0}, offsets, {2, 5}),
-              (std::vector<vec2>{{2, 5}, {3, 4}, {4, 5}, {5, 4}}));
-    EXPECT_EQ(hexgrid::GetMatchPositions({0, 0}, offsets, {3, 5}),
-              (std::vector<vec2>{{3, 5}, {4, 6}, {5, 5}, {6, 6}}));
+    EXPECT_EQ(hexgrid::GetMatchPositions({0, 0}, offsets, {1, 5}), (std::vector<vec2>{{1, 5}, {2, 6}, {3, 5}, {4, 6}}));
+    EXPECT_EQ(hexgrid::GetMatchPositions({1, 0}, offsets, {2, 5}), (std::vector<vec2>{{2, 5}, {3, 4}, {4, 5}, {5, 4}}));
+    EXPECT_EQ(hexgrid::GetMatchPositions({0, 0}, offsets, {3, 5}), (std::vector<vec2>{{3, 5}, {4, 6}, {5, 5}, {6, 6}}));
 }
 
 TEST(HexGridTest, TranslationKeepsTheShapeOnScreen) {

@@ -139,10 +139,8 @@ TEST(LevelFormatTest, PieceFaultsKeepThePiecesBeforeThem) {
     };
     const Case cases[] = {
         {"0,0-1,1|4,2|", ParseErrorKind::PieceWithoutCell, 1},  // a single item is only a tray cell
-        {"0,0-1,1|4,2-r|", ParseErrorKind::PieceWithoutCell, 1},
-        {"0,0-1,1|r|", ParseErrorKind::PieceWithoutCell, 1},
-        {"0,0-1,1|---|", ParseErrorKind::PieceWithoutCell, 1},
-        {"0,0-1,1|1,a-2,2|", ParseErrorKind::BadNumber, 1},
+        {"0,0-1,1|4,2-r|", ParseErrorKind::PieceWithoutCell, 1}, {"0,0-1,1|r|", ParseErrorKind::PieceWithoutCell, 1},
+        {"0,0-1,1|---|", ParseErrorKind::PieceWithoutCell, 1},   {"0,0-1,1|1,a-2,2|", ParseErrorKind::BadNumber, 1},
         {"0,0-1,1|1-2,2|", ParseErrorKind::TooFewFields, 1},
     };
     for (const Case& c : cases) {
@@ -164,7 +162,8 @@ TEST(LevelFormatTest, WritersUseTheEditorForm) {
 TEST(LevelFormatTest, ResourcePathOfARecord) {
     EXPECT_EQ(levelformat::LevelResourcePath(1, 1), "Levels/World_1/Level_1");
     EXPECT_EQ(levelformat::LevelResourcePath(4, 60), "Levels/World_4/Level_60");
-    EXPECT_EQ(levelformat::LevelFilePath("assets", 2, 10), std::filesystem::path("assets/Levels/World_2/Level_10.asset"));
+    EXPECT_EQ(levelformat::LevelFilePath("assets", 2, 10),
+              std::filesystem::path("assets/Levels/World_2/Level_10.asset"));
 }
 
 TEST(LevelFormatTest, RecordJson) {

@@ -18,7 +18,8 @@ const GameLevelData GOOD{"0,0|0,1|1,0|1,1|", "0,1-1,0-1,1-2,1|0,0-6,1|"};
 
 std::string Describe(const levelrules::LevelReport& report) {
     std::string text;
-    for (const auto& v : report.Violations) text += "\n  [" + std::string(levelrules::RuleName(v.Kind)) + "] " + v.Message;
+    for (const auto& v : report.Violations)
+        text += "\n  [" + std::string(levelrules::RuleName(v.Kind)) + "] " + v.Message;
     return text.empty() ? " (no violations)" : text;
 }
 
@@ -59,19 +60,34 @@ TEST(LevelRulesTest, EachBrokenRuleIsCaught) {
         {"piece on a stone", 2, 5, {"0,0|0,1|1,0|1,1|2,0,2|", "0,1-1,0-1,1-2,1|0,0-6,1|2,0-9,1|"}, Rule::CoverMismatch},
         {"unsolvable", 2, 5, {GOOD.positions, "0,1-1,0-1,1-2,1|"}, Rule::Unsolvable},
         {"decoy off the board", 2, 5, {GOOD.positions, "0,1-1,0-1,1-2,1|0,0-6,1|5,5-6,5-10,1-r|"}, Rule::DecoyOffBoard},
-        {"seven-cell piece", 2, 5, {"0,0|0,1|0,2|0,3|0,4|0,5|0,6|", "0,0-0,1-0,2-0,3-0,4-0,5-0,6-3,0|"}, Rule::PieceSize},
+        {"seven-cell piece",
+         2,
+         5,
+         {"0,0|0,1|0,2|0,3|0,4|0,5|0,6|", "0,0-0,1-0,2-0,3-0,4-0,5-0,6-3,0|"},
+         Rule::PieceSize},
         {"two singles", 2, 5, {"0,0|0,2|", "0,0-1,1|0,2-5,1|"}, Rule::ManySingles},
         {"two solutions", 2, 5, {"0,0|0,1|0,2|0,3|", "0,0-0,1-0,2-2,1|0,3-6,1|"}, Rule::NotUnique},
-        {"tutorial of three pieces", 1, 1, {"0,0|0,1|0,3|0,4|0,6|0,7|", "0,0-0,1-1,1|0,3-0,4-5,1|0,6-0,7-9,1|"}, Rule::TutorialPieces},
-        {"opening level of five pieces", 1, 3,
+        {"tutorial of three pieces",
+         1,
+         1,
+         {"0,0|0,1|0,3|0,4|0,6|0,7|", "0,0-0,1-1,1|0,3-0,4-5,1|0,6-0,7-9,1|"},
+         Rule::TutorialPieces},
+        {"opening level of five pieces",
+         1,
+         3,
          {"0,0|0,1|2,0|2,1|4,0|4,1|6,0|6,1|8,0|8,1|", "0,0-0,1-0,0|2,0-2,1-2,0|4,0-4,1-4,0|6,0-6,1-6,0|8,0-8,1-8,0|"},
          Rule::EarlyLevelSize},
         {"small closing level", 4, 55, GOOD, Rule::FinalLevelSize},
-        {"eleven columns", 2, 5,
+        {"eleven columns",
+         2,
+         5,
          {"0,0|1,0|2,0|3,0|4,0|5,0|6,0|7,0|8,0|9,0|10,0|",
           "0,0-1,0-0,0|2,0-3,0-4,0|4,0-5,0-8,0|6,0-7,0-12,0|8,0-9,0-0,3|10,0-4,3|"},
          Rule::BoardTooWide},
-        {"nine rows", 2, 5, {"0,0|0,1|0,2|0,3|0,4|0,5|0,6|0,7|0,8|", "0,0-0,1-0,2-0,0|0,3-0,4-0,5-2,0|0,6-0,7-0,8-4,0|"},
+        {"nine rows",
+         2,
+         5,
+         {"0,0|0,1|0,2|0,3|0,4|0,5|0,6|0,7|0,8|", "0,0-0,1-0,2-0,0|0,3-0,4-0,5-2,0|0,6-0,7-0,8-4,0|"},
          Rule::BoardTooTall},
         {"tray cell off the grid", 2, 5, {GOOD.positions, "0,1-1,0-1,1-2,1|0,0-17,1|"}, Rule::TrayOutside},
         {"tray row off the grid", 2, 5, {GOOD.positions, "0,1-1,0-1,1-2,7|0,0-6,1|"}, Rule::TrayOutside},
@@ -80,8 +96,8 @@ TEST(LevelRulesTest, EachBrokenRuleIsCaught) {
     };
     for (const Case& c : cases) {
         const auto report = levelrules::CheckLevel(c.world, c.level, c.record);
-        EXPECT_TRUE(report.Has(c.expected)) << c.name << ": expected [" << levelrules::RuleName(c.expected) << "], got"
-                                            << Describe(report);
+        EXPECT_TRUE(report.Has(c.expected))
+            << c.name << ": expected [" << levelrules::RuleName(c.expected) << "], got" << Describe(report);
     }
 }
 
@@ -116,11 +132,13 @@ TEST(LevelRulesTest, TrayLayoutGivesUpWhenThePiecesCannotFit) {
 }
 
 TEST(LevelRulesTest, BoardKeyIgnoresWhereTheBoardSits) {
-    const auto key = [](const char* positions) { return levelrules::BoardKey(levelformat::ParsePositions(positions).Cells); };
+    const auto key = [](const char* positions) {
+        return levelrules::BoardKey(levelformat::ParsePositions(positions).Cells);
+    };
     // The same bent shape moved by one (odd) and two (even) columns.
     EXPECT_EQ(key("0,0|0,1|1,0|"), key("1,0|1,1|2,1|"));
     EXPECT_EQ(key("0,0|0,1|1,0|"), key("2,3|2,4|3,3|"));
-    EXPECT_NE(key("0,0|0,1|1,0|"), key("0,0|0,1|1,1|"));   // another shape
+    EXPECT_NE(key("0,0|0,1|1,0|"), key("0,0|0,1|1,1|"));    // another shape
     EXPECT_NE(key("0,0|0,1|1,0|"), key("0,0|0,1|1,0,2|"));  // a stone is not a slot
 }
 
@@ -144,7 +162,8 @@ TEST(LevelRulesTest, CollectionRules) {
     const GameLevelData moved{"2,3|2,4|3,3|3,4|", "2,4-3,3-3,4-2,1|2,3-6,1|"};  // GOOD moved two columns
     const GameLevelData threePieces{"0,0|0,1|0,3|0,4|0,6|0,7|", "0,0-0,1-1,1|0,3-0,4-5,1|0,6-0,7-9,1|"};
 
-    std::vector<levelrules::CollectionEntry> partial{{2, 1, GOOD, "", ""}, {2, 2, moved, "", ""}, {5, 1, GOOD, "", "x"}};
+    std::vector<levelrules::CollectionEntry> partial{
+        {2, 1, GOOD, "", ""}, {2, 2, moved, "", ""}, {5, 1, GOOD, "", "x"}};
     levelrules::CollectionOptions loose;
     loose.RequireComplete = false;
     const auto partialReport = levelrules::CheckCollection(partial, loose);

@@ -52,7 +52,8 @@ TEST_F(AudioTest, ClipsLoadWithTheirLengths) {
     EXPECT_NEAR(music->Length(), 64.0, 0.1);
     EXPECT_EQ(host.Rt().Audio().LoadResource("sounds/no_such_sound", AudioClip::Kind::Decoded), nullptr);
     EXPECT_EQ(host.Rt().Audio().LoadResource("/etc/hostname", AudioClip::Kind::Decoded), nullptr);
-    EXPECT_EQ(host.Rt().Audio().LoadClip(std::string(HEXFIT_SOURCE_DIR) + "/CMakeLists.txt", AudioClip::Kind::Decoded), nullptr)
+    EXPECT_EQ(host.Rt().Audio().LoadClip(std::string(HEXFIT_SOURCE_DIR) + "/CMakeLists.txt", AudioClip::Kind::Decoded),
+              nullptr)
         << "a file that is no sound is refused, not played as noise";
 }
 

@@ -94,8 +94,8 @@ TEST(LifeCycle, OrderAcrossFramesActivationAndDestroy) {
     GameObject::Destroy(&o);
     EXPECT_FALSE(o.IsDestroyed() == false);
     host.Step();
-    const std::vector<std::string> expected = {"r:Start", "r:Update", "r:Update", "r:OnDisable", "r:OnEnable",
-                                               "r:OnDisable", "r:OnDestroy"};
+    const std::vector<std::string> expected = {"r:Start",    "r:Update",    "r:Update",   "r:OnDisable",
+                                               "r:OnEnable", "r:OnDisable", "r:OnDestroy"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(host.Find("o"), nullptr);
 }

@@ -68,15 +68,14 @@ TEST_P(CloudConflictRule, DecidesWhichCopyWins) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CloudConflictRule,
-    ::testing::Values(
-        ConflictCase{"HigherCloudScoreWinsWithFewerLevels", 120, 1, 0, 100, 50, 9000, 0, true},
-        ConflictCase{"MoreCloudLevelsWinWithLowerScore", 50, 13, 0, 100, 12, 9000, 0, true},
-        ConflictCase{"EqualScoresMoreThanAMinuteMorePlay", 100, 10, 4000, 100, 12, 3900, 0, true},
-        ConflictCase{"EqualScoresLessThanAMinuteMorePlay", 100, 10, 4000, 100, 12, 3950, 0, false},
-        ConflictCase{"ExactlyAMinuteMoreIsNotEnough", 100, 12, 4060, 100, 12, 4000, 0, false},
-        ConflictCase{"EmptyCloudCopyNeverWins", 0, 0, 0, 0, 0, 0, 0, false},
-        ConflictCase{"LevelsArgumentReplacesTheGameCount", 100, 10, 0, 100, 20, 0, 5, true},
-        ConflictCase{"ZeroLevelsArgumentAsksTheGame", 100, 10, 0, 100, 20, 0, 0, false}),
+    ::testing::Values(ConflictCase{"HigherCloudScoreWinsWithFewerLevels", 120, 1, 0, 100, 50, 9000, 0, true},
+                      ConflictCase{"MoreCloudLevelsWinWithLowerScore", 50, 13, 0, 100, 12, 9000, 0, true},
+                      ConflictCase{"EqualScoresMoreThanAMinuteMorePlay", 100, 10, 4000, 100, 12, 3900, 0, true},
+                      ConflictCase{"EqualScoresLessThanAMinuteMorePlay", 100, 10, 4000, 100, 12, 3950, 0, false},
+                      ConflictCase{"ExactlyAMinuteMoreIsNotEnough", 100, 12, 4060, 100, 12, 4000, 0, false},
+                      ConflictCase{"EmptyCloudCopyNeverWins", 0, 0, 0, 0, 0, 0, 0, false},
+                      ConflictCase{"LevelsArgumentReplacesTheGameCount", 100, 10, 0, 100, 20, 0, 5, true},
+                      ConflictCase{"ZeroLevelsArgumentAsksTheGame", 100, 10, 0, 100, 20, 0, 0, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CloudConflictRuleLog, WritesEachComparison) {

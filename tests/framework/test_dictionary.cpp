@@ -94,18 +94,10 @@ TEST(DictionaryGetters, GetInt) {
 
 TEST(DictionaryGetters, GetBool) {
     const std::vector<GetterCase<bool>> cases = {
-        {"", true, true, ""},
-        {"null", true, true, NULL_LOG},
-        {"1", false, true, ""},
-        {"0", true, false, ""},
-        {"2", true, false, ""},
-        {"-1", true, false, ""},
-        {"1.0", false, true, ""},
-        {"\"True\"", false, true, ""},
-        {"\" fAlSe \"", true, false, ""},
-        {"true", false, true, ""},
-        {"false", true, false, ""},
-        {"\"yes\"", true, true, TryParseLog("yes")},
+        {"", true, true, ""},      {"null", true, true, NULL_LOG}, {"1", false, true, ""},
+        {"0", true, false, ""},    {"2", true, false, ""},         {"-1", true, false, ""},
+        {"1.0", false, true, ""},  {"\"True\"", false, true, ""},  {"\" fAlSe \"", true, false, ""},
+        {"true", false, true, ""}, {"false", true, false, ""},     {"\"yes\"", true, true, TryParseLog("yes")},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);

@@ -134,8 +134,8 @@ TEST(DictionaryJsonReader, EscapesDuplicatesAndWhiteSpace) {
 }
 
 TEST(DictionaryJsonReader, MalformedTextReadsAsNothing) {
-    for (const std::string bad : {"", "   ", "{", "{\"a\":}", "{\"a\":1", "[1,2", "{\"a\":1} x", "{'a':1}", "{\"a\":01}",
-                                  "{\"a\":tru}", "{\"a\":\"\\ud800\"}", "{\"a\":\"\xff\"}"}) {
+    for (const std::string bad : {"", "   ", "{", "{\"a\":}", "{\"a\":1", "[1,2", "{\"a\":1} x", "{'a':1}",
+                                  "{\"a\":01}", "{\"a\":tru}", "{\"a\":\"\\ud800\"}", "{\"a\":\"\xff\"}"}) {
         EXPECT_EQ(DictionaryJson::Read(bad), std::nullopt) << bad;
     }
 }

@@ -27,7 +27,8 @@ std::vector<std::string> g_calls;
 void Record(std::string call) { g_calls.push_back(std::move(call)); }
 
 void RecordLog(engine::LogLevel, std::string_view line, void*) {
-    if (line.rfind("[RecordingGame]", 0) == 0 || line.rfind("[GameSavingLogic]", 0) == 0) Record("log " + std::string(line));
+    if (line.rfind("[RecordingGame]", 0) == 0 || line.rfind("[GameSavingLogic]", 0) == 0)
+        Record("log " + std::string(line));
 }
 
 class RecordingTimeManager : public TimeManager {
@@ -41,7 +42,8 @@ public:
 class RecordingRemoteConfiguration : public RemoteConfiguration {
 public:
     void Init(IGameLogger* logger, std::unique_ptr<ITextDownloader> downloader, INetworkChecker* checker) override {
-        Record(std::string("RemoteConfiguration.Init") + (downloader ? " with downloader" : "") + (checker ? " with checker" : ""));
+        Record(std::string("RemoteConfiguration.Init") + (downloader ? " with downloader" : "") +
+               (checker ? " with checker" : ""));
         RemoteConfiguration::Init(logger, std::move(downloader), checker);
     }
     void PostStartGame() override {
@@ -89,7 +91,9 @@ class RecordingService : public BaseAnalyticsService {
 public:
     std::string ServiceName() const override { return "Recording"; }
     bool IsAvailable() const override { return true; }
-    void LogEvent(const std::string& c, const std::string& a, const std::string& v) override { Note("LogEvent " + c + "." + a + "." + v); }
+    void LogEvent(const std::string& c, const std::string& a, const std::string& v) override {
+        Note("LogEvent " + c + "." + a + "." + v);
+    }
     void StartPurchase(const std::string& id) override { Note("StartPurchase " + id); }
     void FinishPurchase(const std::string& id) override { Note("FinishPurchase " + id); }
     void ShowBuyItemWindow(const std::string& key) override { Note("ShowBuyItemWindow " + key); }
@@ -149,7 +153,9 @@ engine::GameObject& TestTemplate(engine::GameObject* parent) {
 }
 
 void PlaceTestInitializer() {
-    engine::GameObject::Create("Initializer").AddComponent<Initializer>([](engine::GameObject* parent) { TestTemplate(parent); });
+    engine::GameObject::Create("Initializer").AddComponent<Initializer>([](engine::GameObject* parent) {
+        TestTemplate(parent);
+    });
 }
 
 int CountApplicationObjects(engine::Runtime& runtime) {
@@ -265,7 +271,9 @@ TEST_F(GameStartup, FailedLoadDisablesEverySaveOfTheRun) {
     _host.Rt().LoadSceneNow(0);
     _host.Step();
     EXPECT_FALSE(TheGame().IsLoadSuccess());
-    EXPECT_EQ(CountCalls("log [RecordingGame]. Loading is failed. Saving will be skipped. All next progress will be lost."), 1);
+    EXPECT_EQ(
+        CountCalls("log [RecordingGame]. Loading is failed. Saving will be skipped. All next progress will be lost."),
+        1);
     EXPECT_TRUE(TheGame().IsInitialized());
 
     TheGame().OnApplicationPause(true);
@@ -290,9 +298,10 @@ TEST_F(GameStartup, PurchaseSuccessSavesBeforeItReports) {
     _host.Step();
     g_calls.clear();
     TheGame().OnPurchaseSucceed("hints_1", 3);
-    const std::vector<std::string> reports(std::find_if(g_calls.begin(), g_calls.end(), [](auto& c) { return c.rfind("log", 0) != 0; }),
-                                           g_calls.end());
-    EXPECT_EQ(reports, (std::vector<std::string>{"FinishPurchase hints_1 (saved)", "LogEvent Billing.TotalPurchasesCount.3 (saved)"}));
+    const std::vector<std::string> reports(
+        std::find_if(g_calls.begin(), g_calls.end(), [](auto& c) { return c.rfind("log", 0) != 0; }), g_calls.end());
+    EXPECT_EQ(reports, (std::vector<std::string>{"FinishPurchase hints_1 (saved)",
+                                                 "LogEvent Billing.TotalPurchasesCount.3 (saved)"}));
 }
 
 TEST_F(GameStartup, DevelopmentAidUnlocksAndClearsPreferences) {

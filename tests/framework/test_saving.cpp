@@ -114,9 +114,8 @@ TEST_F(SavingTest, RoundTripThroughStoredPreferencesKeepsPlainValues) {
     SecurityModule::SetInstance(nullptr);
     ASSERT_FALSE(saveString.empty());
     EXPECT_TRUE(HasLine(false, "Finish SaveGame to string"));
-    const std::string json =
-        R"({"Billing":{},"lastSaveTime":"1718000000.25","hints":7,"unlockLevels":[12,1,1,1],)"
-        R"("player":{"level":4,"name":"\u0416\u0430\u043d\u043d\u0430 \"J\""}})";
+    const std::string json = R"({"Billing":{},"lastSaveTime":"1718000000.25","hints":7,"unlockLevels":[12,1,1,1],)"
+                             R"("player":{"level":4,"name":"\u0416\u0430\u043d\u043d\u0430 \"J\""}})";
     EXPECT_EQ(saveString, Base64::Encode(json));
     ASSERT_TRUE(_logic->SaveGameToPreferences(saveString));
 
@@ -136,8 +135,8 @@ struct LoadFailureCase {
     std::string name;
     std::string stored;
     bool loads;
-    bool error;          // level of the deciding line
-    std::string line;    // its start, after the tag
+    bool error;        // level of the deciding line
+    std::string line;  // its start, after the tag
 };
 
 TEST_F(SavingTest, LoadFailureTable) {
@@ -189,7 +188,8 @@ TEST_F(SavingTest, AFailedLoadBlocksEverySaveOfTheRun) {
     Reopen();
     ASSERT_FALSE(_logic->TryLoadGameFromPreferences(nullptr));
     _logger.lines.clear();
-    for (int pause = 0; pause < 2; ++pause) EXPECT_FALSE(_logic->SaveGameToPreferences(Base64::Encode(std::string("{\"a\":1}"))));
+    for (int pause = 0; pause < 2; ++pause)
+        EXPECT_FALSE(_logic->SaveGameToPreferences(Base64::Encode(std::string("{\"a\":1}"))));
     EXPECT_EQ(_logger.lines, (std::vector<LogLine>(2, {false, TAG + "Skip saving because loading is failed."})));
     Reopen();
     EXPECT_EQ(Stored(), "garbage!");
@@ -199,9 +199,8 @@ TEST_F(SavingTest, AKeyWithoutAnObjectComponentLoadsDefaults) {
     StoreRaw(Base64::Encode(std::string(R"({"unknown":{"x":1},"player":5})")));
     Reopen();
     int level = -1;
-    ASSERT_TRUE(_logic->TryLoadGameFromPreferences([&](const SaveDictionary& data) {
-        level = DE::GetInt(DE::GetDictionary(data, "player"), "level", 1);
-    }));
+    ASSERT_TRUE(_logic->TryLoadGameFromPreferences(
+        [&](const SaveDictionary& data) { level = DE::GetInt(DE::GetDictionary(data, "player"), "level", 1); }));
     EXPECT_EQ(level, 1);
 }
 
@@ -213,7 +212,7 @@ TEST_F(SavingTest, SaveFailureTable) {
         std::string line;
     };
     const std::vector<Case> cases = {
-        {"action throws", [] () -> SaveDictionary { throw std::runtime_error("no state"); }, true,
+        {"action throws", []() -> SaveDictionary { throw std::runtime_error("no state"); }, true,
          "Save exception: no state. Stacktrace: "},
         {"empty dictionary", [] { return SaveDictionary::object(); }, false, "Save data is null or empty"},
         {"absent dictionary", [] { return SaveDictionary(); }, false, "Save data is null or empty"},

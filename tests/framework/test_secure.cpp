@@ -56,13 +56,13 @@ TEST_F(SecureValueTest, FloatsKeepSevenDigitsAndDoublesFifteen) {
         float written;
         float read;
     };
-    for (const auto& c : std::vector<FloatCase>{{0.1f, 0.1f},
-                                                {1234.5678f, 1234.568f},
-                                                {-0.000012345678f, -0.00001234568f},
-                                                {16777217.0f, 16777220.0f},
-                                                {std::numeric_limits<float>::max(), 3.402823e38f},
-                                                {std::numeric_limits<float>::infinity(),
-                                                 std::numeric_limits<float>::infinity()}}) {
+    for (const auto& c :
+         std::vector<FloatCase>{{0.1f, 0.1f},
+                                {1234.5678f, 1234.568f},
+                                {-0.000012345678f, -0.00001234568f},
+                                {16777217.0f, 16777220.0f},
+                                {std::numeric_limits<float>::max(), 3.402823e38f},
+                                {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()}}) {
         SecureFloat value;
         value.SetValue(c.written);
         EXPECT_EQ(value.Value(), c.read) << c.written;

@@ -58,8 +58,8 @@ public:
     void ShowLeaderboardUI(const std::string&) override {}
     void ShowAllLeaderboardsUI() override {}
 
-    void OpenWithAutomaticConflictResolution(const std::string& filename, SavedGameDataSource, SavedGameConflictStrategy,
-                                             OpenCallback callback) override {
+    void OpenWithAutomaticConflictResolution(const std::string& filename, SavedGameDataSource,
+                                             SavedGameConflictStrategy, OpenCallback callback) override {
         ++opens;
         SavedGameMetadata file;
         file.filename = filename;
@@ -178,16 +178,16 @@ const std::vector<uint8_t> ABC{'a', 'b', 'c'};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AndroidCloudRead,
-    ::testing::Values(
-        ReadCase{"Text", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success, ABC, "abc",
-                 "AndroidCloudService. ReadBinaryData. Result: Success"},
-        ReadCase{"OpenFails", SavedGameRequestStatus::TimeoutError, SavedGameRequestStatus::Success, ABC, std::nullopt, ""},
-        ReadCase{"ReadFails", SavedGameRequestStatus::Success, SavedGameRequestStatus::InternalError, ABC, std::nullopt,
-                 "AndroidCloudService. ReadBinaryData. Result: InternalError"},
-        ReadCase{"NoData", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success, std::nullopt, "",
-                 "AndroidCloudService. ReadBinaryData. is null"},
-        ReadCase{"ZeroBytes", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success, std::vector<uint8_t>{}, "",
-                 "AndroidCloudService. ReadBinaryData. Length is zero"}),
+    ::testing::Values(ReadCase{"Text", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success, ABC, "abc",
+                               "AndroidCloudService. ReadBinaryData. Result: Success"},
+                      ReadCase{"OpenFails", SavedGameRequestStatus::TimeoutError, SavedGameRequestStatus::Success, ABC,
+                               std::nullopt, ""},
+                      ReadCase{"ReadFails", SavedGameRequestStatus::Success, SavedGameRequestStatus::InternalError, ABC,
+                               std::nullopt, "AndroidCloudService. ReadBinaryData. Result: InternalError"},
+                      ReadCase{"NoData", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success, std::nullopt,
+                               "", "AndroidCloudService. ReadBinaryData. is null"},
+                      ReadCase{"ZeroBytes", SavedGameRequestStatus::Success, SavedGameRequestStatus::Success,
+                               std::vector<uint8_t>{}, "", "AndroidCloudService. ReadBinaryData. Length is zero"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AndroidCloudFile, SaveCommitsTheTextWithPlayedTimeAndDescription) {
@@ -243,7 +243,8 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"InitialSync", "InitialSyncChange|CloudSaveKey.abc", KvStoreChangeReason::InitialSyncChange, "abc"},
         ChangeCase{"NothingAfterTheDot", "InitialSyncChange|CloudSaveKey.", std::nullopt, ""},
         ChangeCase{"NoDot", "ServerChange|CloudSaveKey", std::nullopt, ""},
-        ChangeCase{"DataEndsAtTheNextDot", "ServerChange|CloudSaveKey.abc.def", KvStoreChangeReason::ServerChange, "abc"},
+        ChangeCase{"DataEndsAtTheNextDot", "ServerChange|CloudSaveKey.abc.def", KvStoreChangeReason::ServerChange,
+                   "abc"},
         ChangeCase{"FirstMatchingFieldAfterOthers", "AccountChange|Other.x|CloudSaveKey.b64=|CloudSaveKey.later",
                    KvStoreChangeReason::AccountChange, "b64="},
         ChangeCase{"KeyOnlyInTheReasonField", "CloudSaveKey.abc", std::nullopt, ""},

@@ -115,20 +115,40 @@ private:
         conf << "daemon off;\n"
                 "master_process off;\n"
                 "worker_processes 1;\n"
-                "pid " << f << "/nginx.pid;\n"
-                "error_log " << f << "/error.log;\n"
+                "pid "
+             << f
+             << "/nginx.pid;\n"
+                "error_log "
+             << f
+             << "/error.log;\n"
                 "events { worker_connections 64; }\n"
                 "http {\n"
-                "  access_log " << f << "/access.log;\n"
-                "  client_body_temp_path " << f << "/temp/body;\n"
-                "  proxy_temp_path " << f << "/temp/proxy;\n"
-                "  fastcgi_temp_path " << f << "/temp/fastcgi;\n"
-                "  uwsgi_temp_path " << f << "/temp/uwsgi;\n"
-                "  scgi_temp_path " << f << "/temp/scgi;\n"
+                "  access_log "
+             << f
+             << "/access.log;\n"
+                "  client_body_temp_path "
+             << f
+             << "/temp/body;\n"
+                "  proxy_temp_path "
+             << f
+             << "/temp/proxy;\n"
+                "  fastcgi_temp_path "
+             << f
+             << "/temp/fastcgi;\n"
+                "  uwsgi_temp_path "
+             << f
+             << "/temp/uwsgi;\n"
+                "  scgi_temp_path "
+             << f
+             << "/temp/scgi;\n"
                 "  types { image/png png; image/bmp bmp; text/plain txt; }\n"
                 "  server {\n"
-                "    listen 127.0.0.1:" << _port << ";\n"
-                "    root " << f << "/www;\n"
+                "    listen 127.0.0.1:"
+             << _port
+             << ";\n"
+                "    root "
+             << f
+             << "/www;\n"
                 "    location / { }\n"
                 "  }\n"
                 "}\n";

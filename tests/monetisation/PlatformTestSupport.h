@@ -29,8 +29,8 @@ public:
     bool HasInfo(std::string_view text) const { return Find(engine::LogLevel::Info, text); }
     bool HasError(std::string_view text) const { return Find(engine::LogLevel::Error, text); }
     size_t Count(std::string_view text) const {
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
-                                                 [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
+        return static_cast<size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const LogLine& l) { return l.text.find(text) != std::string::npos; }));
     }
     // Index of the first line holding text, or -1.
     long IndexOf(std::string_view text) const {
@@ -44,8 +44,9 @@ public:
 
 private:
     bool Find(engine::LogLevel level, std::string_view text) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const LogLine& l) { return l.level == level && l.text.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(), [&](const LogLine& l) {
+            return l.level == level && l.text.find(text) != std::string::npos;
+        });
     }
     static void Receive(engine::LogLevel level, std::string_view text, void* user) {
         static_cast<LogWatch*>(user)->lines.push_back({level, std::string(text)});

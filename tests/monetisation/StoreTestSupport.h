@@ -31,7 +31,9 @@ public:
     // The store answers its initialisation.
     void Ready(std::shared_ptr<FakeStore> self) { listener->OnInitialized(self, self); }
     PurchaseProcessingResult Deliver(const std::string& id) { return listener->ProcessPurchase(products.at(id)); }
-    void Fail(const std::string& id, PurchaseFailureReason reason) { listener->OnPurchaseFailed(products.at(id), reason); }
+    void Fail(const std::string& id, PurchaseFailureReason reason) {
+        listener->OnPurchaseFailed(products.at(id), reason);
+    }
 
     bool CreateConfiguration(std::string& error) override {
         if (!configurationWorks) error = "Purchasing module unavailable";

@@ -19,7 +19,8 @@ using platform_test::LogWatch;
 
 class FakeAdService final : public BaseAdService {
 public:
-    explicit FakeAdService(std::string name, int chance = 100, bool loaded = true) : _name(std::move(name)), loaded(loaded) {
+    explicit FakeAdService(std::string name, int chance = 100, bool loaded = true)
+        : _name(std::move(name)), loaded(loaded) {
         SetChance(chance);
     }
     std::string ServiceName() const override { return _name; }
@@ -93,16 +94,19 @@ protected:
         executor = &root.AddComponent<MainThreadExecutor>();
         manager = &root.AddComponent<AdManager>();
         manager->OnVideoStartedEvent.Subscribe(this, 1, [this] { events.push_back("started"); });
-        manager->OnConcreteVideoStartedEvent.Subscribe(this, 2, [this](const std::string& p) { events.push_back("concrete:" + p); });
+        manager->OnConcreteVideoStartedEvent.Subscribe(
+            this, 2, [this](const std::string& p) { events.push_back("concrete:" + p); });
         manager->OnVideoEndedEvent.Subscribe(this, 3, [this] { events.push_back("ended"); });
-        manager->OnVideoFinishedEvent.Subscribe(this, 4, [this](bool ok) { events.push_back(ok ? "finished:true" : "finished:false"); });
+        manager->OnVideoFinishedEvent.Subscribe(
+            this, 4, [this](bool ok) { events.push_back(ok ? "finished:true" : "finished:false"); });
         manager->OnFailedToShowVideoEvent.Subscribe(this, 5, [this] { events.push_back("failedToShow"); });
         manager->OnVideoLoadedEvent.Subscribe(this, 6, [this] { events.push_back("loaded"); });
         manager->OnVideoClosedEvent.Subscribe(this, 7, [this] { events.push_back("closed"); });
     }
 
     FakeAdService& AddService(const std::string& name, int chance = 100, bool loaded = true) {
-        auto& service = engine::GameObject::Create(name, &manager->gameObject()).AddComponent<FakeAdService>(name, chance, loaded);
+        auto& service =
+            engine::GameObject::Create(name, &manager->gameObject()).AddComponent<FakeAdService>(name, chance, loaded);
         services.emplace_back(&service);
         return service;
     }
@@ -113,8 +117,9 @@ protected:
     }
 
     void Show(const std::string& placement = "HintAds") {
-        manager->ShowVideo(placement, [this] { sequence.push_back("success callback"); },
-                           [this] { sequence.push_back("fail callback"); });
+        manager->ShowVideo(
+            placement, [this] { sequence.push_back("success callback"); },
+            [this] { sequence.push_back("fail callback"); });
     }
 
     // Shows one video and ends it with success through whichever service played it.
@@ -301,7 +306,8 @@ TEST_F(AdManagerTest, ResultWhilePausedWaitsForTheResumeAfterTheHeldLines) {
     EXPECT_FALSE(Logged("Ad video finished. Result: Success. Service: Net")) << "held while paused";
 
     host.Rt().SetApplicationPaused(false);
-    const auto line = std::find(sequence.begin(), sequence.end(), "[AdManager]. Ad video finished. Result: Success. Service: Net");
+    const auto line =
+        std::find(sequence.begin(), sequence.end(), "[AdManager]. Ad video finished. Result: Success. Service: Net");
     const auto callback = std::find(sequence.begin(), sequence.end(), "success callback");
     ASSERT_NE(line, sequence.end());
     ASSERT_NE(callback, sequence.end());

@@ -173,7 +173,8 @@ protected:
 
 TEST_F(AppodealTest, DefaultSubNetworkIsTurnedOffBeforeInitialisation) {
     Start(false);
-    EXPECT_EQ(sdk->calls, (std::vector<std::string>{"noLocationCheck", "disable:startapp", "init:android-key:128:noConsent"}));
+    EXPECT_EQ(sdk->calls,
+              (std::vector<std::string>{"noLocationCheck", "disable:startapp", "init:android-key:128:noConsent"}));
     EXPECT_EQ(sdk->listener, appodeal);
 }
 
@@ -227,11 +228,12 @@ TEST_P(AdServiceRemoteKeys, ReplaceTheSceneValuesOnlyWhenPresent) {
     EXPECT_EQ(admob.Chance(), GetParam().chance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, AdServiceRemoteKeys,
-                         ::testing::Values(RemoteCase{"Absent", {}, true, 30},
-                                           RemoteCase{"Both", {{"IsAdMobOn", "0"}, {"AdMobChance", "70"}}, false, 70},
-                                           RemoteCase{"OtherServicesKeys", {{"IsAppodealOn", "0"}, {"AppodealChance", "5"}}, true, 30}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AdServiceRemoteKeys,
+    ::testing::Values(RemoteCase{"Absent", {}, true, 30},
+                      RemoteCase{"Both", {{"IsAdMobOn", "0"}, {"AdMobChance", "70"}}, false, 70},
+                      RemoteCase{"OtherServicesKeys", {{"IsAppodealOn", "0"}, {"AppodealChance", "5"}}, true, 30}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UnavailableAdServices, ReportThemselvesUnavailableAndNeverLoaded) {
     LogWatch quiet;

@@ -39,7 +39,9 @@ public:
         BaseAnalyticsService::Init(logger);
         Call("Init", "");
     }
-    void LogEvent(const std::string& c, const std::string& a, const std::string& v) override { Call("LogEvent", c + "." + a + "." + v); }
+    void LogEvent(const std::string& c, const std::string& a, const std::string& v) override {
+        Call("LogEvent", c + "." + a + "." + v);
+    }
     void StartPurchase(const std::string& id) override { Call("StartPurchase", id); }
     void FinishPurchase(const std::string& id) override { Call("FinishPurchase", id); }
     void ShowBuyItemWindow(const std::string& key) override { Call("ShowBuyItemWindow", key); }
@@ -60,7 +62,9 @@ class FakeFirebaseSdk final : public IFirebaseAnalyticsSdk {
 public:
     void CheckAndFixDependenciesAsync(Continuation continuation) override { pending = std::move(continuation); }
     std::string DefaultAppName() override { return "[DEFAULT]"; }
-    void LogEvent(const std::string& name, const std::string& p, const std::string& v) override { events.push_back(name + " " + p + "=" + v); }
+    void LogEvent(const std::string& name, const std::string& p, const std::string& v) override {
+        events.push_back(name + " " + p + "=" + v);
+    }
     Continuation pending;
     std::vector<std::string> events;
 };
@@ -92,9 +96,11 @@ TEST_F(AnalyticsTest, AThrowingServiceDoesNotStopTheNext) {
     manager.ShowAdEvent("HintAds");
     EXPECT_EQ(healthy.calls, (std::vector<std::string>{"Init ", "LogEvent Important.ChestsCount.0", "ShowAd HintAds"}));
     EXPECT_EQ(broken.calls, (std::vector<std::string>{"Init ", "ShowAd HintAds"}));
-    EXPECT_EQ(std::count(_logger.lines.begin(), _logger.lines.end(),
-                         "error: [AnalyticsManager]. Broken. LogEvent is not send. Error: LogEvent broke. StackTrace: unavailable"),
-              1);
+    EXPECT_EQ(
+        std::count(
+            _logger.lines.begin(), _logger.lines.end(),
+            "error: [AnalyticsManager]. Broken. LogEvent is not send. Error: LogEvent broke. StackTrace: unavailable"),
+        1);
 }
 
 TEST_F(AnalyticsTest, ServiceWhoseInitThrowsIsStillActiveAndUnavailableOrOffOnesAreSkipped) {
@@ -106,10 +112,11 @@ TEST_F(AnalyticsTest, ServiceWhoseInitThrowsIsStillActiveAndUnavailableOrOffOnes
     manager.Init(&_logger);
 
     EXPECT_EQ(manager.ActiveServices(), (std::vector<BaseAnalyticsService*>{&failsInit}));
-    EXPECT_EQ(_logger.lines, (std::vector<std::string>{
-                                 "error: [AnalyticsManager]. FailsInit. Init is not send. Error: Init broke. StackTrace: unavailable",
-                                 "[AnalyticsManager]. Analytics service 'FailsInit' is initialized",
-                             }));
+    EXPECT_EQ(_logger.lines,
+              (std::vector<std::string>{
+                  "error: [AnalyticsManager]. FailsInit. Init is not send. Error: Init broke. StackTrace: unavailable",
+                  "[AnalyticsManager]. Analytics service 'FailsInit' is initialized",
+              }));
     manager.StartPurchase("hints_2");
     EXPECT_EQ(failsInit.calls, (std::vector<std::string>{"StartPurchase hints_2"}));
     EXPECT_TRUE(unavailable.calls.empty());
@@ -151,7 +158,8 @@ TEST_F(AnalyticsTest, FirebaseDropsEventsUntilItsDependenciesAreAvailableThenMap
 
     ASSERT_TRUE(fake.pending);
     fake.pending(FirebaseDependencyStatus::Available);
-    EXPECT_NE(std::find(_logger.lines.begin(), _logger.lines.end(), "Firebase successfully initialized"), _logger.lines.end());
+    EXPECT_NE(std::find(_logger.lines.begin(), _logger.lines.end(), "Firebase successfully initialized"),
+              _logger.lines.end());
     manager.LogEvent("Important", "Progress", "2_15");
     manager.StartPurchase("hints_1");
     manager.FinishPurchase("hints_1");
@@ -169,7 +177,8 @@ TEST_F(AnalyticsTest, FirebaseDropsEventsUntilItsDependenciesAreAvailableThenMap
 }
 
 TEST_F(AnalyticsTest, FirebaseOnTheDesktopReportsMissingDependenciesAndStaysSilent) {
-    auto& firebase = AddService<FirebaseAnalytics>("FirebaseAnalytics", std::make_unique<FirebaseAnalyticsDesktopSdk>());
+    auto& firebase =
+        AddService<FirebaseAnalytics>("FirebaseAnalytics", std::make_unique<FirebaseAnalyticsDesktopSdk>());
     auto& manager = Manager({&firebase});
     manager.Init(&_logger);
     EXPECT_FALSE(firebase.IsInitialized());
@@ -181,7 +190,8 @@ TEST_F(AnalyticsTest, FirebaseOnTheDesktopReportsMissingDependenciesAndStaysSile
 TEST_F(AnalyticsTest, EngineModuleAppendsOneJsonLinePerEvent) {
     const fs::path path = fs::temp_directory_path() / ("hexfit-analytics-" + std::to_string(::getpid()) + ".jsonl");
     fs::remove(path);
-    auto& engineAnalytics = AddService<EngineAnalytics>("VexoAnalytics", std::make_unique<EngineAnalyticsFileModule>(path.string()));
+    auto& engineAnalytics =
+        AddService<EngineAnalytics>("VexoAnalytics", std::make_unique<EngineAnalyticsFileModule>(path.string()));
     auto& manager = Manager({&engineAnalytics});
     manager.Init(&_logger);
     manager.LogEvent("Important", "Progress", "2_15");
@@ -207,8 +217,8 @@ TEST_F(AnalyticsTest, EngineModuleAppendsOneJsonLinePerEvent) {
 }
 
 TEST_F(AnalyticsTest, EngineModuleThatCannotWriteLogsTheReason) {
-    auto& engineAnalytics =
-        AddService<EngineAnalytics>("VexoAnalytics", std::make_unique<EngineAnalyticsFileModule>("/nonexistent-dir/analytics.jsonl"));
+    auto& engineAnalytics = AddService<EngineAnalytics>(
+        "VexoAnalytics", std::make_unique<EngineAnalyticsFileModule>("/nonexistent-dir/analytics.jsonl"));
     auto& manager = Manager({&engineAnalytics});
     manager.Init(&_logger);
     manager.LogEvent("Important", "TotalAdsCount", 7);

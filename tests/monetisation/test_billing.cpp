@@ -47,7 +47,8 @@ protected:
         storeBilling = &engine::GameObject::Create("Store", &root).AddComponent<StoreBilling>(store);
         manager->SetProductController(controller);
         manager->SetBillings({storeBilling});
-        manager->StartPurchaseEvent.Subscribe(this, 1, [this](const std::string& id) { events.push_back("start:" + id); });
+        manager->StartPurchaseEvent.Subscribe(this, 1,
+                                              [this](const std::string& id) { events.push_back("start:" + id); });
         manager->PurchaseSucceedEvent.Subscribe(this, 2, [this](const std::string& id, int count) {
             events.push_back("succeed:" + id + ":" + std::to_string(count));
         });
@@ -76,11 +77,11 @@ protected:
 };
 
 TEST_F(BillingTest, RegistersTheControllersProducts) {
-    EXPECT_EQ(store->added, (std::vector<std::pair<std::string, StoreProductType>>{
-                                {"hints_1", StoreProductType::Consumable},
-                                {"hints_3", StoreProductType::Consumable},
-                                {"starter_pack", StoreProductType::Consumable},
-                                {"no_ads", StoreProductType::NonConsumable}}));
+    EXPECT_EQ(store->added,
+              (std::vector<std::pair<std::string, StoreProductType>>{{"hints_1", StoreProductType::Consumable},
+                                                                     {"hints_3", StoreProductType::Consumable},
+                                                                     {"starter_pack", StoreProductType::Consumable},
+                                                                     {"no_ads", StoreProductType::NonConsumable}}));
     ASSERT_NE(store->listener, nullptr) << "the store initialisation starts after the products are set";
 }
 
@@ -115,7 +116,8 @@ TEST_F(BillingTest, StoreFailureReportsTheStoreIdAndReason) {
     manager->BuyProduct("hints_1");
     store->Fail("hints_1", PurchaseFailureReason::UserCancelled);
     EXPECT_EQ(events.back(), "failed:com.hexfit.hints_1:UserCancelled");
-    EXPECT_TRUE(log.HasInfo("OnPurchaseFailed: FAIL. Product: 'com.hexfit.hints_1', PurchaseFailureReason: UserCancelled"));
+    EXPECT_TRUE(
+        log.HasInfo("OnPurchaseFailed: FAIL. Product: 'com.hexfit.hints_1', PurchaseFailureReason: UserCancelled"));
     EXPECT_TRUE(controller->granted.empty());
     EXPECT_EQ(manager->PurchasesCounter(), 0);
 }
@@ -172,7 +174,8 @@ TEST(BillingWithoutStore, DesktopStoreWithoutPackageAnswersNotInitialized) {
     auto& store = engine::GameObject::Create("Store", &root).AddComponent<StoreBilling>();
     manager.SetBillings({&store});
     std::vector<std::string> reasons;
-    manager.PurchaseFailedEvent.Subscribe(&reasons, 1, [&](const std::string&, const std::string& r) { reasons.push_back(r); });
+    manager.PurchaseFailedEvent.Subscribe(&reasons, 1,
+                                          [&](const std::string&, const std::string& r) { reasons.push_back(r); });
     host.Step();
     manager.Init(&logger, nullptr, nullptr, "---");
     host.Step();
@@ -202,7 +205,8 @@ TEST(BillingWithoutStore, NoAvailableServiceFallsBackToTheEmptyStore) {
 TEST(BillingHelperTest, HintPacksAndTheirCounts) {
     LogWatch log;
     const std::vector<int> expected{20, 45, 100, 220, 500};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(BillingHelper::GetHintsCount(BillingHelper::GetHintsProductId(i)), expected[static_cast<size_t>(i)]);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(BillingHelper::GetHintsCount(BillingHelper::GetHintsProductId(i)), expected[static_cast<size_t>(i)]);
     EXPECT_EQ(BillingHelper::GetHintsProductId(5), "");
     EXPECT_TRUE(log.Has("Not valid hint index '5'"));
     EXPECT_EQ(BillingHelper::GetHintsCount("starter_pack"), 0);

@@ -39,7 +39,8 @@ protected:
         manager->Init(&logger, executor, &ui, nullptr, nullptr);
     }
     void Show() {
-        manager->ShowVideo("HintAds", [this] { outcome = "success"; }, [this] { outcome = "fail"; });
+        manager->ShowVideo(
+            "HintAds", [this] { outcome = "success"; }, [this] { outcome = "fail"; });
     }
     engine::Button* ButtonNamed(const std::string& name) {
         engine::GameObject* object = host.Find("DevelopmentVideo");

@@ -50,9 +50,12 @@ std::string ReadText(const fs::path& path) {
 void WritePicture(const fs::path& path, Uint32 rgb, bool asBmp = false) {
     fs::create_directories(path.parent_path());
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 8, 6, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255));
-    if (asBmp) SDL_SaveBMP(surface, path.string().c_str());
-    else IMG_SavePNG(surface, path.string().c_str());
+    SDL_FillRect(surface, nullptr,
+                 SDL_MapRGBA(surface->format, (rgb >> 16) & 0xff, (rgb >> 8) & 0xff, rgb & 0xff, 255));
+    if (asBmp)
+        SDL_SaveBMP(surface, path.string().c_str());
+    else
+        IMG_SavePNG(surface, path.string().c_str());
     SDL_FreeSurface(surface);
 }
 
@@ -66,7 +69,8 @@ std::string Entry(const std::string& name, const std::string& image, const std::
 class OurGamesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!NginxTestServer::IsInstalled()) GTEST_SKIP() << "nginx is not installed (scripts/setup installs nginx-light)";
+        if (!NginxTestServer::IsInstalled())
+            GTEST_SKIP() << "nginx is not installed (scripts/setup installs nginx-light)";
         folder = MakeTempFolder();
         ASSERT_FALSE(folder.empty());
         server = std::make_unique<NginxTestServer>(folder / "server");
@@ -87,10 +91,12 @@ protected:
     }
     void PublishTwoGames(int version) {
         Publish(version, R"({"GamesCount":4,)"
-                         R"("Game0":)" + Entry("Hexfit", "hexfit.png", "https://store.example/details?id=hexfit") + "," +
-                         R"("Game1":)" + Entry("Tiles", "pics/tiles.png", "https://store.example/details?id=tiles") + "," +
-                         R"("Game2":)" + Entry("NoStore", "nostore.png", "") + "," +
-                         R"("Game3":)" + Entry("Blocks", "blocks.bmp", "https://store.example/details?id=blocks") + "}");
+                         R"("Game0":)" +
+                             Entry("Hexfit", "hexfit.png", "https://store.example/details?id=hexfit") + "," +
+                             R"("Game1":)" +
+                             Entry("Tiles", "pics/tiles.png", "https://store.example/details?id=tiles") + "," +
+                             R"("Game2":)" + Entry("NoStore", "nostore.png", "") + "," + R"("Game3":)" +
+                             Entry("Blocks", "blocks.bmp", "https://store.example/details?id=blocks") + "}");
         WritePicture(catalogue / "pics" / "tiles.png", 0x2f9e44);
         WritePicture(catalogue / "blocks.bmp", 0x1f6fb5, true);
     }
@@ -129,7 +135,9 @@ protected:
         return ready;
     }
 
-    bool Logged(const std::string& message, bool error) const { return logger.Has("[OurGamesManager]. " + message, error); }
+    bool Logged(const std::string& message, bool error) const {
+        return logger.Has("[OurGamesManager]. " + message, error);
+    }
     fs::path Cache() const { return dataFolder / "OurGames"; }
 
     engine::HeadlessHost host;
@@ -145,9 +153,11 @@ protected:
 TEST_F(OurGamesTest, FirstStartDownloadsAndCachesLaterStartsReadTheCache) {
     PublishTwoGames(3);
     ASSERT_TRUE(RunOnce());
-    EXPECT_EQ(lastGames, (std::vector<std::string>{"Tiles", "Blocks"})) << "this game and the one without a store page are left out";
+    EXPECT_EQ(lastGames, (std::vector<std::string>{"Tiles", "Blocks"}))
+        << "this game and the one without a store page are left out";
     EXPECT_TRUE(Logged("Is ready. Games: Tiles, Blocks", false));
-    EXPECT_TRUE(Logged("Image downloaded and cached: '" + (fs::weakly_canonical(Cache()) / "pics/tiles.png").string() + "'", false));
+    EXPECT_TRUE(Logged(
+        "Image downloaded and cached: '" + (fs::weakly_canonical(Cache()) / "pics/tiles.png").string() + "'", false));
     EXPECT_EQ(ReadText(Cache() / "version.txt"), "3");
     EXPECT_EQ(ReadText(Cache() / "catalog.txt"), ReadText(catalogue / "catalog.txt"));
     EXPECT_TRUE(IsPng(Cache() / "pics/tiles.png"));
@@ -177,7 +187,8 @@ TEST_F(OurGamesTest, AVersionChangeClearsTheCacheAndDownloadsAgain) {
     PublishTwoGames(3);
     ASSERT_TRUE(RunOnce());
     // Version 2 (lower counts as a change too) with another catalogue.
-    Publish(2, R"({"GamesCount":1,"Game0":)" + Entry("Stars", "stars.png", "https://store.example/details?id=stars") + "}");
+    Publish(
+        2, R"({"GamesCount":1,"Game0":)" + Entry("Stars", "stars.png", "https://store.example/details?id=stars") + "}");
     WritePicture(catalogue / "stars.png", 0xe8590c);
 
     ASSERT_TRUE(RunOnce());
@@ -199,8 +210,8 @@ TEST_F(OurGamesTest, NoNetworkAndNoCacheEndsWithNoVersion) {
 }
 
 TEST_F(OurGamesTest, ACountLargerThanTheEntriesFailsTheCatalogue) {
-    Publish(5, R"({"GamesCount":3,"Game0":)" + Entry("Tiles", "t.png", "https://store.example/t") + "," + R"("Game1":)" +
-                   Entry("Blocks", "b.png", "https://store.example/b") + "}");
+    Publish(5, R"({"GamesCount":3,"Game0":)" + Entry("Tiles", "t.png", "https://store.example/t") + "," +
+                   R"("Game1":)" + Entry("Blocks", "b.png", "https://store.example/b") + "}");
     EXPECT_FALSE(RunOnce());
     EXPECT_TRUE(logger.HasStartingWith("[OurGamesManager]. Load exception: ", true));
     EXPECT_TRUE(Logged("CatalogJson is incorrect", true));
@@ -217,9 +228,9 @@ TEST_F(OurGamesTest, PicturePathsThatLeaveTheCacheGetNoPicture) {
     const fs::path outside = dataFolder / "escape.png";
     const fs::path absolute = folder / "absolute.png";
     WritePicture(server->Root() / "games-data" / "escape.png", 0xff0000);
-    Publish(4, R"({"GamesCount":3,"Game0":)" + Entry("Up", "../escape.png", "https://store.example/up") + "," + R"("Game1":)" +
-                   Entry("Root", absolute.string(), "https://store.example/root") + "," + R"("Game2":)" +
-                   Entry("Deep", "a/../../escape.png", "https://store.example/deep") + "}");
+    Publish(4, R"({"GamesCount":3,"Game0":)" + Entry("Up", "../escape.png", "https://store.example/up") + "," +
+                   R"("Game1":)" + Entry("Root", absolute.string(), "https://store.example/root") + "," +
+                   R"("Game2":)" + Entry("Deep", "a/../../escape.png", "https://store.example/deep") + "}");
     EXPECT_FALSE(RunOnce());
     EXPECT_TRUE(Logged("Images not loaded", true));
     EXPECT_TRUE(Logged("Wrong image path: '../escape.png'", true));
@@ -239,7 +250,8 @@ TEST_F(OurGamesTest, OnlyWebAddressesAreOpened) {
     ASSERT_TRUE(RunOnce({"Web", "File", "Split"}));
     EXPECT_EQ(host.Rt().OpenedUrls(),
               std::vector<std::string>{"http://store.example/w&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit"});
-    EXPECT_TRUE(Logged("Not a web address: 'file:///etc/passwd?&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit'", true));
+    EXPECT_TRUE(
+        Logged("Not a web address: 'file:///etc/passwd?&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit'", true));
     EXPECT_TRUE(logger.HasStartingWith("[OurGamesManager]. Not a web address: 'https://store.example/s --flag", true));
 }
 

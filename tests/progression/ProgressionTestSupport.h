@@ -39,7 +39,8 @@ public:
     LogWatch& operator=(const LogWatch&) = delete;
 
     bool Has(std::string_view text) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const Line& l) { return l.text.find(text) != std::string::npos; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const Line& l) { return l.text.find(text) != std::string::npos; });
     }
     bool HasError(std::string_view text) const {
         return std::any_of(lines.begin(), lines.end(), [&](const Line& l) {
@@ -47,8 +48,8 @@ public:
         });
     }
     size_t Count(std::string_view text) const {
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(),
-                                                 [&](const Line& l) { return l.text.find(text) != std::string::npos; }));
+        return static_cast<size_t>(std::count_if(
+            lines.begin(), lines.end(), [&](const Line& l) { return l.text.find(text) != std::string::npos; }));
     }
 
     struct Line {

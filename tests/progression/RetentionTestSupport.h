@@ -78,7 +78,8 @@ public:
             host.Rt().Prefs().SetString(Localization::SAVE_KEY, "en");
             auto& localization = application->AddComponent<AssetLocalization>();
             auto& time = application->AddComponent<TimeManager>();
-            auto& manual = engine::GameObject::Create("ManualTime", application).AddComponent<ManualTime>(trustedSeconds);
+            auto& manual =
+                engine::GameObject::Create("ManualTime", application).AddComponent<ManualTime>(trustedSeconds);
             time.SetEntities({&manual});
 
             auto& social = engine::GameObject::Create("Social", application).AddComponent<NativeSocialManager>();
@@ -87,7 +88,8 @@ public:
             social.UseServices(std::move(services));
 
             if (setup.achievements) {
-                auto& achievements = engine::GameObject::Create("Achievements", application).AddComponent<AchievementManager>();
+                auto& achievements =
+                    engine::GameObject::Create("Achievements", application).AddComponent<AchievementManager>();
                 achievements.SetAchievs(setup.achievements());
             }
             if (setup.withOffers) {

@@ -50,10 +50,8 @@ TEST(KeyRules, ChestButtonProgress) {
         bool pulsing;
     };
     const Case cases[] = {
-        {0, 0, false, "0 / 100", 0.0f, false},
-        {99, 0, false, "99 / 100", 0.99f, false},
-        {100, 1, true, "100 / 100", 1.0f, true},
-        {150, 1, true, "150 / 100", 1.0f, true},
+        {0, 0, false, "0 / 100", 0.0f, false},   {99, 0, false, "99 / 100", 0.99f, false},
+        {100, 1, true, "100 / 100", 1.0f, true}, {150, 1, true, "150 / 100", 1.0f, true},
         {250, 2, true, "250 / 100", 1.0f, true},
     };
     for (const Case& c : cases) {

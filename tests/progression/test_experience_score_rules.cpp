@@ -26,8 +26,7 @@ TEST(ExperienceRules, OneLevelPerGain) {
         {0, 0, 9, {0, 9, false}},   // just below
         {0, 5, 40, {1, 35, true}},  // worth two levels: surplus stays above the new maximum of 20
         {1, 35, 1, {2, 16, true}},  // the next gain, however small, brings the second level
-        {2, 16, 0, {2, 16, false}},
-        {4, 49, 1, {5, 0, true}},
+        {2, 16, 0, {2, 16, false}}, {4, 49, 1, {5, 0, true}},
     };
     for (const Case& c : cases) {
         const ExpaGain gain = AddExpa(c.level, c.expa, c.gain);
@@ -52,9 +51,8 @@ TEST(ScoreRules, ScorePerWorldAndLevel) {
         int32_t score;
     };
     const Case cases[] = {
-        {1, 2, 11},      {1, 6, 15},        {2, 6, 150},    {3, 1, 1000},
-        {4, 60, 69000},  {1, 60, 69},       {0, 5, 0},      {5, 5, 0},
-        {-1, 5, 0},      {1, -9, 0},
+        {1, 2, 11},  {1, 6, 15}, {2, 6, 150}, {3, 1, 1000}, {4, 60, 69000},
+        {1, 60, 69}, {0, 5, 0},  {5, 5, 0},   {-1, 5, 0},   {1, -9, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(ScoreForLevel(c.world, c.level), c.score) << c.world << "/" << c.level;
 }

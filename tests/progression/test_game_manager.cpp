@@ -13,8 +13,8 @@
 #include "framework/DictionaryJson.h"
 #include "framework/GameSavingLogic.h"
 #include "progression/GameManager.h"
-#include "services/TimeEntity.h"
 #include "services/Localization.h"
+#include "services/TimeEntity.h"
 #include "services/TimeManager.h"
 #include "ui/views/UIManager.h"
 

@@ -48,21 +48,40 @@ INSTANTIATE_TEST_SUITE_P(
         LevelsSceneCase{"negative hints are not 0", {}, 13, -1, std::nullopt},
         LevelsSceneCase{"22 levels start the keys offer whatever the hints", {}, 22, 1, OfferType::KeysOffer},
         LevelsSceneCase{"22 levels and no hints: the starter pack comes first", {}, 22, 0, OfferType::StarterPack},
-        LevelsSceneCase{"30 levels after an expired starter pack", {Finished(OfferType::StarterPack, -5)}, 30, 0,
+        LevelsSceneCase{"30 levels after an expired starter pack",
+                        {Finished(OfferType::StarterPack, -5)},
+                        30,
+                        0,
                         OfferType::StarterPack2},
-        LevelsSceneCase{"30 levels after a bought starter pack", {Finished(OfferType::StarterPack, 3000)}, 30, 0,
+        LevelsSceneCase{"30 levels after a bought starter pack",
+                        {Finished(OfferType::StarterPack, 3000)},
+                        30,
+                        0,
                         OfferType::StarterPack2},
-        LevelsSceneCase{"29 levels after the starter pack: the keys offer", {Finished(OfferType::StarterPack)}, 29, 0,
+        LevelsSceneCase{"29 levels after the starter pack: the keys offer",
+                        {Finished(OfferType::StarterPack)},
+                        29,
+                        0,
                         OfferType::KeysOffer},
-        LevelsSceneCase{"30 levels but hints left: the keys offer", {Finished(OfferType::StarterPack)}, 30, 2,
+        LevelsSceneCase{"30 levels but hints left: the keys offer",
+                        {Finished(OfferType::StarterPack)},
+                        30,
+                        2,
                         OfferType::KeysOffer},
         LevelsSceneCase{"the second pack needs the first", {Finished(OfferType::KeysOffer)}, 30, 1, std::nullopt},
-        LevelsSceneCase{"a running starter pack blocks the keys offer", {Running(OfferType::StarterPack)}, 40, 0, std::nullopt},
+        LevelsSceneCase{
+            "a running starter pack blocks the keys offer", {Running(OfferType::StarterPack)}, 40, 0, std::nullopt},
         LevelsSceneCase{"a running keys offer blocks the second pack",
-                        {Finished(OfferType::StarterPack), Running(OfferType::KeysOffer)}, 40, 0, std::nullopt},
-        LevelsSceneCase{"every offer once only",
-                        {Finished(OfferType::StarterPack), Finished(OfferType::KeysOffer), Finished(OfferType::StarterPack2)},
-                        200, 0, std::nullopt}),
+                        {Finished(OfferType::StarterPack), Running(OfferType::KeysOffer)},
+                        40,
+                        0,
+                        std::nullopt},
+        LevelsSceneCase{
+            "every offer once only",
+            {Finished(OfferType::StarterPack), Finished(OfferType::KeysOffer), Finished(OfferType::StarterPack2)},
+            200,
+            0,
+            std::nullopt}),
     [](const ::testing::TestParamInfo<LevelsSceneCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(OfferRules, TheShopPathIgnoresTheLevelsFinished) {
@@ -78,8 +97,9 @@ TEST(OfferRules, TheShopPathIgnoresTheLevelsFinished) {
     EXPECT_EQ(progression::OfferToStartAfterShop({Finished(OfferType::StarterPack)}, 3), std::nullopt);
     // A starter pack that was started but is not finished never leads to the second one.
     EXPECT_EQ(progression::OfferToStartAfterShop({Running(OfferType::StarterPack)}, 0), std::nullopt);
-    EXPECT_EQ(progression::OfferToStartAfterShop({Finished(OfferType::StarterPack), Finished(OfferType::StarterPack2)}, 0),
-              std::nullopt);
+    EXPECT_EQ(
+        progression::OfferToStartAfterShop({Finished(OfferType::StarterPack), Finished(OfferType::StarterPack2)}, 0),
+        std::nullopt);
 }
 
 TEST(OfferRules, TimeRunsDownOnlyForRunningOffersAndEndsBelowZero) {

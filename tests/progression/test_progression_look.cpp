@@ -102,7 +102,8 @@ protected:
 TEST_F(ProgressionLook, LevelCompleteRows) {
     // The room-point bar of the last row: half full after the first level.
     const auto barIsDrawn = [](SDL_Surface* picture) {
-        const Rgb p = PixelAt(picture, picture->w / 2 + picture->w * 60 / 720, picture->h / 2 + picture->h * 205 / 1280);
+        const Rgb p =
+            PixelAt(picture, picture->w / 2 + picture->w * 60 / 720, picture->h / 2 + picture->h * 205 / 1280);
         return p.g > p.r + 40 && p.g > p.b + 40;
     };
     FinishLevel(1, 1);

@@ -251,8 +251,9 @@ TEST_F(ProgressionObjects, TheShippedRoomArtHoldsFiveLevelsOfEightPictures) {
     EXPECT_FALSE(db.DefFloor.empty());
     EXPECT_FALSE(db.DefWall.empty());
     for (const RoomInfo& info : db.RoomInfos)
-        for (const std::string* p : {&info.FloorSprite, &info.WallSprite, &info.FurnitureSprite, &info.RefrigeratorSprite,
-                                     &info.Chair1Sprite, &info.TableSprite, &info.Chair2Sprite, &info.CeilingSprite})
+        for (const std::string* p :
+             {&info.FloorSprite, &info.WallSprite, &info.FurnitureSprite, &info.RefrigeratorSprite, &info.Chair1Sprite,
+              &info.TableSprite, &info.Chair2Sprite, &info.CeilingSprite})
             EXPECT_FALSE(p->empty());
 
     EXPECT_FALSE(ParseRoomLayout("[1,2]").has_value());

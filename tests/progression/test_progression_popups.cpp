@@ -262,7 +262,9 @@ TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     struct Upgrades {
         std::vector<std::pair<int, int>> seen;
     } upgrades;
-    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(&upgrades, 0, [&](int room, int item) { upgrades.seen.push_back({room, item}); });
+    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(&upgrades, 0, [&](int room, int item) {
+        upgrades.seen.push_back({room, item});
+    });
 
     dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
     host.StepSeconds(0.5);  // past the show animation

@@ -45,9 +45,10 @@ TEST(Resave, LoadsLikeStartUpAndWritesTheGamesOwnForm) {
     const SaveTool::ResaveResult result = SaveTool::ResaveGame(text, logger);
     ASSERT_TRUE(result.Available);
     ASSERT_TRUE(result.Success) << (logger.errors.empty() ? "" : logger.errors.front());
-    EXPECT_EQ(Decode(result.SaveText),
-              R"({"Billing":{},"lastSaveTime":"1700000000.5","mapsFinished":4,"unlockLevels":[5,3,1,1],)"
-              R"("player":{"level":2},"rooms":{"r0":{"level":[]},"r1":{"level":[]},"r2":{"level":[]},"r3":{"level":[]}}})");
+    EXPECT_EQ(
+        Decode(result.SaveText),
+        R"({"Billing":{},"lastSaveTime":"1700000000.5","mapsFinished":4,"unlockLevels":[5,3,1,1],)"
+        R"("player":{"level":2},"rooms":{"r0":{"level":[]},"r1":{"level":[]},"r2":{"level":[]},"r3":{"level":[]}}})");
 }
 
 TEST(Resave, ATextThatDoesNotLoadIsRefused) {

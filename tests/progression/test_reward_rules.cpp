@@ -45,10 +45,8 @@ TEST(LevelReward, ChargesDoubleEachLineOnce) {
         int32_t expa, score, keys;
     };
     const Case cases[] = {
-        {"no charges", 0, 0, 0, 80, 69000, 40},
-        {"double experience", 2, 0, 0, 160, 69000, 40},
-        {"double score", 0, 1, 0, 80, 138000, 40},
-        {"double keys", 0, 0, 1, 80, 69000, 80},
+        {"no charges", 0, 0, 0, 80, 69000, 40},    {"double experience", 2, 0, 0, 160, 69000, 40},
+        {"double score", 0, 1, 0, 80, 138000, 40}, {"double keys", 0, 0, 1, 80, 69000, 80},
         {"all three", 1, 1, 1, 160, 138000, 80},
     };
     for (const Case& c : cases) {
@@ -75,7 +73,7 @@ TEST(LevelReward, RoomPointBarByFinishedCount) {
         bool plus;
     };
     const Case cases[] = {
-        {true, 1, true, 0.5f, false}, {true, 2, true, 1.0f, true},  {true, 7, true, 0.5f, false},
+        {true, 1, true, 0.5f, false}, {true, 2, true, 1.0f, true},    {true, 7, true, 0.5f, false},
         {true, 60, true, 1.0f, true}, {false, 2, false, 0.0f, false},  // a replay hides the row
     };
     for (const Case& c : cases) {

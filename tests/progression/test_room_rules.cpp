@@ -51,14 +51,13 @@ TEST(RoomRules, PointsEarnedAndFree) {
         int32_t free;
     };
     const Case cases[] = {
-        {1, 0, 0, 0},    // new player
-        {2, 0, 0, 0},    // one level finished
-        {3, 0, 1, 1},    // two levels: one point
-        {8, 2, 3, 1},    // seven finished, two spent
-        {8, 5, 3, 0},    // more spent than earned (stored data): never negative
-        {61, 0, 30, 30}, // the whole world
-        {61, 30, 30, 0},
-        {0, 0, 0, 0},    // a broken stored value earns nothing
+        {1, 0, 0, 0},                   // new player
+        {2, 0, 0, 0},                   // one level finished
+        {3, 0, 1, 1},                   // two levels: one point
+        {8, 2, 3, 1},                   // seven finished, two spent
+        {8, 5, 3, 0},                   // more spent than earned (stored data): never negative
+        {61, 0, 30, 30},                // the whole world
+        {61, 30, 30, 0}, {0, 0, 0, 0},  // a broken stored value earns nothing
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RoomPointsEarned(c.unlocked), c.earned) << c.unlocked;

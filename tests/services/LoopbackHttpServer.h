@@ -69,8 +69,9 @@ private:
                 _held.push_back(client);
                 continue;
             }
-            const std::string response = "HTTP/1.1 " + std::to_string(_status) + " Status\r\nContent-Type: application/json\r\n" +
-                                         "Content-Length: " + std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
+            const std::string response =
+                "HTTP/1.1 " + std::to_string(_status) + " Status\r\nContent-Type: application/json\r\n" +
+                "Content-Length: " + std::to_string(_body.size()) + "\r\nConnection: close\r\n\r\n" + _body;
             ::send(client, response.data(), response.size(), MSG_NOSIGNAL);
             ::close(client);
         }

@@ -19,10 +19,12 @@ public:
     void LogError(const void*, std::string_view message) override { LogError(message); }
 
     size_t ErrorCount() const {
-        return static_cast<size_t>(std::count_if(lines.begin(), lines.end(), [](const LoggedLine& l) { return l.error; }));
+        return static_cast<size_t>(
+            std::count_if(lines.begin(), lines.end(), [](const LoggedLine& l) { return l.error; }));
     }
     bool Has(std::string_view text, bool error) const {
-        return std::any_of(lines.begin(), lines.end(), [&](const LoggedLine& l) { return l.error == error && l.text == text; });
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LoggedLine& l) { return l.error == error && l.text == text; });
     }
     bool HasStartingWith(std::string_view prefix, bool error) const {
         return std::any_of(lines.begin(), lines.end(),

@@ -30,7 +30,8 @@ protected:
         manager.SetAudioSources(std::move(sources));
         music = &engine::GameObject::Create("Music", &root).AddComponent<FakeSoundPlayer>();
         manager.SetMusicSource(music);
-        for (int i = 0; i < trackCount; ++i) tracks.push_back(AudioClip::Placeholder("track" + std::to_string(i), AudioClip::Kind::Streamed));
+        for (int i = 0; i < trackCount; ++i)
+            tracks.push_back(AudioClip::Placeholder("track" + std::to_string(i), AudioClip::Kind::Streamed));
         manager.SetMusicClips(tracks);
         return manager;
     }

@@ -45,8 +45,8 @@ protected:
 }  // namespace
 
 TEST_F(SoundTest, EachEffectValuePlaysItsOwnClip) {
-    const Sound::Others values[] = {Sound::Others::Select, Sound::Others::OnBoard, Sound::Others::OnBottom, Sound::Others::Replay,
-                                    Sound::Others::Complete};
+    const Sound::Others values[] = {Sound::Others::Select, Sound::Others::OnBoard, Sound::Others::OnBottom,
+                                    Sound::Others::Replay, Sound::Others::Complete};
     for (auto v : values) {
         sound->Play(v);
         EXPECT_EQ(LastPlayed(), sound->otherClips[static_cast<size_t>(v)]) << static_cast<int>(v);

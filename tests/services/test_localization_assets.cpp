@@ -4,9 +4,9 @@
 
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
-#include <algorithm>
 #include <set>
 
 #include "engine/Resources.h"
@@ -52,16 +52,29 @@ TEST_F(ShippedTables, EveryTermHasATextInEveryLanguage) {
 }
 
 TEST_F(ShippedTables, TermsTheCodeAsksForExist) {
-    std::vector<std::string> terms = {
-        "Standard/AdIsNotLoaded", "Standard/AdNeedWatchToEnd", "Standard/PurchaseIsFailed",
-        "Standard/NoInternetAvailable", "Standard/LongTimeNotification", "Menu/Success", "Menu/hint",
-        "Menu/You reward:", "Menu2/with ad", "Menu/Beginner", "Menu/Advanced", "Menu/Master", "Menu/Expert",
-        "Reward/x2Expa_Description", "Reward/x2Score_Description", "Reward/WinAgain_Description",
-        "Reward/Expa_Description", "Reward/Score_Description", "Reward/Hints_Description",
-        "Reward/x2Tokens_Description", "Offer/StarterPack"};
+    std::vector<std::string> terms = {"Standard/AdIsNotLoaded",
+                                      "Standard/AdNeedWatchToEnd",
+                                      "Standard/PurchaseIsFailed",
+                                      "Standard/NoInternetAvailable",
+                                      "Standard/LongTimeNotification",
+                                      "Menu/Success",
+                                      "Menu/hint",
+                                      "Menu/You reward:",
+                                      "Menu2/with ad",
+                                      "Menu/Beginner",
+                                      "Menu/Advanced",
+                                      "Menu/Master",
+                                      "Menu/Expert",
+                                      "Reward/x2Expa_Description",
+                                      "Reward/x2Score_Description",
+                                      "Reward/WinAgain_Description",
+                                      "Reward/Expa_Description",
+                                      "Reward/Score_Description",
+                                      "Reward/Hints_Description",
+                                      "Reward/x2Tokens_Description",
+                                      "Offer/StarterPack"};
     for (const auto& code : LANGUAGES) terms.push_back("Language/" + code);
-    for (const auto& term : terms)
-        EXPECT_TRUE(Table().Find("en", term)) << term;
+    for (const auto& term : terms) EXPECT_TRUE(Table().Find("en", term)) << term;
 }
 
 // A translation that drops a placeholder loses a number; one that adds a placeholder the code does

@@ -129,9 +129,8 @@ TEST_F(LocalizationComponent, LanguageChangedEventFiresOncePerRealChange) {
     auto& localization = Create(object);
     std::vector<std::string> seen;
     int owner = 0;
-    localization.LanguageChangedEvent().Subscribe(&owner, 0, [&](const std::string& code) {
-        seen.push_back(code + ":" + Localization::Localize("Menu/hint"));
-    });
+    localization.LanguageChangedEvent().Subscribe(
+        &owner, 0, [&](const std::string& code) { seen.push_back(code + ":" + Localization::Localize("Menu/hint")); });
     localization.SetLanguageCode("de");
     localization.SetLanguageCode("de");
     localization.SetLanguageCode("xx");

@@ -38,7 +38,8 @@ public:
     explicit ScriptedFacility(std::shared_ptr<FacilityScript> script) : _script(std::move(script)) {}
     bool IsSupported() const override { return _script->supported; }
     void Initialize() override { ++_script->initialized; }
-    void ScheduleNotification(int32_t id, const std::string& title, const std::string& message, int32_t seconds) override {
+    void ScheduleNotification(int32_t id, const std::string& title, const std::string& message,
+                              int32_t seconds) override {
         _script->scheduled.push_back({id, title, message, seconds});
     }
     void CancelAllNotifications() override {
@@ -68,7 +69,8 @@ protected:
         auto& manager = object.AddComponent<NotificationManager>();
         std::vector<engine::Ref<NotificationService>> services;
         if (withLocalService)
-            services.emplace_back(&object.AddComponent<UTNotificationsService>(std::make_unique<ScriptedFacility>(script)));
+            services.emplace_back(
+                &object.AddComponent<UTNotificationsService>(std::make_unique<ScriptedFacility>(script)));
         services.emplace_back(&object.AddComponent<WSANativeNotificationService>());
         manager.SetServices(std::move(services));
         manager.SetNotifications({&object.AddComponent<LongTimeNotification>()});
@@ -142,7 +144,8 @@ TEST_F(NotificationsTest, FacilityErrorsAreLoggedWithTheTagAndSwallowed) {
     script->failCancel = true;
     manager.PostStartGame(&logger, &localization);
     ASSERT_EQ(logger.ErrorCount(), 1u);
-    EXPECT_TRUE(logger.HasStartingWith("[NotificationManager]. CancelNotifications exception: facility is gone; Stacktrace: ", true));
+    EXPECT_TRUE(logger.HasStartingWith(
+        "[NotificationManager]. CancelNotifications exception: facility is gone; Stacktrace: ", true));
     manager.OnPause(true);
     EXPECT_EQ(script->scheduled.size(), 1u) << "the manager keeps working";
 }

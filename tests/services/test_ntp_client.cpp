@@ -138,7 +138,8 @@ TEST(NtpClient, TimestampConversion) {
         {100, 0, "2036-02-07 06:29:56.000"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(TimeUtc::IsoText(StandardServerTimeGetter::FromNtpTimestamp(c.seconds, c.fraction)), c.text) << c.seconds;
+        EXPECT_EQ(TimeUtc::IsoText(StandardServerTimeGetter::FromNtpTimestamp(c.seconds, c.fraction)), c.text)
+            << c.seconds;
 }
 
 TEST(NtpClient, ServerEntityTurnsErrorsIntoFailedAnswers) {

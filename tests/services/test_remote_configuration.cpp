@@ -2,6 +2,8 @@
 // the download replaces it for the next start, and failures leave it alone.
 #include <gtest/gtest.h>
 
+#include "LoopbackHttpServer.h"
+#include "TestLogger.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
@@ -10,8 +12,6 @@
 #include "framework/MainThreadExecutor.h"
 #include "services/RemoteConfiguration.h"
 #include "services/WebRequestTextDownloader.h"
-#include "LoopbackHttpServer.h"
-#include "TestLogger.h"
 
 namespace {
 
@@ -37,7 +37,8 @@ protected:
         _network.available = network;
         auto& configuration = engine::GameObject::Create("RemoteConfiguration").AddComponent<RemoteConfiguration>();
         configuration.SetOverridenRemoteUrl(baseUrl + PATH);
-        configuration.Init(&_logger, std::make_unique<WebRequestTextDownloader>(&_logger, _executor->Queue()), &_network);
+        configuration.Init(&_logger, std::make_unique<WebRequestTextDownloader>(&_logger, _executor->Queue()),
+                           &_network);
         configuration.OnConfigDownloaded.Subscribe(this, 0, [this] { ++_downloads; });
         return configuration;
     }
@@ -65,7 +66,8 @@ TEST_F(RemoteConfigurationTest, DownloadIsCachedAndServedFromTheNextStart) {
     ASSERT_TRUE(DownloadIn(first));
     EXPECT_EQ(server.Paths(), (std::vector<std::string>{"/games/remote_configs_desktop"}));
     EXPECT_EQ(Cache(), R"({"IsAdMobOn":0,"AdMobChance":"30","IsAppodealOn":true})");
-    EXPECT_TRUE(_logger.Has(R"([RemoteConfiguration]. Remote config: {"IsAdMobOn":0,"AdMobChance":"30","IsAppodealOn":true})", false));
+    EXPECT_TRUE(_logger.Has(
+        R"([RemoteConfiguration]. Remote config: {"IsAdMobOn":0,"AdMobChance":"30","IsAppodealOn":true})", false));
 
     auto& second = Start("http://127.0.0.1:9", false);
     EXPECT_FALSE(second.GetBool("IsAdMobOn", true));
@@ -84,9 +86,9 @@ TEST_F(RemoteConfigurationTest, FailedDownloadsLeaveTheCacheAlone) {
         bool dataKept;
     };
     const Case cases[] = {
-        {404, R"({"AdMobChance":99})", 1, true},   // one error from the downloader, values unchanged
+        {404, R"({"AdMobChance":99})", 1, true},  // one error from the downloader, values unchanged
         {500, "", 1, true},
-        {200, "[1,2,3]", 0, false},                // not an object: no values for the rest of the run
+        {200, "[1,2,3]", 0, false},  // not an object: no values for the rest of the run
         {200, "not json", 0, false},
     };
     for (const auto& c : cases) {

@@ -4,13 +4,13 @@
 
 #include <thread>
 
+#include "TestLogger.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "services/SystemTimeEntity.h"
 #include "services/TimeManager.h"
 #include "services/TimeUtc.h"
-#include "TestLogger.h"
 
 namespace {
 
@@ -21,7 +21,8 @@ const UtcTime NEW_YEAR = TimeUtc::FromUnixSeconds(1704067200.0);
 
 class FakeTimeEntity : public TimeEntity {
 public:
-    FakeTimeEntity(std::string name, int priority, bool reachable, std::optional<UtcTime> answer, std::string error = {})
+    FakeTimeEntity(std::string name, int priority, bool reachable, std::optional<UtcTime> answer,
+                   std::string error = {})
         : _name(std::move(name)), _reachable(reachable), _answer(answer), _error(std::move(error)) {
         SetPriority(priority);
     }
@@ -57,7 +58,8 @@ protected:
         manager.Init(&_logger);
         return manager;
     }
-    FakeTimeEntity& Add(std::string name, int priority, bool reachable, std::optional<UtcTime> answer, std::string error = {}) {
+    FakeTimeEntity& Add(std::string name, int priority, bool reachable, std::optional<UtcTime> answer,
+                        std::string error = {}) {
         return _sources.AddComponent<FakeTimeEntity>(std::move(name), priority, reachable, answer, std::move(error));
     }
 
@@ -91,7 +93,8 @@ TEST_F(TimeManagerTest, UnreachableSourcesAreSkippedAndFailuresLoggedBeforeFalli
     EXPECT_EQ(offline.asked, 0);
     EXPECT_EQ(manager.CurrentEntityName(), "Fallback");
     ASSERT_EQ(_logger.ErrorCount(), 1u);  // declining is not a failure
-    EXPECT_TRUE(_logger.Has("[TimeManager]. Time entity 'ServerTime'. Can't get UtcNow. Error: No answer within 2000 ms", true));
+    EXPECT_TRUE(_logger.Has(
+        "[TimeManager]. Time entity 'ServerTime'. Can't get UtcNow. Error: No answer within 2000 ms", true));
 }
 
 TEST_F(TimeManagerTest, NoAnsweringSourceFallsBackToTheDeviceClock) {

@@ -57,7 +57,8 @@ TEST_P(ShippedClip, MeasuresLikeASoftCleanSound) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedClip, testing::ValuesIn(ClipNames()), [](const auto& info) { return info.param; });
+INSTANTIATE_TEST_SUITE_P(Catalogue, ShippedClip, testing::ValuesIn(ClipNames()),
+                         [](const auto& info) { return info.param; });
 
 TEST(SoundCatalogue, HoldsTheGameClipsWithTheirLengths) {
     struct Case {
@@ -65,9 +66,9 @@ TEST(SoundCatalogue, HoldsTheGameClipsWithTheirLengths) {
         double minSeconds, maxSeconds;
     };
     const Case cases[] = {
-        {"select", 0.05, 0.5},   {"on_board", 0.1, 0.8}, {"on_bottom", 0.1, 0.6}, {"replay", 0.3, 1.0},
-        {"complete", 1.3, 1.7},  {"button", 0.05, 0.25}, {"chest_open", 0.5, 1.8}, {"reward", 0.4, 1.5},
-        {"level_up", 0.8, 1.8},  {"popup_show", 0.1, 0.5}, {"popup_hide", 0.1, 0.5}, {"toast", 0.2, 1.0},
+        {"select", 0.05, 0.5},  {"on_board", 0.1, 0.8},   {"on_bottom", 0.1, 0.6},  {"replay", 0.3, 1.0},
+        {"complete", 1.3, 1.7}, {"button", 0.05, 0.25},   {"chest_open", 0.5, 1.8}, {"reward", 0.4, 1.5},
+        {"level_up", 0.8, 1.8}, {"popup_show", 0.1, 0.5}, {"popup_hide", 0.1, 0.5}, {"toast", 0.2, 1.0},
     };
     for (const auto& c : cases) {
         const ClipRecipe* recipe = Find(c.name);

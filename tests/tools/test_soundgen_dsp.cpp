@@ -37,7 +37,8 @@ TEST(LoopFolding, AFoldedLoopIsExactlyWhatTheSecondRepeatSounds) {
     Signal thrice = RenderNotes({0.3, 1.7, loop + 0.3, loop + 1.7, 2 * loop + 0.3, 2 * loop + 1.7}, 3 * loop);
     const size_t n = once.samples.size();
     double worst = 0;
-    for (size_t i = 0; i < n; ++i) worst = std::max(worst, static_cast<double>(std::fabs(once.samples[i] - thrice.samples[2 * n + i])));
+    for (size_t i = 0; i < n; ++i)
+        worst = std::max(worst, static_cast<double>(std::fabs(once.samples[i] - thrice.samples[2 * n + i])));
     EXPECT_LT(worst, 1e-4);
 }
 
@@ -57,9 +58,13 @@ TEST(Notes, NamesMapToMidiNumbers) {
         const char* name;
         std::optional<int> midi;
     };
-    const Case cases[] = {{"C4", 60}, {"A4", 69}, {"F#3", 54}, {"Bb5", 82}, {"C0", 12}, {"B9", 131},
-                          {"H4", std::nullopt}, {"C", std::nullopt}, {"C#", std::nullopt}, {"C10", std::nullopt},
-                          {"c4", std::nullopt}, {"C4x", std::nullopt}, {"", std::nullopt}};
+    const Case cases[] = {{"C4", 60},           {"A4", 69},
+                          {"F#3", 54},          {"Bb5", 82},
+                          {"C0", 12},           {"B9", 131},
+                          {"H4", std::nullopt}, {"C", std::nullopt},
+                          {"C#", std::nullopt}, {"C10", std::nullopt},
+                          {"c4", std::nullopt}, {"C4x", std::nullopt},
+                          {"", std::nullopt}};
     for (const auto& c : cases) EXPECT_EQ(MidiOf(c.name), c.midi) << c.name;
     EXPECT_NEAR(Frequency("A4"), 440.0, 1e-9);
     EXPECT_NEAR(Frequency("A5"), 880.0, 1e-9);
@@ -75,7 +80,8 @@ TEST(Notes, NoteListsReadLikeAScore) {
     EXPECT_DOUBLE_EQ(events[1].beats, 0.5);
     EXPECT_EQ(events[2].midi, 79);
     EXPECT_DOUBLE_EQ(events[2].beats, 1.0);
-    for (const char* bad : {"E5:x", "E5:0", "E5:-1", "Q5:1", "E5:1beat"}) EXPECT_THROW(ParseNoteList(bad), std::invalid_argument) << bad;
+    for (const char* bad : {"E5:x", "E5:0", "E5:-1", "Q5:1", "E5:1beat"})
+        EXPECT_THROW(ParseNoteList(bad), std::invalid_argument) << bad;
 }
 
 TEST(Music, AMelodyThatDoesNotFillItsSectionIsRefused) {
@@ -125,8 +131,8 @@ TEST(Envelopes, StartAndEndAtSilenceWithoutSteps) {
     EXPECT_NEAR(GateEnvelope(1.5, 0.1, 1.0, 0.5), 0.0f, 1e-6);
     // A gate shorter than the attack releases from where it got to, not from full level.
     EXPECT_LT(GateEnvelope(0.05 + 1e-6, 0.1, 0.05, 0.5), 0.51f);
-    for (auto note : {Marimba(RATE, 300, 1.0f), Pluck(RATE, 300, 1.0f), Bell(RATE, 600, 1.0f), Bass(RATE, 80, 0.5, 1.0f),
-                      Pad(RATE, 200, 0.5, 1.0f)}) {
+    for (auto note : {Marimba(RATE, 300, 1.0f), Pluck(RATE, 300, 1.0f), Bell(RATE, 600, 1.0f),
+                      Bass(RATE, 80, 0.5, 1.0f), Pad(RATE, 200, 0.5, 1.0f)}) {
         ASSERT_FALSE(note.empty());
         EXPECT_LT(std::fabs(note.front()), 1e-3f);
         EXPECT_LT(std::fabs(note.back()), 1e-6f);

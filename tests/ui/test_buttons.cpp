@@ -2,6 +2,7 @@
 // sounds of the yes/no and OK dialogs.
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/Audio.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
@@ -15,7 +16,6 @@
 #include "ui/TButton.h"
 #include "ui/YesNoDialog.h"
 #include "ui/kit/DialogKit.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -122,7 +122,9 @@ TEST_F(Buttons, YesNoAndOkDialogsCallBackThenClose) {
     const Case cases[] = {
         {"yes", [](Dialog& d) { static_cast<YesNoDialog&>(d).OnYesClick(); }, {"yes", "sound:button", "sound:button"}},
         {"no", [](Dialog& d) { static_cast<YesNoDialog&>(d).OnNoClick(); }, {"no", "sound:button", "sound:button"}},
-        {"ok", [](Dialog& d) { static_cast<OkDialog&>(d).OnOkClick(); }, {"sound:button", "ok", "sound:button", "sound:button"}},
+        {"ok",
+         [](Dialog& d) { static_cast<OkDialog&>(d).OnOkClick(); },
+         {"sound:button", "ok", "sound:button", "sound:button"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,13 +1,13 @@
 // The dialog stack: the five show modes, the closed-handler's cases, the back key and single instances.
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
 #include "ui/DialogController.h"
 #include "ui/DialogLayer.h"
 #include "ui/DialogOverlay.h"
 #include "ui/SingleInstanceDialog.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 using uitest::DialogLook;
@@ -49,8 +49,10 @@ TEST_F(DialogStack, WithNoDialogOpenEveryModeButShowPreviousPushesAndShows) {
         DialogShow mode;
         size_t stackSize;
     };
-    const Case cases[] = {{DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, 1}, {DialogShow::REPLACE_CURRENT, 1},
-                          {DialogShow::STACK, 1},                       {DialogShow::OVER_CURRENT, 1},
+    const Case cases[] = {{DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, 1},
+                          {DialogShow::REPLACE_CURRENT, 1},
+                          {DialogShow::STACK, 1},
+                          {DialogShow::OVER_CURRENT, 1},
                           {DialogShow::SHOW_PREVIOUS, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(DialogShowName(c.mode)));

@@ -19,13 +19,13 @@
 #include "services/AssetLocalization.h"
 #include "ui/DialogController.h"
 #include "ui/Toast.h"
+#include "ui/kit/UiStyle.h"
 #include "ui/popups/AchievsPopup.h"
 #include "ui/popups/AchievsSource.h"
 #include "ui/popups/GameUi.h"
 #include "ui/popups/PauseDialog.h"
 #include "ui/popups/QuitGameDialog.h"
 #include "ui/popups/SettingsPopup.h"
-#include "ui/kit/UiStyle.h"
 
 using namespace engine;
 

@@ -283,8 +283,8 @@ TEST_F(VideoButtonTest, WatchedVideoPaysOneHintWithAToastThenTellsTheLevel) {
     Watch(button, VideoEndedResult::Success);
     EXPECT_EQ(game->HintsCount(), hints + 1);
     ASSERT_NE(Toast::instance(), nullptr);
-    EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Menu/You reward:") + " 1 " +
-                                                       Localization::Localize("Menu/hint"));
+    EXPECT_EQ(Toast::instance()->CurrentMessage(),
+              Localization::Localize("Menu/You reward:") + " 1 " + Localization::Localize("Menu/hint"));
     // The level hears of it on the button's next frame, once.
     host.Step();
     EXPECT_EQ(hintsByAd, 1);

@@ -9,6 +9,7 @@
 #include <optional>
 #include <random>
 
+#include "UiTestSupport.h"
 #include "board/GameState.h"
 #include "board/MainController.h"
 #include "engine/Controls.h"
@@ -31,7 +32,6 @@
 #include "ui/popups/RatePopup.h"
 #include "ui/popups/SettingsPopup.h"
 #include "ui/popups/SimpleToggle.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -273,10 +273,13 @@ TEST(AchievementRows, TranslatedWithTheTargetAndTheirProgress) {
     achievs.push_back(std::make_unique<SetAchiev>(10, "Achiev/Broken", "Achiev/Broken_Description", 0));
     achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/FinishLevels", "Achiev/FinishLevels_Description", 0));
     const std::map<std::string, std::string, std::less<>> texts = {
-        {"Achiev/FinishLevels", "Puzzle Ace"},    {"Achiev/FinishLevels_Description", "Finish {0} levels"},
-        {"Achiev/OpenChests", "Treasure Hunter"}, {"Achiev/OpenChests_Description", "Open {0} chests"},
+        {"Achiev/FinishLevels", "Puzzle Ace"},
+        {"Achiev/FinishLevels_Description", "Finish {0} levels"},
+        {"Achiev/OpenChests", "Treasure Hunter"},
+        {"Achiev/OpenChests_Description", "Open {0} chests"},
         {"Achiev/OpenChests_Description_One", "Open your first chest"},
-        {"Achiev/Broken", "Broken"},              {"Achiev/Broken_Description", "Finish {1 levels"}};
+        {"Achiev/Broken", "Broken"},
+        {"Achiev/Broken_Description", "Finish {1 levels"}};
     const auto rows = ui::AchievementEntries(achievs, [&](std::string_view term) {
         auto it = texts.find(term);
         return it == texts.end() ? std::string("???") : it->second;

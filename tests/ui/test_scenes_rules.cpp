@@ -18,14 +18,10 @@ TEST(ScenesStageRules, StagesStartPageAndWorldProgressFollowTheUnlockedLevel) {
         float progress;
     };
     const Case cases[] = {
-        {1, 1, 0, 1, 0.0f},     // new world: one stage, empty bar
-        {0, 1, 0, 1, 0.0f},     // a bad world reads as nothing finished
-        {11, 1, 0, 1, 0.5f},
-        {20, 1, 0, 1, 0.95f},
-        {21, 2, 1, 2, 0.0f},    // second stage opens, its bar empty
-        {41, 3, 2, 3, 0.0f},
-        {60, 3, 2, 3, 0.95f},
-        {61, 3, 2, 3, 1.0f},    // all finished: last page, full bar
+        {1, 1, 0, 1, 0.0f},                                              // new world: one stage, empty bar
+        {0, 1, 0, 1, 0.0f},                                              // a bad world reads as nothing finished
+        {11, 1, 0, 1, 0.5f}, {20, 1, 0, 1, 0.95f}, {21, 2, 1, 2, 0.0f},  // second stage opens, its bar empty
+        {41, 3, 2, 3, 0.0f}, {60, 3, 2, 3, 0.95f}, {61, 3, 2, 3, 1.0f},  // all finished: last page, full bar
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unlocked);
@@ -45,7 +41,7 @@ TEST(ScenesStageRules, LevelButtonsShowPassedCurrentOrNothing) {
         LevelButtonLook look;
     };
     const Case cases[] = {
-        {1, 1, LevelButtonLook::Current}, {2, 1, LevelButtonLook::Hidden},  {20, 21, LevelButtonLook::Pass},
+        {1, 1, LevelButtonLook::Current},   {2, 1, LevelButtonLook::Hidden},   {20, 21, LevelButtonLook::Pass},
         {21, 21, LevelButtonLook::Current}, {22, 21, LevelButtonLook::Hidden}, {60, 61, LevelButtonLook::Pass},
         {1, 61, LevelButtonLook::Pass},
     };
@@ -89,17 +85,14 @@ TEST(ScenesPagerRules, FastSwipeGoesOnInItsDirection) {
         int page;
     };
     const Case cases[] = {
-        {0, +1, 0.15f, 1},   // short swipe to the left from page 0 lands on page 1
-        {0, +1, 0.05f, 0},   // barely moved: stays within a fifth of a step
-        {0, +1, 0.60f, 2},   // flung past page 1
-        {1, +1, 0.55f, 1},   // within a fifth of a step of the current page
-        {1, +1, 0.62f, 2},
-        {1, -1, 0.38f, 0},
-        {2, -1, 1.05f, 2},   // pulled past the end and back: stays
-        {2, -1, 0.88f, 1},
-        {0, -1, -0.05f, 0},  // swipe right on the first page stays
-        {2, +1, 1.08f, 2},   // swipe left on the last page stays
-        {2, +1, 1.30f, 2},   // overshoot past the end falls back to the last page
+        {0, +1, 0.15f, 1},  // short swipe to the left from page 0 lands on page 1
+        {0, +1, 0.05f, 0},  // barely moved: stays within a fifth of a step
+        {0, +1, 0.60f, 2},  // flung past page 1
+        {1, +1, 0.55f, 1},  // within a fifth of a step of the current page
+        {1, +1, 0.62f, 2}, {1, -1, 0.38f, 0},  {2, -1, 1.05f, 2},  // pulled past the end and back: stays
+        {2, -1, 0.88f, 1}, {0, -1, -0.05f, 0},                     // swipe right on the first page stays
+        {2, +1, 1.08f, 2},                                         // swipe left on the last page stays
+        {2, +1, 1.30f, 2},                                         // overshoot past the end falls back to the last page
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.direction << " " << c.position);
@@ -115,9 +108,9 @@ TEST(ScenesTimePlayed, DaysHoursMinutesWithSecondsDropped) {
         long long seconds;
         const char* text;
     };
-    const Case cases[] = {{0, "0m"},           {59, "0m"},         {60, "1m"},         {3599, "59m"},
-                          {3720, "1h 2m"},     {86399, "23h 59m"}, {86400, "1d 0h 0m"}, {90061, "1d 1h 1m"},
-                          {2147483647, "24855d 3h 14m"}};
+    const Case cases[] = {{0, "0m"},           {59, "0m"},          {60, "1m"},
+                          {3599, "59m"},       {3720, "1h 2m"},     {86399, "23h 59m"},
+                          {86400, "1d 0h 0m"}, {90061, "1d 1h 1m"}, {2147483647, "24855d 3h 14m"}};
     for (const Case& c : cases) EXPECT_EQ(panels::TimePlayedText(c.seconds), c.text) << c.seconds;
 }
 

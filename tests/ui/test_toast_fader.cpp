@@ -117,12 +117,14 @@ TEST(CUtils, BuildListFromStringSkipsEmptyPieces) {
         {"|-|", '|', {"-"}},
         {"0,1-2,3-", '-', {"0,1", "2,3"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(CUtils::BuildListFromString<std::string>(c.text, c.split), c.pieces) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(CUtils::BuildListFromString<std::string>(c.text, c.split), c.pieces) << c.text;
     EXPECT_EQ(CUtils::BuildListFromString<int>("3;;-4;x;7", ';'), (std::vector<int>{3, -4, 7}));
 }
 
 TEST(CUtils, StorePageCarriesThePackageIdAsOneQueryValue) {
-    EXPECT_EQ(CUtils::StoreAddress("com.example.game"), std::string(CUtils::DEFAULT_STORE_DETAILS_URL) + "?id=com.example.game");
+    EXPECT_EQ(CUtils::StoreAddress("com.example.game"),
+              std::string(CUtils::DEFAULT_STORE_DETAILS_URL) + "?id=com.example.game");
     EXPECT_EQ(CUtils::StoreAddress("a&b=c d"), std::string(CUtils::DEFAULT_STORE_DETAILS_URL) + "?id=a%26b%3Dc%20d");
 }
 

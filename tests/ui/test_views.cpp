@@ -2,6 +2,7 @@
 // controllers' caches and the UI manager's service messages.
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHost.h"
 #include "services/LocalizationInterface.h"
@@ -11,7 +12,6 @@
 #include "ui/views/UIManager.h"
 #include "ui/views/ViewShowHideAnimation.h"
 #include "ui/views/ViewVisibiliter.h"
-#include "UiTestSupport.h"
 
 using namespace engine;
 
@@ -19,7 +19,10 @@ namespace viewtest {
 
 // Records every hook call in order.
 template <typename Base>
-class RecordingView : public Base, public IViewInitLogic, public IViewRefreshLogic, public IViewShowLogic,
+class RecordingView : public Base,
+                      public IViewInitLogic,
+                      public IViewRefreshLogic,
+                      public IViewShowLogic,
                       public IViewSubscribeLogic {
 public:
     std::vector<std::string> calls;

@@ -13,8 +13,8 @@ constexpr int LEVEL_COUNT = 5;
 constexpr double ASPECT_TOLERANCE = 0.02;
 
 // Silently dropped by the rasteriser, so the picture would differ from what was drawn.
-constexpr std::string_view UNSUPPORTED[] = {"<text", "<filter", "<mask", "<clipPath", "<pattern",
-                                            "<image", "<use", "class=", "<style"};
+constexpr std::string_view UNSUPPORTED[] = {"<text",  "<filter", "<mask",  "<clipPath", "<pattern",
+                                            "<image", "<use",    "class=", "<style"};
 
 void CheckSvg(const SvgFile& file, std::vector<std::string>& errors) {
     const std::string text = ReadTextFile(file.Path);

@@ -33,8 +33,8 @@ SurfacePtr BuildContactSheet(const std::vector<SvgFile>& files, const SheetOptio
     const int cellWidth = options.CellSize + 2 * PADDING;
     const int cellHeight = options.CellSize + 2 * PADDING + LABEL_HEIGHT;
 
-    SurfacePtr sheet(SDL_CreateRGBSurfaceWithFormat(0, columns * cellWidth, rows * cellHeight, 32,
-                                                    SDL_PIXELFORMAT_RGBA32));
+    SurfacePtr sheet(
+        SDL_CreateRGBSurfaceWithFormat(0, columns * cellWidth, rows * cellHeight, 32, SDL_PIXELFORMAT_RGBA32));
     if (!sheet) return nullptr;
     SDL_FillRect(sheet.get(), nullptr, MapColour(sheet.get(), options.Background));
 

@@ -6,8 +6,8 @@
 #include "sdl_handles.h"
 #include "svg_files.h"
 
-#include <CLI/CLI.hpp>
 #include <SDL_image.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <charconv>

@@ -43,8 +43,8 @@ std::optional<RoomLayout> LoadRoomLayout(const std::filesystem::path& path, std:
                              std::to_string(slot.Index));
             valid = false;
         }
-        if (slot.Width <= 0 || slot.Height <= 0 || slot.X < 0 || slot.Y < 0 ||
-            slot.X + slot.Width > layout.ViewWidth || slot.Y + slot.Height > layout.ViewHeight) {
+        if (slot.Width <= 0 || slot.Height <= 0 || slot.X < 0 || slot.Y < 0 || slot.X + slot.Width > layout.ViewWidth ||
+            slot.Y + slot.Height > layout.ViewHeight) {
             errors.push_back(path.generic_string() + ": item " + slot.Name + " lies outside the room view");
             valid = false;
         }

@@ -8,8 +8,7 @@
 namespace {
 
 std::filesystem::path PicturePath(const std::filesystem::path& folder, const RoomSlot& slot, int level) {
-    if (level > 0)
-        return folder / ("item_" + std::to_string(slot.Index) + "_level_" + std::to_string(level) + ".svg");
+    if (level > 0) return folder / ("item_" + std::to_string(slot.Index) + "_level_" + std::to_string(level) + ".svg");
     if (slot.Name == "wall") return folder / "default_wall.svg";
     if (slot.Name == "floor") return folder / "default_floor.svg";
     return {};

@@ -13,8 +13,7 @@ std::vector<SvgFile> FindSvgFiles(const std::filesystem::path& root) {
         auto label = std::filesystem::relative(it->path(), root).replace_extension().generic_string();
         files.push_back({it->path(), label});
     }
-    std::sort(files.begin(), files.end(),
-              [](const SvgFile& a, const SvgFile& b) { return a.Label < b.Label; });
+    std::sort(files.begin(), files.end(), [](const SvgFile& a, const SvgFile& b) { return a.Label < b.Label; });
     return files;
 }
 

@@ -110,8 +110,8 @@ Mark Fish(double u, double v) {
 }
 
 Mark Cloud(double u, double v) {
-    const bool puff = Sq(u + 0.5) + Sq(v + 0.12) <= 0.28 || Sq(u - 0.5) + Sq(v + 0.15) <= 0.25 ||
-                      Sq(u) + Sq(v - 0.22) <= 0.36;
+    const bool puff =
+        Sq(u + 0.5) + Sq(v + 0.12) <= 0.28 || Sq(u - 0.5) + Sq(v + 0.15) <= 0.25 || Sq(u) + Sq(v - 0.22) <= 0.36;
     return puff ? Mark::Slot : Mark::Out;
 }
 
@@ -162,8 +162,8 @@ Mark Moon(double u, double v) {  // a full disk with craters of stone
 struct Figure {
     std::string_view Name;
     Mark (*Shape)(double, double);
-    bool Mirror;    // symmetric about the vertical axis: keep the axis on a column
-    int MinSlots;   // below this it does not read as the picture
+    bool Mirror;   // symmetric about the vertical axis: keep the axis on a column
+    int MinSlots;  // below this it does not read as the picture
     bool Stones;
     bool Holes;
 };
@@ -244,9 +244,8 @@ std::optional<Board> FigureBoard(const Figure& figure, const BoardRequest& reque
     const double cy = random.Unit() * 2.0 * HALF_ROW_HEIGHT;
     const double stretch = 0.85 + random.Unit() * 0.3;
     const bool flipX = !figure.Mirror && random.Chance(50);
-    const bool flipY = figure.Name == "crescent" || figure.Name == "fish" || figure.Name == "cloud"
-                           ? random.Chance(50)
-                           : false;
+    const bool flipY =
+        figure.Name == "crescent" || figure.Name == "fish" || figure.Name == "cloud" ? random.Chance(50) : false;
     for (double radius = 0.8; radius < 9.0; radius += 0.04) {
         const Sampled sampled = SampleFigure(figure, cx, cy, radius, stretch, flipX, flipY);
         if (static_cast<int>(sampled.Slots.size()) > request.Slots + request.Tolerance) break;
@@ -307,7 +306,7 @@ std::optional<Board> GrownBoard(std::string_view family, const BoardRequest& req
     const bool holes = family == "blob-holes";
     const bool stones = family == "blob-stones";
     const int extra = holes ? random.Range(1, 2) : stones ? random.Range(1, 3) : 0;
-    const Symmetry symmetry = family == "mirror"  ? Symmetry::Mirror
+    const Symmetry symmetry = family == "mirror" ? Symmetry::Mirror
                               : family == "twin" ? Symmetry::Point
                                                  : Symmetry::None;
     const int compactness = family == "sprawl" ? 1 : random.Range(2, 5);
@@ -376,10 +375,11 @@ struct Family {
 };
 
 constexpr Family GROWN[] = {
-    {"blob", 2, false, false},         {"sprawl", 12, false, false},      {"mirror", 5, false, false},
-    {"twin", 6, false, false},         {"blob-holes", 12, false, true},  {"blob-stones", 10, true, false},
-    {"hexagon", 7, false, false},      {"hexagon-hole", 18, false, true}, {"hexagon-stone", 18, true, false},
-    {"hexagon-corners", 13, true, false},
+    {"blob", 2, false, false},          {"sprawl", 12, false, false},
+    {"mirror", 5, false, false},        {"twin", 6, false, false},
+    {"blob-holes", 12, false, true},    {"blob-stones", 10, true, false},
+    {"hexagon", 7, false, false},       {"hexagon-hole", 18, false, true},
+    {"hexagon-stone", 18, true, false}, {"hexagon-corners", 13, true, false},
 };
 
 }  // namespace

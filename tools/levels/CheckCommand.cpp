@@ -3,8 +3,8 @@
 
 #include "board/LevelRules.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,8 +22,8 @@ struct CheckArgs {
 };
 
 void PrintTable(const levelrules::CollectionReport& report, bool failuresOnly) {
-    fmt::print("{:>5} {:>5} {:>5} {:>6} {:>6} {:>9} {:>10} {:>7}  {}\n", "world", "level", "slots", "pieces",
-               "decoys", "solutions", "difficulty", "tray", "verdict");
+    fmt::print("{:>5} {:>5} {:>5} {:>6} {:>6} {:>9} {:>10} {:>7}  {}\n", "world", "level", "slots", "pieces", "decoys",
+               "solutions", "difficulty", "tray", "verdict");
     for (const auto& level : report.Levels) {
         if (failuresOnly && level.Ok()) continue;
         // "2+" when counting stopped at two.
@@ -54,9 +54,8 @@ void PrintSummary(const levelrules::CollectionReport& report) {
             difficulty.push_back(level->Difficulty);
         }
         std::sort(difficulty.begin(), difficulty.end());
-        fmt::print("{:>5} {:>7} {:>11.2f} {:>11.1f} {:>11} {:>7} {:>7}\n", world, levels.size(),
-                   pieces / levels.size(), slots / levels.size(), difficulty[difficulty.size() / 2],
-                   difficulty.back(), decoys);
+        fmt::print("{:>5} {:>7} {:>11.2f} {:>11.1f} {:>11} {:>7} {:>7}\n", world, levels.size(), pieces / levels.size(),
+                   slots / levels.size(), difficulty[difficulty.size() / 2], difficulty.back(), decoys);
     }
     for (const auto& violation : report.Violations)
         fmt::print("[{}] {}\n", std::string(levelrules::RuleName(violation.Kind)), violation.Message);

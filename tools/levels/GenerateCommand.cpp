@@ -5,8 +5,8 @@
 #include "board/HexGrid.h"
 #include "board/LevelRules.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <chrono>
 #include <memory>

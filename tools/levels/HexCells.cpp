@@ -7,8 +7,8 @@ namespace levelgen {
 
 std::array<Hex, 6> Neighbours(Hex h) {
     const int side = Parity(h.c) ? 1 : -1;  // odd columns reach up, even ones down
-    return {Hex{h.c, h.r + 1}, Hex{h.c, h.r - 1}, Hex{h.c - 1, h.r}, Hex{h.c - 1, h.r + side},
-            Hex{h.c + 1, h.r}, Hex{h.c + 1, h.r + side}};
+    return {Hex{h.c, h.r + 1},        Hex{h.c, h.r - 1}, Hex{h.c - 1, h.r},
+            Hex{h.c - 1, h.r + side}, Hex{h.c + 1, h.r}, Hex{h.c + 1, h.r + side}};
 }
 
 int Distance(Hex a, Hex b) {

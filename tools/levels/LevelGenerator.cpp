@@ -159,8 +159,9 @@ LevelPlan PlanFor(int world, int level) {
             pieceSize = 4.0 + 0.6 * t;
             break;
         default:
-            plan.Pieces = std::max(Round(8.0 + 4.0 * t) + wobble,
-                                   level > hexgrid::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
+            plan.Pieces =
+                std::max(Round(8.0 + 4.0 * t) + wobble,
+                         level > hexgrid::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
             plan.Decoys = 1 + (((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0);
             pieceSize = 4.2 + 0.6 * t;
             break;
@@ -204,7 +205,8 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const
                     continue;
                 }
             }
-            auto withDecoys = AddDecoys(*board, std::move(*shapes), plan.Decoys, plan.RequireUnique || plan.UniqueIfPossible, random);
+            auto withDecoys =
+                AddDecoys(*board, std::move(*shapes), plan.Decoys, plan.RequireUnique || plan.UniqueIfPossible, random);
             if (!withDecoys) continue;
             auto pieces = LayOutTray(*withDecoys, real, random);
             if (!pieces) continue;

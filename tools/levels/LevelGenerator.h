@@ -17,12 +17,12 @@ inline constexpr std::uint64_t DEFAULT_SEED = 20240601;
 struct LevelPlan {
     int World = 1;
     int Level = 1;
-    int Pieces = 2;           // in the tray, decoys included
+    int Pieces = 2;  // in the tray, decoys included
     int Decoys = 0;
-    int Slots = 6;            // board size aimed at
-    bool Stones = false;      // pictures with stones allowed
-    bool Holes = false;       // shapes with holes allowed
-    bool AllowSingle = false; // one single-cell piece allowed
+    int Slots = 6;             // board size aimed at
+    bool Stones = false;       // pictures with stones allowed
+    bool Holes = false;        // shapes with holes allowed
+    bool AllowSingle = false;  // one single-cell piece allowed
     bool RequireUnique = true;
     bool UniqueIfPossible = false;  // world 1: settle for several solutions when none is found
     std::string Family;             // board picture to use; empty: the world's rotation picks

@@ -152,8 +152,8 @@ bool SameShape(const Shape& a, const Shape& b) {
     return levelsolver::CanonicalShape(va) == levelsolver::CanonicalShape(vb);
 }
 
-std::optional<Shape> MakeDecoy(std::span<const Shape> pieces, std::span<const Hex> boardCells, int minSize,
-                               int maxSize, Random& random) {
+std::optional<Shape> MakeDecoy(std::span<const Shape> pieces, std::span<const Hex> boardCells, int minSize, int maxSize,
+                               Random& random) {
     if (pieces.empty()) return std::nullopt;
     const HexSet board(boardCells.begin(), boardCells.end());
     const Shape& source = pieces[random.Below(static_cast<std::uint32_t>(pieces.size()))];

@@ -23,8 +23,8 @@ std::optional<std::vector<Shape>> CutBoard(std::span<const Hex> slots, const Cut
 
 // A decoy made from a real piece by adding, dropping or moving one cell, on board cells, of a
 // shape no real piece has.
-std::optional<Shape> MakeDecoy(std::span<const Shape> pieces, std::span<const Hex> boardCells, int minSize,
-                               int maxSize, Random& random);
+std::optional<Shape> MakeDecoy(std::span<const Shape> pieces, std::span<const Hex> boardCells, int minSize, int maxSize,
+                               Random& random);
 
 // Pieces of the same shape wherever they sit (the anchor moved to a fixed cell).
 bool SameShape(const Shape& a, const Shape& b);

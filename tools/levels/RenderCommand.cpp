@@ -5,8 +5,8 @@
 #include "board/LevelFormat.h"
 #include "board/LevelSolver.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <fstream>
 #include <memory>

@@ -4,8 +4,8 @@
 #include "board/LevelFormat.h"
 #include "board/LevelSolver.h"
 
-#include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <CLI/CLI.hpp>
 
 #include <memory>
 #include <string>

@@ -78,8 +78,9 @@ SvgPicture LevelSvg(const levelformat::ParsedLevel& level, const levelsolver::So
                        picture.Width, picture.Height, picture.Width, picture.Height);
     svg += fmt::format("<rect x=\"0\" y=\"0\" width=\"{}\" height=\"{}\" fill=\"#1e5b78\"/>\n", picture.Width,
                        picture.Height);
-    svg += fmt::format("<rect x=\"{:.2f}\" y=\"{:.2f}\" width=\"{:.2f}\" height=\"{:.2f}\" rx=\"12\" fill=\"#174a63\"/>\n",
-                       trayLeft - 8, trayBottom - trayHeight - 8, trayWidth + 16, trayHeight + 16);
+    svg +=
+        fmt::format("<rect x=\"{:.2f}\" y=\"{:.2f}\" width=\"{:.2f}\" height=\"{:.2f}\" rx=\"12\" fill=\"#174a63\"/>\n",
+                    trayLeft - 8, trayBottom - trayHeight - 8, trayWidth + 16, trayHeight + 16);
 
     for (const auto& cell : level.Board.Cells) {
         const glm::vec2 p = boardPoint(cell.Position);

@@ -10,7 +10,7 @@ namespace levelstool {
 
 struct SvgPicture {
     std::string Text;
-    int Width = 0;   // layout units
+    int Width = 0;  // layout units
     int Height = 0;
 };
 

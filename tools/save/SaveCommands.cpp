@@ -63,7 +63,8 @@ int ListPreferences(const std::string& dataDir, std::ostream& out) {
                 break;
             case engine::PreferenceType::String:
                 out << key << "\tstring\t"
-                    << SaveDictionary(prefs->GetString(key)).dump(-1, ' ', false, SaveDictionary::error_handler_t::replace)
+                    << SaveDictionary(prefs->GetString(key))
+                           .dump(-1, ' ', false, SaveDictionary::error_handler_t::replace)
                     << '\n';
                 break;
         }

@@ -82,7 +82,8 @@ Reverb::Reverb(int sampleRate, double roomSize, double damping)
     static constexpr int ALLPASS_LENGTHS[] = {556, 441, 341, 225};
     const double scale = sampleRate / 44100.0;
     for (int n : COMB_LENGTHS) _combs.push_back({std::vector<float>(std::max(1, static_cast<int>(n * scale)), 0.0f)});
-    for (int n : ALLPASS_LENGTHS) _allPasses.push_back({std::vector<float>(std::max(1, static_cast<int>(n * scale)), 0.0f)});
+    for (int n : ALLPASS_LENGTHS)
+        _allPasses.push_back({std::vector<float>(std::max(1, static_cast<int>(n * scale)), 0.0f)});
 }
 
 float Reverb::Process(float x) {
@@ -104,13 +105,15 @@ float Reverb::Process(float x) {
     return sum;
 }
 
-void AddReverb(std::vector<float>& samples, int sampleRate, double roomSize, double damping, float wet, double tailSeconds) {
+void AddReverb(std::vector<float>& samples, int sampleRate, double roomSize, double damping, float wet,
+               double tailSeconds) {
     samples.resize(samples.size() + static_cast<size_t>(tailSeconds * sampleRate), 0.0f);
     Reverb reverb(sampleRate, roomSize, damping);
     for (float& v : samples) v += wet * reverb.Process(v);
 }
 
-void AddEcho(std::vector<float>& samples, int sampleRate, double delaySeconds, double feedback, float wet, double tailSeconds) {
+void AddEcho(std::vector<float>& samples, int sampleRate, double delaySeconds, double feedback, float wet,
+             double tailSeconds) {
     samples.resize(samples.size() + static_cast<size_t>(tailSeconds * sampleRate), 0.0f);
     Echo echo(sampleRate, delaySeconds, feedback, 0.4);
     for (float& v : samples) v += wet * echo.Process(v);

@@ -81,8 +81,10 @@ private:
 
 // Runs a whole buffer through a reverb and adds the wet part back at the given level. The buffer is
 // first lengthened by tailSeconds so the room can ring out.
-void AddReverb(std::vector<float>& samples, int sampleRate, double roomSize, double damping, float wet, double tailSeconds);
+void AddReverb(std::vector<float>& samples, int sampleRate, double roomSize, double damping, float wet,
+               double tailSeconds);
 // The same with an echo.
-void AddEcho(std::vector<float>& samples, int sampleRate, double delaySeconds, double feedback, float wet, double tailSeconds);
+void AddEcho(std::vector<float>& samples, int sampleRate, double delaySeconds, double feedback, float wet,
+             double tailSeconds);
 
 }  // namespace soundgen

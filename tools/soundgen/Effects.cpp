@@ -71,7 +71,8 @@ Signal CompleteFanfare() {
     for (const char* note : {"C5", "E5", "G5", "C6"}) Place(s, Marimba(SR, Frequency(note), 0.7f, 1.1), 0.42, 0.24f);
     Place(s, Bell(SR, Frequency("G6"), 0.6f, 1.0, 2.0, 0.7), 0.42, 0.12f);
     Place(s, Bell(SR, Frequency("C7"), 0.5f, 0.9, 2.0, 0.6), 0.52, 0.08f);
-    for (const char* note : {"C4", "G4", "E5"}) Place(s, Pad(SR, Frequency(note), 0.55, 0.6f, 0.2, 0.7, 1600, 7), 0.3, 0.2f);
+    for (const char* note : {"C4", "G4", "E5"})
+        Place(s, Pad(SR, Frequency(note), 0.55, 0.6f, 0.2, 0.7, 1600, 7), 0.3, 0.2f);
     AddReverb(s.samples, SR, 0.6, 0.4, 0.25f, 0.6);
     CutTo(s, 1.5, 0.3);
     return s;
@@ -121,7 +122,8 @@ Signal LevelUp() {
         Place(s, Marimba(SR, f, 0.8f, 1.1), 0.08 * i, 0.38f);
         Place(s, Bell(SR, f, 0.5f, 1.1, 2.0, 0.5), 0.08 * i, 0.14f);
     }
-    for (const char* note : {"G3", "B3", "D4", "G4"}) Place(s, Pad(SR, Frequency(note), 0.7, 0.6f, 0.3, 0.6, 1800, 9), 0.3, 0.17f);
+    for (const char* note : {"G3", "B3", "D4", "G4"})
+        Place(s, Pad(SR, Frequency(note), 0.7, 0.6f, 0.3, 0.6, 1800, 9), 0.3, 0.17f);
     Place(s, Bell(SR, Frequency("G6"), 0.6f, 1.0, 2.0, 0.7), 0.55, 0.12f);
     AddReverb(s.samples, SR, 0.6, 0.4, 0.28f, 0.6);
     CutTo(s, 1.7, 0.3);

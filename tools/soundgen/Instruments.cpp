@@ -29,7 +29,8 @@ namespace {
 // music tracks quick to render.
 class Rotor {
 public:
-    Rotor(double step, double phase = 0) : _c(std::cos(phase)), _s(std::sin(phase)), _cs(std::cos(step)), _ss(std::sin(step)) {}
+    Rotor(double step, double phase = 0)
+        : _c(std::cos(phase)), _s(std::sin(phase)), _cs(std::cos(step)), _ss(std::sin(step)) {}
     double Next() {
         const double v = _s;
         const double c = _c * _cs - _s * _ss;
@@ -125,8 +126,8 @@ Samples Bell(int sampleRate, double frequency, float velocity, double seconds, d
     return out;
 }
 
-Samples Pad(int sampleRate, double frequency, double holdSeconds, float velocity, double attack, double release, double cutoff,
-            uint64_t seed) {
+Samples Pad(int sampleRate, double frequency, double holdSeconds, float velocity, double attack, double release,
+            double cutoff, uint64_t seed) {
     Samples out(Length(sampleRate, holdSeconds + release));
     Noise phases(seed);
     double p1 = 0.5 + 0.5 * phases.Next(), p2 = 0.5 + 0.5 * phases.Next();
@@ -164,13 +165,15 @@ Samples Bass(int sampleRate, double frequency, double holdSeconds, float velocit
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = static_cast<double>(i) / sampleRate;
         const double tone = h1.Next() + 0.22 * h2.Next() + 0.06 * h3.Next();
-        out[i] = static_cast<float>(tone * (0.65 + 0.35 * body.Next()) * GateEnvelope(t, 0.025, holdSeconds, RELEASE) * velocity);
+        out[i] = static_cast<float>(tone * (0.65 + 0.35 * body.Next()) * GateEnvelope(t, 0.025, holdSeconds, RELEASE) *
+                                    velocity);
     }
     FadeOutEnd(out, sampleRate);
     return out;
 }
 
-Samples Glide(int sampleRate, double fromHz, double toHz, double glideSeconds, double seconds, double attack, double decayTau) {
+Samples Glide(int sampleRate, double fromHz, double toHz, double glideSeconds, double seconds, double attack,
+              double decayTau) {
     Samples out(Length(sampleRate, seconds));
     double phase = 0;
     for (size_t i = 0; i < out.size(); ++i) {
@@ -187,8 +190,8 @@ Samples Glide(int sampleRate, double fromHz, double toHz, double glideSeconds, d
     return out;
 }
 
-Samples NoiseSweep(int sampleRate, double seconds, double fromHz, double toHz, double q, double attack, double decayTau, bool bandPass,
-                   uint64_t seed) {
+Samples NoiseSweep(int sampleRate, double seconds, double fromHz, double toHz, double q, double attack, double decayTau,
+                   bool bandPass, uint64_t seed) {
     Samples out(Length(sampleRate, seconds));
     Noise noise(seed);
     Svf filter(sampleRate, fromHz, q);

@@ -62,11 +62,12 @@ Signal RenderTrack(const TrackPlan& plan) {
         double beats = 0;
         for (const auto& e : melodies.back()) beats += e.beats;
         if (!melodies.back().empty() && std::fabs(beats - plan.barsPerSection * BEATS_PER_BAR) > 1e-9)
-            throw std::invalid_argument("melody of section " + std::to_string(section) + " lasts " + std::to_string(beats) + " beats");
+            throw std::invalid_argument("melody of section " + std::to_string(section) + " lasts " +
+                                        std::to_string(beats) + " beats");
     }
 
-    Signal dry = Silence(SR, 0);      // pads, bass, melody
-    Signal arpeggio = Silence(SR, 0); // goes through the echo
+    Signal dry = Silence(SR, 0);       // pads, bass, melody
+    Signal arpeggio = Silence(SR, 0);  // goes through the echo
     auto at = [&](double seconds) { return static_cast<size_t>(std::llround(seconds * SR)); };
     Noise humanise(plan.seed);
 
@@ -76,7 +77,9 @@ Signal RenderTrack(const TrackPlan& plan) {
         const double start = b * bar;
         // Pads hold the whole bar and release into the next one, so chord changes blend.
         for (size_t i = 0; i < chord.tones.size(); ++i)
-            MixInto(dry, Pad(SR, FrequencyOfMidi(chord.tones[i] - 12), bar, 0.6f, 0.9, 1.6, plan.padCutoff, plan.seed * 31 + b * 7 + i),
+            MixInto(dry,
+                    Pad(SR, FrequencyOfMidi(chord.tones[i] - 12), bar, 0.6f, 0.9, 1.6, plan.padCutoff,
+                        plan.seed * 31 + b * 7 + i),
                     at(start), 0.075f);
         // Bass on beats one and three (the fifth on three, every other bar).
         MixInto(dry, Bass(SR, FrequencyOfMidi(chord.bass), beat * 1.7, 0.8f), at(start), 0.3f);
@@ -94,7 +97,8 @@ Signal RenderTrack(const TrackPlan& plan) {
                 // Downbeats a little stronger, every note a touch uneven, like a player.
                 const float accent = (k % 4 == 0) ? 1.0f : 0.78f;
                 const float velocity = std::clamp(0.7f * accent + 0.05f * humanise.Next(), 0.3f, 1.0f);
-                MixInto(arpeggio, Strike(plan.arpeggioVoice, FrequencyOfMidi(midi), velocity), at(start + k * step), plan.arpeggioLevel);
+                MixInto(arpeggio, Strike(plan.arpeggioVoice, FrequencyOfMidi(midi), velocity), at(start + k * step),
+                        plan.arpeggioLevel);
             }
         }
     }
@@ -142,8 +146,8 @@ TrackPlan MeadowPlan() {
 TrackPlan LagoonPlan() {
     TrackPlan p;
     p.bpm = 80;
-    p.chords = {"D2|F#4 A4 C#5 D5", "B2|F#4 A4 B4 D5", "G2|F#4 G4 B4 D5", "A2|E4 A4 C#5 E5",
-                "E2|E4 G4 B4 D5", "F#2|E4 F#4 A4 C#5", "G2|D4 G4 B4 F#5", "A2|E4 A4 C#5 E5"};
+    p.chords = {"D2|F#4 A4 C#5 D5", "B2|F#4 A4 B4 D5",   "G2|F#4 G4 B4 D5", "A2|E4 A4 C#5 E5",
+                "E2|E4 G4 B4 D5",   "F#2|E4 F#4 A4 C#5", "G2|D4 G4 B4 F#5", "A2|E4 A4 C#5 E5"};
     p.arpeggioPatterns = {{0, 2, 1, 3, 2, 4, 3, 5}, {0, 2, 4, 2, 1, 3, 5, 3}, {0, 1, 2, 4, 3, 5, 4, 2}};
     p.arpeggioVoice = Voice::Pluck;
     p.arpeggioLevel = 0.34f;
@@ -164,7 +168,7 @@ TrackPlan StarlitPlan() {
     TrackPlan p;
     p.bpm = 84;
     p.chords = {"E2|F#4 G4 B4 D5", "C2|E4 G4 B4 C5", "G2|D4 G4 B4 D5", "F#2|D4 F#4 A4 D5",
-                "A2|E4 G4 A4 C5", "E2|E4 G4 B4 D5", "C2|E4 G4 B4 D5", "D2|D4 G4 A4 D5"};
+                "A2|E4 G4 A4 C5",  "E2|E4 G4 B4 D5", "C2|E4 G4 B4 D5", "D2|D4 G4 A4 D5"};
     p.arpeggioPatterns = {{0, -1, 2, 1, 3, -1, 2, 1}, {0, 2, 1, 3, 2, 4, 3, 2}, {0, 1, 3, 2, 4, 3, 5, 3}};
     p.arpeggioVoice = Voice::Bell;
     p.arpeggioLevel = 0.24f;

@@ -37,8 +37,8 @@ double LoopSeconds(const TrackPlan& plan);
 // Throws std::invalid_argument when a melody does not fill its section.
 Signal RenderTrack(const TrackPlan& plan);
 
-TrackPlan MeadowPlan();  // C major, marimba, 90 bpm
-TrackPlan LagoonPlan();  // D major, harp-like plucks with echo, 80 bpm
-TrackPlan StarlitPlan(); // E minor, celesta, 84 bpm
+TrackPlan MeadowPlan();   // C major, marimba, 90 bpm
+TrackPlan LagoonPlan();   // D major, harp-like plucks with echo, 80 bpm
+TrackPlan StarlitPlan();  // E minor, celesta, 84 bpm
 
 }  // namespace soundgen

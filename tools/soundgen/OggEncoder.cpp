@@ -12,7 +12,8 @@ extern char** environ;
 
 namespace soundgen {
 
-OggResult EncodeOgg(const std::string& oggencPath, const std::string& wavPath, const std::string& oggPath, int quality) {
+OggResult EncodeOgg(const std::string& oggencPath, const std::string& wavPath, const std::string& oggPath,
+                    int quality) {
     const std::string partPath = oggPath + ".part";
     const std::string q = std::to_string(quality);
     std::vector<std::string> args = {oggencPath, "--quiet", "--quality", q, "--output", partPath, "--", wavPath};

@@ -40,7 +40,8 @@ void FadeEdges(Signal& signal, double fadeInSeconds, double fadeOutSeconds) {
     const size_t out = std::min(n, static_cast<size_t>(fadeOutSeconds * signal.sampleRate));
     auto ramp = [](double x) { return 0.5 - 0.5 * std::cos(std::numbers::pi * x); };
     for (size_t i = 0; i < in; ++i) signal.samples[i] *= static_cast<float>(ramp(static_cast<double>(i) / in));
-    for (size_t i = 0; i < out; ++i) signal.samples[n - 1 - i] *= static_cast<float>(ramp(static_cast<double>(i) / out));
+    for (size_t i = 0; i < out; ++i)
+        signal.samples[n - 1 - i] *= static_cast<float>(ramp(static_cast<double>(i) / out));
 }
 
 void FoldTail(Signal& signal, size_t loopSamples) {

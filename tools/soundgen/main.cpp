@@ -64,7 +64,8 @@ int main(int argc, char** argv) {
         std::set<std::string> have;
         for (const auto& c : clips) have.insert(c.name);
         if (have != SplitNames(expected)) {
-            std::fprintf(stderr, "hexfit-soundgen: the build's list of sounds differs from the catalogue (see --list)\n");
+            std::fprintf(stderr,
+                         "hexfit-soundgen: the build's list of sounds differs from the catalogue (see --list)\n");
             return 2;
         }
     }
@@ -88,20 +89,22 @@ int main(int argc, char** argv) {
             try {
                 const auto started = std::chrono::steady_clock::now();
                 const Signal signal = RenderFinished(clip);
-                const double renderSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+                const double renderSeconds =
+                    std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
                 const std::string wav = (fs::path(workDir) / (clip.name + ".wav")).string();
                 if (!WriteWav(signal, wav)) {
                     error = "cannot write " + wav;
                 } else if (!wavOnly) {
                     const int quality = clip.kind == ClipKind::Music ? musicQuality : effectQuality;
-                    const auto result = EncodeOgg(oggenc, wav, (fs::path(outDir) / (clip.name + ".ogg")).string(), quality);
+                    const auto result =
+                        EncodeOgg(oggenc, wav, (fs::path(outDir) / (clip.name + ".ogg")).string(), quality);
                     if (!result.ok) error = result.error;
                 }
                 if (verbose && error.empty()) {
                     const auto s = Analyse(signal);
                     std::lock_guard lock(printLock);
-                    std::printf("%-14s %6.2f s  peak %6.2f dB  rms %6.2f dB  rendered in %.2f s\n", clip.name.c_str(), s.seconds, s.peakDb,
-                                s.rmsDb, renderSeconds);
+                    std::printf("%-14s %6.2f s  peak %6.2f dB  rms %6.2f dB  rendered in %.2f s\n", clip.name.c_str(),
+                                s.seconds, s.peakDb, s.rmsDb, renderSeconds);
                 }
             } catch (const std::exception& e) {
                 error = e.what();

@@ -70,5 +70,6 @@ ChestReward ChestPopup::GenerateAndApplyReward() {
 }
 
 std::string ChestPopup::GenerateDescription(const ChestReward& reward) const {
-    return progression::ChestRewardDescription(reward, [](std::string_view key) { return Localization::Localize(key); });
+    return progression::ChestRewardDescription(reward,
+                                               [](std::string_view key) { return Localization::Localize(key); });
 }

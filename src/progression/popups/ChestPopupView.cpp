@@ -34,9 +34,11 @@ engine::GameObject& BuildRewardKind(engine::GameObject& parent, ChestRewardType 
         engine::GameObject& badge = AddWell(root, "X2", {62, 98}, {84, 56}, engine::Color::FromRgb(0xe8590c));
         AddPlainLabel(badge, "Text", "x2", {0, 2}, {80, 50}, Options(34, engine::FontStyle::Display, style::WHITE));
     }
-    AddLabel(root, "Name", look.nameTerm, {0, -42}, {480, 44}, Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK));
+    AddLabel(root, "Name", look.nameTerm, {0, -42}, {480, 44},
+             Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK));
     if (amount)
-        *amount = &AddPlainLabel(root, "Amount", "0", {0, -92}, {300, 56}, Options(50, engine::FontStyle::Display, engine::Color::FromRgb(0xe8590c)));
+        *amount = &AddPlainLabel(root, "Amount", "0", {0, -92}, {300, 56},
+                                 Options(50, engine::FontStyle::Display, engine::Color::FromRgb(0xe8590c)));
     return root;
 }
 }  // namespace
@@ -58,7 +60,8 @@ ChestPopup* BuildChestPopup(engine::GameObject& root) {
     for (int i = 0; i < CHEST_REWARD_TYPES_COUNT; ++i) {
         const auto type = static_cast<ChestRewardType>(i);
         Text* amount = nullptr;
-        const bool hasAmount = type == ChestRewardType::Expa || type == ChestRewardType::Score || type == ChestRewardType::Hints;
+        const bool hasAmount =
+            type == ChestRewardType::Expa || type == ChestRewardType::Score || type == ChestRewardType::Hints;
         view.roots[static_cast<size_t>(i)] = &BuildRewardKind(reward, type, hasAmount ? &amount : nullptr);
         if (type == ChestRewardType::Expa) view.expaAmount = amount;
         if (type == ChestRewardType::Score) view.scoreAmount = amount;
@@ -69,7 +72,8 @@ ChestPopup* BuildChestPopup(engine::GameObject& root) {
 
     GameObject& bonus = AddWell(panel, "X2Tokens", {0, -140}, {420, 64}, Color::FromRgb(0xffe8a3));
     AddIcon(bonus, "Key", "key", {-170, 0}, 48);
-    AddLabel(bonus, "Text", "Reward/x2Tokens", {20, 0}, {330, 50}, Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK));
+    AddLabel(bonus, "Text", "Reward/x2Tokens", {20, 0}, {330, 50},
+             Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK));
     popup.x2TokensMark = &bonus;
 
     Text& description = AddPlainLabel(panel, "Description", "", {0, -222}, {520, 90},

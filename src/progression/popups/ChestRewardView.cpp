@@ -20,7 +20,6 @@ void ChestRewardView::SetReward(const ChestReward& reward) {
         case ChestRewardType::Hints:
             if (hintsAmount) hintsAmount->SetText(amount);
             break;
-        default:
-            break;
+        default: break;
     }
 }

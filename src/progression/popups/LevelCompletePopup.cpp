@@ -34,7 +34,8 @@ void LevelCompletePopup::Awake() {
 
 void LevelCompletePopup::OnEnable() {
     _isRewardGet = false;
-    ServiceSlots::SubscribeVideoEvents(this, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
+    ServiceSlots::SubscribeVideoEvents(
+        this, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
     ServiceSlots::PlayCompleteSound();
 }
 
@@ -55,7 +56,8 @@ void LevelCompletePopup::Close() {
 
 void LevelCompletePopup::DoClose() {
     Dialog::DoClose();
-    if (progression::ShouldAskForRating(GameState::chosenLevel, GameManager::IsGameRated())) ServiceSlots::ShowRateDialog();
+    if (progression::ShouldAskForRating(GameState::chosenLevel, GameManager::IsGameRated()))
+        ServiceSlots::ShowRateDialog();
 }
 
 void LevelCompletePopup::ShowRow(const RewardRow& row, const progression::DoubledReward& reward) {
@@ -128,7 +130,8 @@ void LevelCompletePopup::RefreshAdLoadedState() { SetActive(noVideoCover, !Servi
 
 void LevelCompletePopup::OnShowAdButtonClick() {
     ui::PlayDefaultButtonSound();
-    ServiceSlots::ShowRewardedVideo(VIDEO_PLACEMENT, [this] { SuccessAdFinished(); }, [this] { FailedAdFinished(); });
+    ServiceSlots::ShowRewardedVideo(
+        VIDEO_PLACEMENT, [this] { SuccessAdFinished(); }, [this] { FailedAdFinished(); });
 }
 
 void LevelCompletePopup::SuccessAdFinished() {
@@ -140,7 +143,8 @@ void LevelCompletePopup::SuccessAdFinished() {
     SetText(keysRow.totalNum, progression::IntText(2 * static_cast<int64_t>(_totalKeys)));
     SetText(greyedTotal, "");
     game->IncMapsFinishedAdsCount();
-    ServiceSlots::LogAnalyticsEvent("Important", "MapsFinishedAdsCount", static_cast<int64_t>(game->MapsFinishedAdsCount()));
+    ServiceSlots::LogAnalyticsEvent("Important", "MapsFinishedAdsCount",
+                                    static_cast<int64_t>(game->MapsFinishedAdsCount()));
     ServiceSlots::LogAnalyticsEvent(
         "Important", "AdsMapPercent",
         static_cast<int64_t>(progression::AdsMapPercent(game->MapsFinishedAdsCount(), game->MapsFinishedCount())));

@@ -32,16 +32,21 @@ LevelCompletePopup::RewardRow BuildRewardRow(engine::GameObject& parent, const s
     auto& appear = root.AddComponent<AppearAnimation>();
     appear.delay = delay;
     AddIcon(root, "Icon", icon, {-220, 0}, 76);
-    AddLabel(root, "Name", term, {-75, 22}, {200, 40}, Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
-    row.winNum = &AddPlainLabel(root, "Win", "0", {-75, -20}, {200, 44},
-                                Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK, engine::TextAlign::Left));
+    AddLabel(root, "Name", term, {-75, 22}, {200, 40},
+             Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
+    row.winNum =
+        &AddPlainLabel(root, "Win", "0", {-75, -20}, {200, 44},
+                       Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK, engine::TextAlign::Left));
     engine::GameObject& bonus = engine::GameObject::Create("Double", &root);
     bonus.localPosition = {95, 0, 0};
     bonus.size = {130, ROW_HEIGHT};
-    AddLabel(bonus, "Name", "LevelComplete/Bonus", {0, 22}, {130, 36}, Options(24, engine::FontStyle::Bold, BONUS_COLOR));
-    row.chargeNum = &AddPlainLabel(bonus, "Bonus", "0", {0, -20}, {130, 44}, Options(style::BODY_SIZE, engine::FontStyle::Display, BONUS_COLOR));
+    AddLabel(bonus, "Name", "LevelComplete/Bonus", {0, 22}, {130, 36},
+             Options(24, engine::FontStyle::Bold, BONUS_COLOR));
+    row.chargeNum = &AddPlainLabel(bonus, "Bonus", "0", {0, -20}, {130, 44},
+                                   Options(style::BODY_SIZE, engine::FontStyle::Display, BONUS_COLOR));
     row.doubleRow = &bonus;
-    row.totalNum = &AddPlainLabel(root, "Total", "0", {212, 0}, {120, 70}, Options(48, engine::FontStyle::Display, style::INK));
+    row.totalNum =
+        &AddPlainLabel(root, "Total", "0", {212, 0}, {120, 70}, Options(48, engine::FontStyle::Display, style::INK));
     appear.highlight = &row.totalNum->gameObject();
     row.root = &root;
     return row;
@@ -57,13 +62,15 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     popup.CanCloseByEscape = true;
 
     popup.expaRow = BuildRewardRow(panel, "ExpaRow", "experience", "LevelComplete/Experience", 330, FIRST_ROW_DELAY);
-    popup.scoreRow = BuildRewardRow(panel, "ScoreRow", "score", "LevelComplete/Score", 195, FIRST_ROW_DELAY + ROW_DELAY_STEP);
+    popup.scoreRow =
+        BuildRewardRow(panel, "ScoreRow", "score", "LevelComplete/Score", 195, FIRST_ROW_DELAY + ROW_DELAY_STEP);
 
     // Keys: the reward row, and under it the video offer (its button lives inside the offered state).
     GameObject& keys = GameObject::Create("KeysBlock", &panel);
     keys.localPosition = {0, -5, 0};
     keys.size = {ROW_WIDTH, 250};
-    popup.keysRow = BuildRewardRow(keys, "KeysRow", "key", "LevelComplete/Keys", 62, FIRST_ROW_DELAY + 2 * ROW_DELAY_STEP);
+    popup.keysRow =
+        BuildRewardRow(keys, "KeysRow", "key", "LevelComplete/Keys", 62, FIRST_ROW_DELAY + 2 * ROW_DELAY_STEP);
     popup.greyedTotal = &AddPlainLabel(*popup.keysRow.root, "Greyed", "", {195, -40}, {150, 28},
                                        Options(20, engine::FontStyle::Body, GREYED_COLOR));
 
@@ -94,7 +101,8 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     done.localPosition = {0, -62, 0};
     done.size = {ROW_WIDTH, 120};
     AddIcon(done, "Check", "check", {-200, 0}, 64);
-    AddLabel(done, "Text", "LevelComplete/KeysDoubled", {-20, 0}, {280, 60}, Options(style::BODY_SIZE, engine::FontStyle::Display, style::ACCENT));
+    AddLabel(done, "Text", "LevelComplete/KeysDoubled", {-20, 0}, {280, 60},
+             Options(style::BODY_SIZE, engine::FontStyle::Display, style::ACCENT));
     popup.videoDoneAmount = &AddPlainLabel(done, "Amount", "0", {210, 0}, {100, 60},
                                            Options(40, engine::FontStyle::Display, style::ACCENT));
     popup.videoDone = &done;

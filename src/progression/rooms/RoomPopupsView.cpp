@@ -29,15 +29,16 @@ constexpr float TOP_Y = 340;
 constexpr float PREVIEW_SIDE = 290;
 constexpr engine::Color POINTS_BACK = engine::Color::FromRgb(0xffe8a3);
 // The item names of the first room; every room shares the catalogue, so they fit all four.
-constexpr const char* ITEM_TERMS[progression::ROOM_ITEMS_COUNT] = {"Room1/Wall", "Room1/Floor", "Room1/Refrigerator",
-                                                                   "Room1/Furniture", "Room1/Table", "Room1/Chairs"};
+constexpr const char* ITEM_TERMS[progression::ROOM_ITEMS_COUNT] = {
+    "Room1/Wall", "Room1/Floor", "Room1/Refrigerator", "Room1/Furniture", "Room1/Table", "Room1/Chairs"};
 
 engine::SpritePtr LevelPip(bool full) {
-    const std::string svg = full
-        ? "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 30,3 39,20 30,37 10,37 1,20' "
-          "fill='#ffb703' stroke='#c77700' stroke-width='3' stroke-linejoin='round'/></svg>"
-        : "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 30,3 39,20 30,37 10,37 1,20' "
-          "fill='#e9dcc4' stroke='#b8ad9c' stroke-width='3' stroke-linejoin='round'/></svg>";
+    const std::string svg = full ? "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 "
+                                   "30,3 39,20 30,37 10,37 1,20' "
+                                   "fill='#ffb703' stroke='#c77700' stroke-width='3' stroke-linejoin='round'/></svg>"
+                                 : "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 40 40'><polygon points='10,3 "
+                                   "30,3 39,20 30,37 10,37 1,20' "
+                                   "fill='#e9dcc4' stroke='#b8ad9c' stroke-width='3' stroke-linejoin='round'/></svg>";
     return engine::Sprite::FromSvgText(full ? "room-level-full" : "room-level-empty", svg);
 }
 
@@ -120,14 +121,16 @@ RoomUpgradePopup* BuildRoomUpgradePopup(engine::GameObject& root) {
     auto& popup = root.AddComponent<RoomUpgradePopup>();
 
     // The room itself in a frame, so each upgrade shows where it went.
-    GameObject& frameWell = AddWell(panel, "RoomFrame", {-128, TOP_Y}, {PREVIEW_SIDE + 14, PREVIEW_SIDE + 14},
-                                    Color::FromRgb(0x8a6a4a));
+    GameObject& frameWell =
+        AddWell(panel, "RoomFrame", {-128, TOP_Y}, {PREVIEW_SIDE + 14, PREVIEW_SIDE + 14}, Color::FromRgb(0x8a6a4a));
     popup.roomPreview = &RoomVisual::Create(frameWell, PREVIEW_SIDE);
 
     GameObject& points = AddWell(panel, "Points", {152, TOP_Y}, {250, PREVIEW_SIDE + 14}, POINTS_BACK);
     AddIcon(points, "Icon", "room_point", {0, 95}, 76);
-    popup.pointsText = &AddPlainLabel(points, "Count", "0", {0, 18}, {220, 80}, Options(64, FontStyle::Display, style::INK));
-    AddLabel(points, "Name", "Room/Points", {0, -42}, {236, 44}, Options(style::SMALL_SIZE, FontStyle::Bold, style::INK_SOFT));
+    popup.pointsText =
+        &AddPlainLabel(points, "Count", "0", {0, 18}, {220, 80}, Options(64, FontStyle::Display, style::INK));
+    AddLabel(points, "Name", "Room/Points", {0, -42}, {236, 44},
+             Options(style::SMALL_SIZE, FontStyle::Bold, style::INK_SOFT));
     popup.infoButton = &AddInfoButton(points, {0, -104});
 
     GameObject& items = GameObject::Create("Items", &panel);

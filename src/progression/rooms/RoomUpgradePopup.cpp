@@ -10,7 +10,9 @@
 #include "progression/rules/NumberText.h"
 #include "ui/ButtonSound.h"
 
-RoomUpgradePopup::~RoomUpgradePopup() { UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded); }
+RoomUpgradePopup::~RoomUpgradePopup() {
+    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded);
+}
 
 void RoomUpgradePopup::Awake() {
     Dialog::Awake();
@@ -26,7 +28,9 @@ void RoomUpgradePopup::OnEnable() {
     UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &RoomUpgradePopup::OnItemUpgraded);
 }
 
-void RoomUpgradePopup::OnDisable() { UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded); }
+void RoomUpgradePopup::OnDisable() {
+    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded);
+}
 
 void RoomUpgradePopup::OnItemUpgraded(int roomIndex, int /*itemIndex*/) {
     if (roomIndex == _roomIndex) RedrawPreview();

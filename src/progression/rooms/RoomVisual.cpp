@@ -12,8 +12,8 @@
 
 namespace {
 int PictureOf(const std::string& name) {
-    static const char* const NAMES[RoomVisual::PICTURE_COUNT] = {"floor", "wall", "furniture", "refrigerator",
-                                                                 "chair1", "table", "chair2", "ceiling"};
+    static const char* const NAMES[RoomVisual::PICTURE_COUNT] = {"floor",  "wall",  "furniture", "refrigerator",
+                                                                 "chair1", "table", "chair2",    "ceiling"};
     for (int i = 0; i < RoomVisual::PICTURE_COUNT; ++i)
         if (name == NAMES[i]) return i;
     return -1;

@@ -60,7 +60,8 @@ void UpgradeRoomWidget::Upgrade(int itemIndex) {
     const int32_t level = room->UpgradeItem(itemIndex);
     // The cap stays the one the dialog was filled with until the dialog is filled again.
     RefreshItem(itemIndex, _maxLevel, game->HasFreeRoomPoints(_worldIndex));
-    ServiceSlots::LogAnalyticsEvent("Important", "RoomUpgrade", fmt::format("{0}_{1}_{2}", _worldIndex, itemIndex, level));
+    ServiceSlots::LogAnalyticsEvent("Important", "RoomUpgrade",
+                                    fmt::format("{0}_{1}_{2}", _worldIndex, itemIndex, level));
     ItemUpgradedEvent.Invoke(_worldIndex, itemIndex);
 }
 

@@ -17,18 +17,16 @@ ChestReward DrawChestReward(const ChestDrawInput& input, IRandomSource& random) 
     switch (reward.RewardType) {
         case ChestRewardType::x2Expa:
         case ChestRewardType::x2Score:
-        case ChestRewardType::WinAgain:
-            reward.RewardNum = 1;
-            break;
+        case ChestRewardType::WinAgain: reward.RewardNum = 1; break;
         case ChestRewardType::Score:
-            reward.RewardNum = ScaledAmount(random.RealInclusive(CHEST_AMOUNT_MIN, CHEST_AMOUNT_MAX), input.DefaultScore);
+            reward.RewardNum =
+                ScaledAmount(random.RealInclusive(CHEST_AMOUNT_MIN, CHEST_AMOUNT_MAX), input.DefaultScore);
             break;
         case ChestRewardType::Expa:
-            reward.RewardNum = ScaledAmount(random.RealInclusive(CHEST_AMOUNT_MIN, CHEST_AMOUNT_MAX), input.DefaultExpa);
+            reward.RewardNum =
+                ScaledAmount(random.RealInclusive(CHEST_AMOUNT_MIN, CHEST_AMOUNT_MAX), input.DefaultExpa);
             break;
-        case ChestRewardType::Hints:
-            reward.RewardNum = random.IntInclusive(CHEST_HINTS_MIN, CHEST_HINTS_MAX);
-            break;
+        case ChestRewardType::Hints: reward.RewardNum = random.IntInclusive(CHEST_HINTS_MIN, CHEST_HINTS_MAX); break;
     }
 
     reward.HasX2Tokens = random.RealInclusive(0.0, 1.0) > CHEST_X2_TOKENS_THRESHOLD;

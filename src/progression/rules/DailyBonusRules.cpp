@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-
 namespace progression {
 
 int32_t DayIndex(double unixSeconds) {

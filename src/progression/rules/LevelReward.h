@@ -12,9 +12,9 @@ namespace progression {
 
 struct LevelRewardInput {
     int World = 1;
-    int ChosenLevel = 1;       // the level after the finished one (it stays 60 after level 60)
-    int32_t BaseExpa = 0;      // what the world pays in experience
-    int32_t BaseScore = 0;     // what the chosen level pays in score
+    int ChosenLevel = 1;    // the level after the finished one (it stays 60 after level 60)
+    int32_t BaseExpa = 0;   // what the world pays in experience
+    int32_t BaseScore = 0;  // what the chosen level pays in score
     int32_t ExpaX2Count = 0;
     int32_t ScoreX2Count = 0;
     int32_t TokensX2Count = 0;

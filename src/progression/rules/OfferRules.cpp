@@ -7,12 +7,14 @@
 namespace progression {
 
 const OfferSaveData* FindOfferRecord(const OfferRecords& records, OfferType type) {
-    auto it = std::find_if(records.begin(), records.end(), [type](const OfferSaveData& r) { return r.OfferType == type; });
+    auto it =
+        std::find_if(records.begin(), records.end(), [type](const OfferSaveData& r) { return r.OfferType == type; });
     return it == records.end() ? nullptr : &*it;
 }
 
 OfferSaveData* FindOfferRecord(OfferRecords& records, OfferType type) {
-    auto it = std::find_if(records.begin(), records.end(), [type](const OfferSaveData& r) { return r.OfferType == type; });
+    auto it =
+        std::find_if(records.begin(), records.end(), [type](const OfferSaveData& r) { return r.OfferType == type; });
     return it == records.end() ? nullptr : &*it;
 }
 
@@ -34,8 +36,8 @@ std::optional<OfferType> OfferToStartOnLevelsScene(const OfferRecords& records, 
     if (HasRunningOffer(records)) return std::nullopt;
     if (mapsFinished >= LEVEL_TO_SHOW_STARTER_PACK && hints == 0 && !IsOfferStarted(records, OfferType::StarterPack))
         return OfferType::StarterPack;
-    if (mapsFinished >= LEVEL_TO_SHOW_STARTER_PACK2 && hints == 0 && !IsOfferStarted(records, OfferType::StarterPack2) &&
-        IsOfferFinished(records, OfferType::StarterPack))
+    if (mapsFinished >= LEVEL_TO_SHOW_STARTER_PACK2 && hints == 0 &&
+        !IsOfferStarted(records, OfferType::StarterPack2) && IsOfferFinished(records, OfferType::StarterPack))
         return OfferType::StarterPack2;
     if (mapsFinished >= LEVEL_TO_SHOW_KEYS_OFFER && !IsOfferStarted(records, OfferType::KeysOffer))
         return OfferType::KeysOffer;

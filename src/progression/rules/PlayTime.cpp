@@ -13,9 +13,7 @@ int64_t PlayTimeAccount::Collect(int64_t nowSeconds) {
     return elapsed;
 }
 
-int32_t AddPlayTime(int32_t totalSeconds, int64_t addingSeconds) {
-    return AddSaturating(totalSeconds, addingSeconds);
-}
+int32_t AddPlayTime(int32_t totalSeconds, int64_t addingSeconds) { return AddSaturating(totalSeconds, addingSeconds); }
 
 float DeltaGameOffSeconds(double lastSaveTimeSeconds, double trustedNowSeconds) {
     return static_cast<float>(trustedNowSeconds - lastSaveTimeSeconds);

@@ -24,7 +24,7 @@ int32_t AddPlayTime(int32_t totalSeconds, int64_t addingSeconds);
 
 // The offline-time correction after a start or a resume.
 struct TimeCorrection {
-    double LastSaveTimeSeconds = 0;       // the new stored trusted time
+    double LastSaveTimeSeconds = 0;         // the new stored trusted time
     std::optional<int32_t> ElapsedSeconds;  // for the offer timers; none on the first start
 };
 // elapsed = trusted now − last correction, in single precision, fraction dropped.

@@ -74,7 +74,8 @@ void ShopDialog::OnEnable() {
     IsBuyStarted = false;
     for (size_t i = 0; i < numHintTexts.size(); ++i) {
         if (engine::Text* text = numHintTexts[i].Get())
-            text->SetText(std::to_string(BillingHelper::GetHintsCount(BillingHelper::GetHintsProductId(static_cast<int>(i)))));
+            text->SetText(
+                std::to_string(BillingHelper::GetHintsCount(BillingHelper::GetHintsProductId(static_cast<int>(i)))));
     }
     BillingManager* billing = BillingManager::Instance();
     for (size_t i = 0; i < priceTexts.size(); ++i) {
@@ -88,7 +89,8 @@ void ShopDialog::OnEnable() {
 void ShopDialog::OnBuyProduct(int index) {
     IsBuyStarted = true;
     ui::PlayDefaultButtonSound();
-    if (BillingManager* billing = BillingManager::Instance()) billing->BuyProduct(BillingHelper::GetHintsProductId(index));
+    if (BillingManager* billing = BillingManager::Instance())
+        billing->BuyProduct(BillingHelper::GetHintsProductId(index));
     Close();
 }
 
@@ -120,12 +122,14 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
         countOptions.fontSize = 46;
         countOptions.fontStyle = engine::FontStyle::Display;
         countOptions.align = engine::TextAlign::Left;
-        engine::Text& count = kit::AddPlainLabel(row, "HintsCount", "", {TEXT_LEFT + TEXT_WIDTH / 2, 14}, {TEXT_WIDTH, 60}, countOptions);
+        engine::Text& count =
+            kit::AddPlainLabel(row, "HintsCount", "", {TEXT_LEFT + TEXT_WIDTH / 2, 14}, {TEXT_WIDTH, 60}, countOptions);
         kit::TextOptions wordOptions;
         wordOptions.fontSize = style::SMALL_SIZE;
         wordOptions.color = style::INK_SOFT;
         wordOptions.align = engine::TextAlign::Left;
-        kit::AddLabel(row, "HintsWord", "Reward/Hints", {TEXT_LEFT + TEXT_WIDTH / 2, -30}, {TEXT_WIDTH, 40}, wordOptions);
+        kit::AddLabel(row, "HintsWord", "Reward/Hints", {TEXT_LEFT + TEXT_WIDTH / 2, -30}, {TEXT_WIDTH, 40},
+                      wordOptions);
 
         engine::Text* price = nullptr;
         engine::Button& buy = AddBuyButton(row, price);

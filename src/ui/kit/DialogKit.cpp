@@ -32,12 +32,11 @@ void Pose(engine::GameObject& root, engine::GameObject* panel, float scale, floa
     }
 }
 
-engine::Color LabelColorFor(ButtonKind kind) {
-    return kind == ButtonKind::Quiet ? style::INK : style::WHITE;
-}
+engine::Color LabelColorFor(ButtonKind kind) { return kind == ButtonKind::Quiet ? style::INK : style::WHITE; }
 }  // namespace
 
-DialogFrame BuildFrame(engine::GameObject& root, const std::string& titleTerm, float panelHeight, float panelWidth, float y) {
+DialogFrame BuildFrame(engine::GameObject& root, const std::string& titleTerm, float panelHeight, float panelWidth,
+                       float y) {
     using namespace engine;
     DialogFrame frame;
     frame.root = &root;
@@ -94,7 +93,8 @@ engine::AnimationClip MakeShowClip(engine::GameObject& panel) {
                 const float k = std::min(t / POSE_TIME, 1.0f);
                 const float scale = style::DIALOG_HIDDEN_SCALE +
                                     (1 - style::DIALOG_HIDDEN_SCALE) * engine::ApplyEase(engine::Ease::OutBack, k);
-                Pose(o, panelRef.Get(), scale, engine::ApplyEase(engine::Ease::OutQuad, std::min(k * 1.6f, 1.0f)), true);
+                Pose(o, panelRef.Get(), scale, engine::ApplyEase(engine::Ease::OutQuad, std::min(k * 1.6f, 1.0f)),
+                     true);
             }};
 }
 
@@ -102,8 +102,7 @@ engine::AnimationClip MakeHideClip(engine::GameObject& panel) {
     engine::Ref<engine::GameObject> panelRef(&panel);
     return {style::DIALOG_ANIMATION_TIME, false, [panelRef](engine::GameObject& o, float t) {
                 const float k = std::min(t / POSE_TIME, 1.0f);
-                const float scale =
-                    1 - (1 - style::DIALOG_HIDDEN_SCALE) * engine::ApplyEase(engine::Ease::InBack, k);
+                const float scale = 1 - (1 - style::DIALOG_HIDDEN_SCALE) * engine::ApplyEase(engine::Ease::InBack, k);
                 // A closing dialog takes no more clicks.
                 Pose(o, panelRef.Get(), scale, 1 - engine::ApplyEase(engine::Ease::InSine, k), false);
             }};
@@ -143,8 +142,8 @@ engine::Text& AddPlainLabel(engine::GameObject& parent, const std::string& name,
     return label;
 }
 
-engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& term, engine::Vec2 position,
-                       engine::Vec2 size, TextOptions options, std::vector<std::string> args) {
+engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& term,
+                       engine::Vec2 position, engine::Vec2 size, TextOptions options, std::vector<std::string> args) {
     engine::Text& label = AddPlainLabel(parent, name, "", position, size, options);
     auto& localized = label.gameObject().AddComponent<LocalizedText>();
     localized.term = term;
@@ -251,8 +250,8 @@ void OnClick(engine::Button& button, std::function<void()> action) {
     });
 }
 
-engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                            engine::Color color) {
+engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                            engine::Vec2 size, engine::Color color) {
     using namespace engine;
     GameObject& o = GameObject::Create(name, &parent);
     o.localPosition = {position.x, position.y, 0};
@@ -264,8 +263,8 @@ engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name,
     return o;
 }
 
-engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const char* icon, engine::Vec2 position,
-                            float size) {
+engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const char* icon,
+                            engine::Vec2 position, float size) {
     using namespace engine;
     GameObject& o = GameObject::Create(name, &parent);
     o.localPosition = {position.x, position.y, 0};

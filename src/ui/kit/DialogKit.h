@@ -53,8 +53,9 @@ inline TextOptions Options(float size, engine::FontStyle font, engine::Color col
     return TextOptions{size, font, color, align};
 }
 // A label that follows the current language.
-engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& term, engine::Vec2 position,
-                       engine::Vec2 size, TextOptions options = {}, std::vector<std::string> args = {});
+engine::Text& AddLabel(engine::GameObject& parent, const std::string& name, const std::string& term,
+                       engine::Vec2 position, engine::Vec2 size, TextOptions options = {},
+                       std::vector<std::string> args = {});
 // A label with a fixed text.
 engine::Text& AddPlainLabel(engine::GameObject& parent, const std::string& name, const std::string& text,
                             engine::Vec2 position, engine::Vec2 size, TextOptions options = {});
@@ -66,9 +67,9 @@ struct ButtonLook {
     std::string labelTerm;
     engine::Vec2 position{0, 0};
     ButtonKind kind = ButtonKind::Primary;
-    float width = 0;           // 0: the kind's usual width
+    float width = 0;             // 0: the kind's usual width
     const char* icon = nullptr;  // an icon of assets/art/icons before the label
-    float height = 0;          // 0: the kind's usual height
+    float height = 0;            // 0: the kind's usual height
 };
 
 // Builds a button's look on a new object and adds the clickable component B to it (MyButton for buttons whose
@@ -95,10 +96,10 @@ engine::Button& AddCloseButton(const DialogFrame& frame, Dialog& dialog);
 void OnClick(engine::Button& button, std::function<void()> action);
 
 // A softly tinted rounded rectangle (rows, wells) under the panel's contents.
-engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
-                            engine::Color color = style::ROW_BACK);
+engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                            engine::Vec2 size, engine::Color color = style::ROW_BACK);
 // An icon picture.
-engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const char* icon, engine::Vec2 position,
-                            float size);
+engine::GameObject& AddIcon(engine::GameObject& parent, const std::string& name, const char* icon,
+                            engine::Vec2 position, float size);
 
 }  // namespace ui::kit

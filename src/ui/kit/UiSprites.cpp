@@ -55,7 +55,8 @@ engine::SpritePtr CloseButton() {
             "<circle cx='64' cy='63' r='51' fill='#b8282f'/>"
             "<circle cx='64' cy='59' r='47' fill='url(#f)'/>"
             "<ellipse cx='64' cy='33' rx='28' ry='12' fill='#ffffff' opacity='0.4'/>"
-            "<path d='M45 42 L83 80 M83 42 L45 80' stroke='#1d3557' stroke-width='20' stroke-linecap='round' opacity='0.35'/>"
+            "<path d='M45 42 L83 80 M83 42 L45 80' stroke='#1d3557' stroke-width='20' stroke-linecap='round' "
+            "opacity='0.35'/>"
             "<path d='M45 40 L83 78 M83 40 L45 78' stroke='#ffffff' stroke-width='13' stroke-linecap='round'/>"
             "</svg>");
     });
@@ -67,11 +68,16 @@ engine::SpritePtr SwitchTrack(bool on) {
         const std::string fill = on ? "#49c24a" : "#c9bfae";
         const std::string edge = on ? "#2a8f3a" : "#9c917f";
         return engine::Sprite::FromSvgText(
-            key, "<svg xmlns='http://www.w3.org/2000/svg' width='152' height='80' viewBox='0 0 152 80'>"
-                 "<rect x='2' y='4' width='148' height='74' rx='37' fill='#1d3557' opacity='0.2'/>"
-                 "<rect x='2' y='2' width='148' height='72' rx='36' fill='" + edge + "'/>"
-                 "<rect x='7' y='9' width='138' height='62' rx='31' fill='" + fill + "'/>"
-                 "<rect x='22' y='13' width='108' height='12' rx='6' fill='#ffffff' opacity='0.35'/></svg>");
+            key,
+            "<svg xmlns='http://www.w3.org/2000/svg' width='152' height='80' viewBox='0 0 152 80'>"
+            "<rect x='2' y='4' width='148' height='74' rx='37' fill='#1d3557' opacity='0.2'/>"
+            "<rect x='2' y='2' width='148' height='72' rx='36' fill='" +
+                edge +
+                "'/>"
+                "<rect x='7' y='9' width='138' height='62' rx='31' fill='" +
+                fill +
+                "'/>"
+                "<rect x='22' y='13' width='108' height='12' rx='6' fill='#ffffff' opacity='0.35'/></svg>");
     });
 }
 

@@ -77,7 +77,8 @@ void CurrencyPanel::RefreshWinAgain() {
 void CurrencyPanel::SparksAt(const engine::Text* counter) {
     if (!counter || !_sparksTemplate) return;
     const engine::GameObject* holder = counter->gameObject().Parent();
-    StartRoutine(GameManager::SparksRoutine(_sparksTemplate, (holder ? *holder : counter->gameObject()).WorldPosition()));
+    StartRoutine(
+        GameManager::SparksRoutine(_sparksTemplate, (holder ? *holder : counter->gameObject()).WorldPosition()));
 }
 
 void CurrencyPanel::OnX2ExpaBought() {

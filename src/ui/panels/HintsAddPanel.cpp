@@ -40,12 +40,14 @@ void HintsAddPanel::Update() {
 }
 
 void HintsAddPanel::RefreshCount() {
-    if (auto* game = GameManager::Instance(); game && _hintsText) _hintsText->SetText(progression::IntText(game->HintsCount()));
+    if (auto* game = GameManager::Instance(); game && _hintsText)
+        _hintsText->SetText(progression::IntText(game->HintsCount()));
 }
 
 void HintsAddPanel::RefreshWithSparks() {
     RefreshCount();
-    if (_sparksTemplate && _hintIcon) StartRoutine(GameManager::SparksRoutine(_sparksTemplate, _hintIcon->WorldPosition()));
+    if (_sparksTemplate && _hintIcon)
+        StartRoutine(GameManager::SparksRoutine(_sparksTemplate, _hintIcon->WorldPosition()));
 }
 
 void HintsAddPanel::OnChestOpened(const ChestReward& chestReward) {

@@ -13,7 +13,8 @@ LevelPanel& LevelPanel::Create(engine::GameObject& parent, engine::Vec2 position
     engine::GameObject& root = Pill(parent, "LevelPanel", position, {330, 96});
     auto& panel = root.AddComponent<LevelPanel>();
     engine::GameObject& star = Picture(root, "Star", Art("icons/star.svg"), {-118, 4}, {104, 104});
-    engine::GameObject& level = Label(star, "Level", {0, -4}, {60, 44}, 34, engine::FontStyle::Display, TEXT_DARK, false);
+    engine::GameObject& level =
+        Label(star, "Level", {0, -4}, {60, 44}, 34, engine::FontStyle::Display, TEXT_DARK, false);
     panel._level = level.GetComponent<engine::Text>();
     TermLabel(root, "Caption", "Player/Level", {48, 22}, {220, 32}, 24, engine::FontStyle::Bold);
     panel._progressBar = &ProgressBar(root, "ExpaBar", {48, -18}, {220, 34});
@@ -43,7 +44,8 @@ void LevelPanel::Refresh() {
     const int32_t maxExpa = player.GetMaxExpa();
     if (_level) _level->SetText(progression::IntText(player.Level()));
     if (_expa) _expa->SetText(progression::IntText(expa) + " / " + progression::IntText(maxExpa));
-    if (_progressBar) _progressBar->SetValue(maxExpa > 0 ? static_cast<float>(expa) / static_cast<float>(maxExpa) : 0.0f, false);
+    if (_progressBar)
+        _progressBar->SetValue(maxExpa > 0 ? static_cast<float>(expa) / static_cast<float>(maxExpa) : 0.0f, false);
 }
 
 void LevelPanel::OnChestOpened(const ChestReward& reward) {

@@ -20,8 +20,8 @@ engine::Text* Row(engine::GameObject& card, int index, const char* name, const c
     auto& caption = *TermLabel(row, "Caption", term, {-20, 0}, {300, 40}, 26, engine::FontStyle::Body, TEXT_DARK, false)
                          .GetComponent<engine::Text>();
     caption.align = engine::TextAlign::Left;
-    engine::GameObject& value = Label(row, "Value", {(WIDTH - 60) / 2 - 90, 0}, {180, 40}, 28, engine::FontStyle::Display,
-                                      TEXT_DARK, false);
+    engine::GameObject& value =
+        Label(row, "Value", {(WIDTH - 60) / 2 - 90, 0}, {180, 40}, 28, engine::FontStyle::Display, TEXT_DARK, false);
     auto* text = value.GetComponent<engine::Text>();
     text->align = engine::TextAlign::Right;
     return text;
@@ -34,7 +34,8 @@ StatisticsPanel& StatisticsPanel::Create(engine::GameObject& parent, engine::Vec
     engine::GameObject& card = Panel(parent, "StatisticsPanel", position, {WIDTH, 350});
     card.GetComponent<engine::Image>()->raycastTarget = false;
     auto& panel = card.AddComponent<StatisticsPanel>();
-    TermLabel(card, "Title", "Stats/Title", {0, 128}, {WIDTH - 80, 50}, 36, engine::FontStyle::Display, TEXT_DARK, false);
+    TermLabel(card, "Title", "Stats/Title", {0, 128}, {WIDTH - 80, 50}, 36, engine::FontStyle::Display, TEXT_DARK,
+              false);
     panel._playerLevel = Row(card, 0, "PlayerLevel", "Stats/PlayerLevel", "icons/star.svg");
     panel._score = Row(card, 1, "Score", "Stats/Score", "icons/score.svg");
     panel._levelsFinished = Row(card, 2, "LevelsFinished", "Stats/LevelsFinished", "icons/check.svg");

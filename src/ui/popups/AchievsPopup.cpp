@@ -31,7 +31,8 @@ void BuildRow(GameObject& list, const AchievementEntry& entry, float y) {
     titleOptions.align = TextAlign::Left;
     const float textLeft = -ROW_WIDTH / 2 + 100;
     const float textWidth = ROW_WIDTH - 120;
-    Text& title = kit::AddPlainLabel(row, "Title", entry.title, {textLeft + textWidth / 2, 30}, {textWidth, 40}, titleOptions);
+    Text& title =
+        kit::AddPlainLabel(row, "Title", entry.title, {textLeft + textWidth / 2, 30}, {textWidth, 40}, titleOptions);
     title.wrap = false;
     kit::TextOptions descriptionOptions;
     descriptionOptions.fontSize = 24;
@@ -85,7 +86,8 @@ void AchievsPopup::ShowPage() {
     for (auto& child : list->Children()) GameObject::Destroy(child.get());
     if (GameObject* empty = _emptyState.Get()) empty->SetActive(_entries.empty());
     if (GameObject* pager = _pager.Get()) pager->SetActive(PageCount() > 1);
-    if (Text* pageText = _pageText.Get()) pageText->SetText(std::to_string(_page + 1) + " / " + std::to_string(PageCount()));
+    if (Text* pageText = _pageText.Get())
+        pageText->SetText(std::to_string(_page + 1) + " / " + std::to_string(PageCount()));
     const size_t first = static_cast<size_t>(_page) * PAGE_SIZE;
     const size_t last = std::min(_entries.size(), first + PAGE_SIZE);
     Runtime::BuildBatch batch;
@@ -141,10 +143,12 @@ AchievsPopup* BuildAchievsPopup(GameObject& root, AchievementListSource source) 
     pageOptions.fontStyle = FontStyle::Display;
     popup._pageText = &kit::AddPlainLabel(pager, "Page", "1 / 1", {0, 0}, {160, 60}, pageOptions);
 
-    kit::OnClick(kit::AddButton<MyButton>(panel, {"ShowAllButton", "Achievs/ShowAll", {0, frame.Bottom() + 100},
-                                                   kit::ButtonKind::Primary, 0, "trophy"}),
-                 [self] {
-                     if (AchievsPopup* p = self.Get()) p->ShowPlatformAchievements();
-                 });
+    kit::OnClick(
+        kit::AddButton<MyButton>(
+            panel,
+            {"ShowAllButton", "Achievs/ShowAll", {0, frame.Bottom() + 100}, kit::ButtonKind::Primary, 0, "trophy"}),
+        [self] {
+            if (AchievsPopup* p = self.Get()) p->ShowPlatformAchievements();
+        });
     return &popup;
 }

@@ -36,13 +36,15 @@ GdprPopup* BuildGdprPopup(engine::GameObject& root) {
     popup.message = &kit::AddLabel(panel, "Message", "Consent/Text", {0, top - 335}, {530, 260}).gameObject();
 
     engine::Ref<GdprPopup> self(&popup);
-    kit::ButtonLook privacy{"PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, frame.Bottom() + 336},
-                            kit::ButtonKind::Quiet, 520, nullptr, style::MIN_TOUCH};
+    kit::ButtonLook privacy{
+        "PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, frame.Bottom() + 336}, kit::ButtonKind::Quiet, 520, nullptr,
+        style::MIN_TOUCH};
     kit::OnClick(kit::AddButton<MyButton>(panel, privacy), [self] {
         if (GdprPopup* p = self.Get()) p->OpenPrivacyPolicy();
     });
-    kit::ButtonLook terms{"TermsOfUseButton", "Legal/TermsOfUse", {0, frame.Bottom() + 236}, kit::ButtonKind::Quiet, 520,
-                          nullptr, style::MIN_TOUCH};
+    kit::ButtonLook terms{
+        "TermsOfUseButton", "Legal/TermsOfUse", {0, frame.Bottom() + 236}, kit::ButtonKind::Quiet, 520, nullptr,
+        style::MIN_TOUCH};
     kit::OnClick(kit::AddButton<MyButton>(panel, terms), [self] {
         if (GdprPopup* p = self.Get()) p->OpenTermsOfUse();
     });

@@ -34,16 +34,18 @@ PauseDialog* BuildPauseDialog(engine::GameObject& root) {
     const float top = frame.Top();
 
     engine::Ref<PauseDialog> self(&dialog);
-    kit::OnClick(kit::AddButton<engine::Button>(
-                     panel, {"ResumeButton", "Pause/Resume", {0, top - 160}, kit::ButtonKind::Primary, 420, "play", 104}),
-                 [self] {
-                     if (PauseDialog* d = self.Get()) d->Close();
-                 });
-    kit::OnClick(kit::AddButton<engine::Button>(
-                     panel, {"ReplayButton", "Pause/Replay", {0, top - 285}, kit::ButtonKind::Secondary, 420, "replay", 104}),
-                 [self] {
-                     if (PauseDialog* d = self.Get()) d->OnReplayClick();
-                 });
+    kit::OnClick(
+        kit::AddButton<engine::Button>(
+            panel, {"ResumeButton", "Pause/Resume", {0, top - 160}, kit::ButtonKind::Primary, 420, "play", 104}),
+        [self] {
+            if (PauseDialog* d = self.Get()) d->Close();
+        });
+    kit::OnClick(
+        kit::AddButton<engine::Button>(
+            panel, {"ReplayButton", "Pause/Replay", {0, top - 285}, kit::ButtonKind::Secondary, 420, "replay", 104}),
+        [self] {
+            if (PauseDialog* d = self.Get()) d->OnReplayClick();
+        });
     kit::OnClick(kit::AddButton<engine::Button>(
                      panel, {"HomeButton", "Pause/Home", {0, top - 410}, kit::ButtonKind::Warning, 420, "home", 104}),
                  [self] {

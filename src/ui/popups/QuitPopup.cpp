@@ -23,9 +23,10 @@ QuitPopup* BuildQuitPopup(engine::GameObject& root) {
     kit::OnClick(kit::AddButton<engine::Button>(panel, {"StayButton", "Quit/Stay", {0, frame.Bottom() + 210}}), [self] {
         if (QuitPopup* p = self.Get()) p->Close();
     });
-    kit::OnClick(kit::AddButton<MyButton>(panel, {"QuitButton", "Quit/Quit", {0, frame.Bottom() + 88}, kit::ButtonKind::Quiet}),
-                 [self] {
-                     if (QuitPopup* p = self.Get()) p->Quit();
-                 });
+    kit::OnClick(
+        kit::AddButton<MyButton>(panel, {"QuitButton", "Quit/Quit", {0, frame.Bottom() + 88}, kit::ButtonKind::Quiet}),
+        [self] {
+            if (QuitPopup* p = self.Get()) p->Quit();
+        });
     return &popup;
 }

@@ -30,11 +30,12 @@ RatePopup* BuildRatePopup(engine::GameObject& root) {
     popup.message = &kit::AddLabel(panel, "Message", "Rate/Text", {0, top - 320}, {520, 150}).gameObject();
 
     engine::Ref<RatePopup> self(&popup);
-    kit::OnClick(kit::AddButton<engine::Button>(panel, {"RateButton", "Rate/RateNow", {0, frame.Bottom() + 210}}), [self] {
-        if (RatePopup* p = self.Get()) p->RateGame();
-    });
-    kit::OnClick(kit::AddButton<engine::Button>(panel, {"LaterButton", "Common/Later", {0, frame.Bottom() + 88},
-                                                        kit::ButtonKind::Quiet}),
+    kit::OnClick(kit::AddButton<engine::Button>(panel, {"RateButton", "Rate/RateNow", {0, frame.Bottom() + 210}}),
+                 [self] {
+                     if (RatePopup* p = self.Get()) p->RateGame();
+                 });
+    kit::OnClick(kit::AddButton<engine::Button>(
+                     panel, {"LaterButton", "Common/Later", {0, frame.Bottom() + 88}, kit::ButtonKind::Quiet}),
                  [self] {
                      if (RatePopup* p = self.Get()) p->Close();
                  });

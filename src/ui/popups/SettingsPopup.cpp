@@ -70,13 +70,17 @@ void SettingsPopup::OnLanguageDropdownValueChanged(int index) {
 }
 
 void SettingsPopup::OpenPrivacyPolicy() {
-    if (GdprManager* gdpr = GdprManager::Instance()) gdpr->OpenPrivacyPolicyUrl();
-    else engine::Log::Error("[SettingsPopup]. No consent manager for the privacy policy");
+    if (GdprManager* gdpr = GdprManager::Instance())
+        gdpr->OpenPrivacyPolicyUrl();
+    else
+        engine::Log::Error("[SettingsPopup]. No consent manager for the privacy policy");
 }
 
 void SettingsPopup::OpenTermsOfUse() {
-    if (GdprManager* gdpr = GdprManager::Instance()) gdpr->OpenTermsOfUseUrl();
-    else engine::Log::Error("[SettingsPopup]. No consent manager for the terms of use");
+    if (GdprManager* gdpr = GdprManager::Instance())
+        gdpr->OpenTermsOfUseUrl();
+    else
+        engine::Log::Error("[SettingsPopup]. No consent manager for the terms of use");
 }
 
 namespace {
@@ -166,11 +170,15 @@ SettingsPopup* BuildSettingsPopup(GameObject& root) {
 
     // The two documents, one above the other: their names are long in some languages.
     Ref<SettingsPopup> self(&popup);
-    kit::ButtonLook privacy{"PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, top - 510}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr, style::MIN_TOUCH};
+    kit::ButtonLook privacy{
+        "PrivacyPolicyButton", "Legal/PrivacyPolicy", {0, top - 510}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr,
+        style::MIN_TOUCH};
     kit::OnClick(kit::AddButton<MyButton>(panel, privacy), [self] {
         if (SettingsPopup* p = self.Get()) p->OpenPrivacyPolicy();
     });
-    kit::ButtonLook terms{"TermsOfUseButton", "Legal/TermsOfUse", {0, top - 610}, kit::ButtonKind::Quiet, ROW_WIDTH, nullptr, style::MIN_TOUCH};
+    kit::ButtonLook terms{"TermsOfUseButton",     "Legal/TermsOfUse", {0, top - 610},
+                          kit::ButtonKind::Quiet, ROW_WIDTH,          nullptr,
+                          style::MIN_TOUCH};
     kit::OnClick(kit::AddButton<MyButton>(panel, terms), [self] {
         if (SettingsPopup* p = self.Get()) p->OpenTermsOfUse();
     });

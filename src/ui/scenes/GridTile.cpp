@@ -25,7 +25,8 @@ void GridTile::Start() {
         for (int j = 0; j < numTop; ++j) {
             const float x = w / 2 + w * static_cast<float>(i);
             const float y = h / 2 + h * static_cast<float>(j);
-            for (const engine::Vec2 sign : {engine::Vec2{1, 1}, engine::Vec2{-1, 1}, engine::Vec2{1, -1}, engine::Vec2{-1, -1}}) {
+            for (const engine::Vec2 sign :
+                 {engine::Vec2{1, 1}, engine::Vec2{-1, 1}, engine::Vec2{1, -1}, engine::Vec2{-1, -1}}) {
                 engine::GameObject& copy = CopyImageObject(*tile, *parentTransform);
                 copy.localScale = {1, 1, 1};
                 copy.localPosition = {sign.x * x, sign.y * y, 0};

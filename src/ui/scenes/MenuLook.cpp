@@ -9,9 +9,9 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "ui/scenes/GridTile.h"
 #include "ui/kit/LocalizedText.h"
 #include "ui/kit/UiSprites.h"
+#include "ui/scenes/GridTile.h"
 
 namespace menulook {
 namespace {
@@ -104,7 +104,8 @@ engine::GameObject& Background(engine::GameObject& canvas) {
     return bg;
 }
 
-engine::GameObject& Node(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+engine::GameObject& Node(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                         engine::Vec2 size) {
     engine::GameObject& o = engine::GameObject::Create(name, &parent);
     o.localPosition = {position.x, position.y, 0};
     o.size = size;
@@ -114,7 +115,8 @@ engine::GameObject& Node(engine::GameObject& parent, const std::string& name, en
 engine::Image& AddImage(engine::GameObject& object, engine::SpritePtr sprite, bool raycast) {
     auto& image = object.AddComponent<engine::Image>(std::move(sprite));
     image.raycastTarget = raycast;
-    if (image.sprite && (image.sprite->border.x > 0 || image.sprite->border.y > 0)) image.type = engine::Image::Type::Sliced;
+    if (image.sprite && (image.sprite->border.x > 0 || image.sprite->border.y > 0))
+        image.type = engine::Image::Type::Sliced;
     return image;
 }
 
@@ -151,7 +153,8 @@ engine::GameObject& TermLabel(engine::GameObject& parent, const std::string& nam
     return o;
 }
 
-engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size) {
     engine::GameObject& o = Node(parent, name, position, size);
     AddImage(o, ui::sprites::Panel(), true);
     return o;
@@ -162,10 +165,12 @@ engine::GameObject& Pill(engine::GameObject& parent, const std::string& name, en
     const std::string key = "menulook:pill:" + Num(opacity);
     auto sprite = engine::SpriteLibrary::Instance().GetOrCreate(key, [&] {
         auto s = engine::Sprite::FromSvgText(
-            key, "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80' viewBox='0 0 120 80'>"
-                 "<rect x='1' y='1' width='118' height='78' rx='30' ry='30' fill='#0b2a44' fill-opacity='" +
-                     Num(opacity) + "'/><rect x='3' y='3' width='114' height='74' rx='28' ry='28' fill='none' "
-                     "stroke='#ffffff' stroke-opacity='0.12' stroke-width='2'/></svg>");
+            key,
+            "<svg xmlns='http://www.w3.org/2000/svg' width='120' height='80' viewBox='0 0 120 80'>"
+            "<rect x='1' y='1' width='118' height='78' rx='30' ry='30' fill='#0b2a44' fill-opacity='" +
+                Num(opacity) +
+                "'/><rect x='3' y='3' width='114' height='74' rx='28' ry='28' fill='none' "
+                "stroke='#ffffff' stroke-opacity='0.12' stroke-width='2'/></svg>");
         s->SetBorder(36, 36, 36, 36);
         return s;
     });
@@ -174,7 +179,8 @@ engine::GameObject& Pill(engine::GameObject& parent, const std::string& name, en
     return o;
 }
 
-engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size) {
+engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                            engine::Vec2 size) {
     engine::GameObject& root = Node(parent, name, position, size);
     AddImage(root, SlicedArt("ui/progress_bar_bg.svg", 19));
     const float inset = std::max(3.0f, size.y * 0.1f);
@@ -193,8 +199,10 @@ engine::GameObject& Badge(engine::GameObject& parent, const std::string& name, e
             "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64' viewBox='0 0 64 64'>"
             "<circle cx='32' cy='33' r='29' fill='#1d3557' opacity='0.3'/>"
             "<circle cx='32' cy='31' r='28' fill='#1d3557'/><circle cx='32' cy='31' r='23' fill='#ff4d5e'/>"
-            "<path d='M14 25 Q32 8 50 25' fill='none' stroke='#ffffff' stroke-opacity='0.35' stroke-width='5' stroke-linecap='round'/>"
-            "<rect x='28' y='15' width='8' height='22' rx='4' fill='#ffffff'/><circle cx='32' cy='45' r='4.5' fill='#ffffff'/></svg>");
+            "<path d='M14 25 Q32 8 50 25' fill='none' stroke='#ffffff' stroke-opacity='0.35' stroke-width='5' "
+            "stroke-linecap='round'/>"
+            "<rect x='28' y='15' width='8' height='22' rx='4' fill='#ffffff'/><circle cx='32' cy='45' r='4.5' "
+            "fill='#ffffff'/></svg>");
     });
     return Picture(parent, name, sprite, position, {diameter, diameter});
 }

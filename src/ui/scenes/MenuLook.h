@@ -45,8 +45,8 @@ engine::GameObject& Picture(engine::GameObject& parent, const std::string& name,
 engine::Text& AddText(engine::GameObject& object, const std::string& text, float fontSize, engine::FontStyle style,
                       engine::Color color = TEXT_LIGHT, bool shadow = true);
 // A label box with a fixed text.
-engine::GameObject& Label(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
-                          engine::Vec2 size, float fontSize, engine::FontStyle style = engine::FontStyle::Display,
+engine::GameObject& Label(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
+                          float fontSize, engine::FontStyle style = engine::FontStyle::Display,
                           engine::Color color = TEXT_LIGHT, bool shadow = true);
 // A translated label.
 engine::GameObject& TermLabel(engine::GameObject& parent, const std::string& name, const std::string& term,
@@ -55,12 +55,14 @@ engine::GameObject& TermLabel(engine::GameObject& parent, const std::string& nam
                               bool shadow = true);
 
 // The cream panel of cards and popups.
-engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size);
+engine::GameObject& Panel(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                          engine::Vec2 size);
 // A dark translucent rounded strip for bars and counters.
 engine::GameObject& Pill(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size,
                          float opacity = 0.28f);
 // A bar showing a value from 0 to 1 (a slider that takes no touches).
-engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vec2 position, engine::Vec2 size);
+engine::Slider& ProgressBar(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
+                            engine::Vec2 size);
 // A red exclamation badge.
 engine::GameObject& Badge(engine::GameObject& parent, const std::string& name, engine::Vec2 position, float diameter);
 

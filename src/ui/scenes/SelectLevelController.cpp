@@ -21,7 +21,8 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void ShowDialog(DialogType type) {
-    if (DialogController* dialogs = DialogController::instance()) dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
+    if (DialogController* dialogs = DialogController::instance())
+        dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
 }
 
 void LogError(const std::string& message) { engine::Log::Error("[SelectLevelController]. " + message); }
@@ -37,7 +38,9 @@ void SelectLevelController::OnDisable() {
 }
 
 // The upgrade dialog spent a point: the room screen shows the new item.
-void SelectLevelController::OnRoomItemUpgraded(int roomIndex, int itemIndex) { PlayUpgradeRoomAnimation(roomIndex, itemIndex); }
+void SelectLevelController::OnRoomItemUpgraded(int roomIndex, int itemIndex) {
+    PlayUpgradeRoomAnimation(roomIndex, itemIndex);
+}
 
 void SelectLevelController::OnDestroy() {
     if (_instance.Get() == this) _instance = nullptr;

@@ -79,7 +79,8 @@ void SnapScrollRect::PreviousPage() {
 
 void SnapScrollRect::Update() {
     if (!_lerp) return;
-    const float factor = std::clamp(elasticity * static_cast<float>(speed) * engine::Clock::Current().deltaTime, 0.0f, 1.0f);
+    const float factor =
+        std::clamp(elasticity * static_cast<float>(speed) * engine::Clock::Current().deltaTime, 0.0f, 1.0f);
     const float current = Position();
     float next = current + (_target - current) * factor;
     if (std::fabs(next - _target) < ARRIVED) {
@@ -147,9 +148,8 @@ void SnapScrollRect::OnEndDrag(engine::PointerEventData& e) {
     const double lasted = engine::Clock::Current().unscaledTime - _beginDragTimer;
     if (lasted <= pager::FAST_SWIPE_SECONDS) {
         _direction = pager::SwipeDirection(Velocity().x);
-        Timer::Schedule(*this, FAST_SWIPE_SETTLE_SECONDS, [this] {
-            MoveToPage(pager::FindNearestFastSwipe(_points, _index, _direction, Position()));
-        });
+        Timer::Schedule(*this, FAST_SWIPE_SETTLE_SECONDS,
+                        [this] { MoveToPage(pager::FindNearestFastSwipe(_points, _index, _direction, Position())); });
     } else {
         MoveToPage(pager::FindNearestSlowSwipe(_points, Position()));
     }

@@ -15,7 +15,8 @@ void BaseView::InitIfNeed() {
     _viewRefreshLogic = dynamic_cast<IViewRefreshLogic*>(this);
     _viewShowLogic = dynamic_cast<IViewShowLogic*>(this);
     if (_showHideAnimation)
-        _showHideAnimation->Init(_visibiliter, [this] { ShowingFinished(); }, [this] { HidingFinished(); });
+        _showHideAnimation->Init(
+            _visibiliter, [this] { ShowingFinished(); }, [this] { HidingFinished(); });
     if (_viewInitLogic) _viewInitLogic->OnInit();
 }
 

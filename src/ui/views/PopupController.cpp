@@ -8,7 +8,8 @@ PopupController::~PopupController() { UnsubscribeFromPopups(); }
 
 void PopupController::UnsubscribeFromPopups() {
     for (auto& [name, entry] : _popupsCache)
-        if (BasePopup* popup = entry.Get()) popup->OnBeforeHideEvent.Unsubscribe(this, &PopupController::OnPopupBeforeHide);
+        if (BasePopup* popup = entry.Get())
+            popup->OnBeforeHideEvent.Unsubscribe(this, &PopupController::OnPopupBeforeHide);
 }
 
 void PopupController::Init(IGameLogger* logger) {

@@ -30,18 +30,24 @@ std::string UIManager::Localized(const std::string& key) const {
 }
 
 void UIManager::ShowAdIsNotLoaded() {
-    if (_localization) ShowSimpleMessage(Localized(_localization->PredefineKey().AdIsNotLoadedKey));
-    else LogError("No localization for the ad-not-loaded message");
+    if (_localization)
+        ShowSimpleMessage(Localized(_localization->PredefineKey().AdIsNotLoadedKey));
+    else
+        LogError("No localization for the ad-not-loaded message");
 }
 
 void UIManager::ShowAdNeedWatchToEnd() {
-    if (_localization) ShowSimpleMessage(Localized(_localization->PredefineKey().AdNeedWatchToEndKey));
-    else LogError("No localization for the watch-to-the-end message");
+    if (_localization)
+        ShowSimpleMessage(Localized(_localization->PredefineKey().AdNeedWatchToEndKey));
+    else
+        LogError("No localization for the watch-to-the-end message");
 }
 
 void UIManager::ShowNoInternetAvailable() {
-    if (_localization) ShowSimpleMessage(Localized(_localization->PredefineKey().NoInternetAvailableKey));
-    else LogError("No localization for the no-internet message");
+    if (_localization)
+        ShowSimpleMessage(Localized(_localization->PredefineKey().NoInternetAvailableKey));
+    else
+        LogError("No localization for the no-internet message");
 }
 
 void UIManager::ShowPurchaseIsFailed(const std::string& reason) {

@@ -48,7 +48,9 @@ void ScaleFadeViewAnimation::PlayHideAnimation() {
     engine::GameObject& o = gameObject();
     tweens.Cancel(o);
     tweens.Alpha(o, 0, duration).SetIgnoreTimeScale();
-    tweens.Scale(o, {hiddenScale, hiddenScale, 1}, duration).SetEase(engine::Ease::InBack).SetIgnoreTimeScale()
+    tweens.Scale(o, {hiddenScale, hiddenScale, 1}, duration)
+        .SetEase(engine::Ease::InBack)
+        .SetIgnoreTimeScale()
         .OnComplete([this] {
             gameObject().localScale = {1, 1, 1};
             engine::SetAlpha(gameObject(), 1);
