@@ -12,6 +12,7 @@
 #include <filesystem>
 
 #include "engine/Audio.h"
+#include "engine/CachedLayer.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -389,6 +390,7 @@ void Runtime::PollEvents() {
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: _device.UpdateViewport(); break;
+                    case SDL_WINDOWEVENT_EXPOSED: _device.InvalidatePicture(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationPaused(true); break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -448,8 +450,8 @@ void Runtime::RunFrame() {
         DoLoadScene(index);
     }
 
-    Render();
-    if (!_options.headless) _device.Present();
+    const bool drawn = DrawFrameIfNeeded();
+    if (drawn && !_options.headless) _device.Present();
     if (_clock.frameCount == 1) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
@@ -457,12 +459,12 @@ void Runtime::RunFrame() {
                   std::to_string(static_cast<int>(ms)) + " ms after start");
     }
     if (!_options.headless) {
-        // Without vsync, keep to the target frame rate.
+        // Without vsync (or with nothing presented), keep to the target frame rate; input ends the wait early.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / SDL_GetPerformanceFrequency();
-            if (spent < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
+            if (spent < frame - 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>((frame - spent) * 1000.0));
         }
     }
     if (_quitRequested) BroadcastQuit();
@@ -472,6 +474,9 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (auto* group = o.GetComponent<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
+    auto* layer = o.GetComponent<CachedLayer>();
+    if (layer && !layer->Enabled()) layer = nullptr;
+    const size_t layerBegin = layer ? _device.BeginLayer() : 0;
     ctx.alpha = alpha;
     for (auto& c : o._components) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -481,16 +486,38 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
         }
     }
     for (size_t i = 0; i < o._children.size(); ++i) DrawObject(*o._children[i], ctx, alpha);
+    if (layer) _device.EndLayer(layer->cache, layerBegin);
 }
 
-void Runtime::Render() {
-    _device.Clear(clearColor);
+void Runtime::RecordFrame() {
+    _device.BeginFrame(clearColor);
     RenderContext ctx{_device, *_text, 1.0f};
     for (GameObject* root : RootsInDrawOrder()) DrawObject(*root, ctx, 1.0f);
 }
 
+void Runtime::Render() {
+    RecordFrame();
+    _device.DrawFrame();
+    Sprite::TrimTextures();
+}
+
+bool Runtime::DrawFrameIfNeeded() {
+    if (_options.headless && !drawUnseenFrames) {
+        // Nobody looks at this frame: the picture is made when a screenshot asks for it.
+        _device.InvalidatePicture();
+        return false;
+    }
+    RecordFrame();
+    const bool changed = _device.FrameChanged();
+    // A settled screen keeps the picture it has.
+    if (changed) _device.DrawFrame();
+    Sprite::TrimTextures();
+    return changed;
+}
+
 bool Runtime::SaveScreenshot(const std::string& path) {
-    if (!_options.headless) Render();  // the back buffer is undefined after present
+    // The back buffer is undefined after present; a skipped frame left no picture.
+    if (!_options.headless || _device.PictureLost()) Render();
     return _device.SavePng(path);
 }
 
