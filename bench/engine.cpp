@@ -68,18 +68,7 @@ void BM_BareSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
-// Start-up: runtime, fonts, scene 0 built and its first frame drawn.
-void BM_StartupToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        HeadlessHost host;
-        host.Rt().RegisterScene(0, "Home", [] { app::BuildTitleScene(); });
-        host.Rt().LoadSceneNow(0);
-        host.Step();
-        benchmark::DoNotOptimize(host.Rt().FrameCount());
-    }
-    state.SetLabel("headless, scene 0");
-}
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// The real game's start is measured on the program itself: bench_startup.
 
 void BM_PeakMemory(benchmark::State& state) {
     for (auto _ : state) {

@@ -455,16 +455,18 @@ void Runtime::RunFrame() {
     if (_clock.frameCount == 1) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+        // The steady-clock reading lets a launcher measure from its exec.
+        const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " +
-                  std::to_string(static_cast<int>(ms)) + " ms after start");
+                  std::to_string(static_cast<int>(ms)) + " ms after start (steady clock " + std::to_string(at) + " s)");
     }
     if (!_options.headless) {
-        // Without vsync (or with nothing presented), keep to the target frame rate; input ends the wait early.
+        // Without vsync (or with nothing presented), keep to the target frame rate.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;
             const double spent =
                 static_cast<double>(SDL_GetPerformanceCounter() - _lastCounter) / SDL_GetPerformanceFrequency();
-            if (spent < frame - 0.002) SDL_WaitEventTimeout(nullptr, static_cast<int>((frame - spent) * 1000.0));
+            if (spent < frame - 0.002) SDL_Delay(static_cast<Uint32>((frame - spent) * 1000.0));
         }
     }
     if (_quitRequested) BroadcastQuit();

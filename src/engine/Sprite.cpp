@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/RasterCache.h"
 #include "engine/RenderDevice.h"
 
 namespace engine {
@@ -176,10 +177,14 @@ SpritePtr Sprite::White() {
 SurfacePtr Sprite::Rasterise(int width, int height) const {
     switch (_kind) {
         case Kind::SvgText: {
+            if (auto stored = RasterCache::Instance().Load(_svg, width, height)) return stored;
             SDL_RWops* rw = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
             SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
             SDL_RWclose(rw);
-            if (!s) Log::Error("Could not rasterise " + _key);
+            if (!s)
+                Log::Error("Could not rasterise " + _key);
+            else
+                RasterCache::Instance().Store(_svg, *s);
             return s;
         }
         case Kind::Generator: return _generator ? _generator(width, height) : nullptr;
