@@ -30,6 +30,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--frames", o.frames, "Stop after this many frames");
     cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
     cli.add_option("--screenshot-every", o.screenshotEveryDir, "Self-play: write a PNG of each screen into DIR");
+    cli.add_flag("--draw-all", o.drawAll, "Self-play: draw every frame headless, not only the pictures written");
     cli.add_option("--data-dir", o.dataDir, "Folder for the stored data");
     cli.add_option("--seed", o.seed, "Seed of the random numbers");
     cli.add_option("--size", size, "Window or frame size WxH");

@@ -403,7 +403,7 @@ void StartAutoPlayIfAsked(const AppOptions& options) {
     // Headless self-play draws only the pictures it writes: nobody looks at the other frames, so it runs at the
     // speed of the game logic on the same virtual clock.
     if (auto* runtime = engine::Runtime::Instance(); runtime && runtime->IsHeadless())
-        runtime->drawUnseenFrames = false;
+        runtime->drawUnseenFrames = options.drawAll;
     AutoPlay::Create(*range, options.screenshotEveryDir);
 }
 

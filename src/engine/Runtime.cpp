@@ -501,6 +501,7 @@ void Runtime::Render() {
     RecordFrame();
     _device.DrawFrame();
     Sprite::TrimTextures();
+    _text->TrimFonts();
 }
 
 bool Runtime::DrawFrameIfNeeded() {
@@ -514,6 +515,7 @@ bool Runtime::DrawFrameIfNeeded() {
     // A settled screen keeps the picture it has.
     if (changed) _device.DrawFrame();
     Sprite::TrimTextures();
+    _text->TrimFonts();
     return changed;
 }
 

@@ -65,7 +65,7 @@ std::set<Sprite*>& LiveSprites() {
 namespace {
 // The raster budget: enough for every picture of a screen at a large window size, small enough that a long
 // session does not keep the rasters of every size step of every screen it passed.
-size_t g_textureBudget = 24u << 20;
+size_t g_textureBudget = 16u << 20;
 size_t g_textureBytes = 0;
 uint64_t g_frame = 1;
 }  // namespace

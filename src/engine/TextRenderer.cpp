@@ -49,7 +49,10 @@ TextRenderer::~TextRenderer() {
 
 TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
     const auto key = std::make_pair(file, pixelSize);
-    if (auto it = _fonts.find(key); it != _fonts.end()) return it->second.get();
+    if (auto it = _fonts.find(key); it != _fonts.end()) {
+        it->second.lastUse = _useClock;
+        return it->second.font.get();
+    }
     // Every size of a face reads from one copy of its file in memory: FreeType reads glyphs in small
     // pieces, which from a file costs two system calls each.
     auto& bytes = _files[file];
@@ -68,8 +71,20 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
         font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = font.get();
-    _fonts[key] = std::move(font);
+    _fonts[key] = OpenFont{std::move(font), _useClock};
     return raw;
+}
+
+void TextRenderer::TrimFonts() {
+    const uint64_t now = _useClock++;
+    while (_fonts.size() > MAX_OPEN_FONTS) {
+        auto oldest = _fonts.end();
+        for (auto it = _fonts.begin(); it != _fonts.end(); ++it)
+            if (it->second.lastUse < now && (oldest == _fonts.end() || it->second.lastUse < oldest->second.lastUse))
+                oldest = it;
+        if (oldest == _fonts.end()) return;  // all in use this frame
+        _fonts.erase(oldest);
+    }
 }
 
 std::vector<TTF_Font*> TextRenderer::Chain(FontStyle style, int pixelSize) {

@@ -1,6 +1,7 @@
 #pragma once
 // Text to pixels with SDL_ttf: font faces by style, per-character fallback (Cyrillic, accented Latin and
 // Chinese in one string), line breaking at spaces and between CJK characters.
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,6 +35,10 @@ public:
     // Size in pixels the text would take.
     void Measure(const TextLayoutRequest& request, int& width, int& height);
     bool HasFonts() const { return _ok; }
+    // Each face at each size holds its own tables and glyph cache: past a few, the ones used longest ago
+    // close (the runtime calls this between frames, when no face is in use).
+    void TrimFonts();
+    static constexpr size_t MAX_OPEN_FONTS = 12;
 
 private:
     struct Run {
@@ -52,7 +57,12 @@ private:
     std::string _dir;
     bool _ok = false;
     std::map<std::string, std::unique_ptr<std::vector<char>>> _files;  // font files in memory, by name
-    std::map<std::pair<std::string, int>, FontPtr> _fonts;
+    struct OpenFont {
+        FontPtr font;
+        uint64_t lastUse = 0;
+    };
+    std::map<std::pair<std::string, int>, OpenFont> _fonts;
+    uint64_t _useClock = 1;
 };
 
 }  // namespace engine

@@ -1,0 +1,241 @@
+// Drawing: the cached backdrop gives the very pixels of drawing it directly, nine-slice pieces meet without a
+// seam at any size, a settled frame is not drawn again, unseen frames are skipped yet screenshots stay true,
+// rasters kept on disk come back exactly, and the raster budget holds.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/CachedLayer.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Image.h"
+#include "engine/RasterCache.h"
+#include "engine/Text.h"
+
+using namespace engine;
+
+namespace {
+
+SpritePtr Svg(const std::string& key, const std::string& body, int w = 40, int h = 40) {
+    return Sprite::FromSvgText(key, "<svg xmlns='http://www.w3.org/2000/svg' width='" + std::to_string(w) +
+                                        "' height='" + std::to_string(h) + "' viewBox='0 0 " + std::to_string(w) + " " +
+                                        std::to_string(h) + "'>" + body + "</svg>");
+}
+
+GameObject& Canvas() {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.localScale = {0.01f, 0.01f, 1};
+    canvas.size = {720, 1280};
+    return canvas;
+}
+
+GameObject& Picture(GameObject& parent, SpritePtr sprite, Vec2 at, Vec2 size, Color color = colors::White) {
+    GameObject& o = GameObject::Create("Picture", &parent);
+    o.localPosition = {at.x, at.y, 0};
+    o.size = size;
+    o.AddComponent<Image>(std::move(sprite), color);
+    return o;
+}
+
+std::vector<uint8_t> Pixels(Runtime& rt) {
+    rt.Render();
+    SurfacePtr s = rt.Device().ReadPixels();
+    std::vector<uint8_t> out;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(s->pixels) + y * s->pitch;
+        out.insert(out.end(), row, row + s->w * 4);
+    }
+    return out;
+}
+
+// A backdrop: an opaque gradient, faint tiles reaching past the screen, and a foreground over it.
+struct BackdropScene {
+    HeadlessHost host{"", 360, 640};
+    GameObject* tile = nullptr;
+    CachedLayer* layer = nullptr;
+
+    BackdropScene() {
+        GameObject& canvas = Canvas();
+        GameObject& back =
+            Picture(canvas,
+                    Svg("t-grad",
+                        "<defs><linearGradient id='g' x2='0' y2='1'><stop offset='0' stop-color='#0d4f6e'/>"
+                        "<stop offset='1' stop-color='#4cb2d8'/></linearGradient></defs>"
+                        "<rect width='90' height='160' fill='url(#g)'/>",
+                        90, 160),
+                    {0, 0}, {1120, 1680});
+        layer = &back.AddComponent<CachedLayer>();
+        for (int i = 0; i < 12; ++i)
+            tile = &Picture(back, Svg("t-tile", "<circle cx='20' cy='20' r='17' fill='#ffffff' fill-opacity='0.3'/>"),
+                            {-500.0f + i * 91.3f, -700.0f + i * 127.7f}, {83.3f, 83.3f});
+        Picture(canvas, Svg("t-front", "<rect x='4' y='4' width='32' height='32' rx='6' fill='#ffc93c'/>"), {13, 7},
+                {301.5f, 177.3f}, Color{1, 1, 1, 0.8f});
+        host.Step(2);
+    }
+};
+
+TEST(Drawing, CachedBackdropGivesTheSamePixelsAsDrawingItDirectly) {
+    BackdropScene scene;
+    RenderDevice& device = scene.host.Rt().Device();
+    const auto cached = Pixels(scene.host.Rt());
+    EXPECT_GE(scene.layer->cache.renders, 1);
+    device.cacheLayers = false;
+    EXPECT_EQ(Pixels(scene.host.Rt()), cached);
+
+    // A moved tile redraws the layer, still exactly.
+    device.cacheLayers = true;
+    const long renders = scene.layer->cache.renders;
+    scene.tile->localPosition.x -= 37;
+    const auto moved = Pixels(scene.host.Rt());
+    EXPECT_EQ(scene.layer->cache.renders, renders + 1);
+    EXPECT_NE(moved, cached);
+    device.cacheLayers = false;
+    EXPECT_EQ(Pixels(scene.host.Rt()), moved);
+}
+
+TEST(Drawing, NineSlicePiecesMeetWithoutASeamAtAnySize) {
+    struct Case {
+        int width, height;
+        Vec2 at, size;
+    };
+    const Case cases[] = {
+        {360, 640, {0.3f, 0.7f}, {333.3f, 211.1f}},
+        {541, 963, {-17.45f, 3.3f}, {401.7f, 157.9f}},
+        {397, 701, {11.1f, -9.9f}, {255.5f, 300.3f}},
+        {720, 1280, {0.5f, 0.5f}, {99.9f, 77.7f}},
+    };
+    for (const Case& c : cases) {
+        HeadlessHost host("", c.width, c.height);
+        GameObject& canvas = Canvas();
+        auto sprite = Svg("t-panel", "<rect width='40' height='40' rx='12' fill='#ff0000'/>");
+        sprite->SetBorder(13, 13, 13, 13);
+        GameObject& panel = Picture(canvas, sprite, c.at, c.size);
+        panel.GetComponent<Image>()->type = Image::Type::Sliced;
+        host.Step();
+        SurfacePtr s = host.Rt().Device().ReadPixels();
+        // Every pixel of the middle row and column, inside the rounded corners, is the panel's red.
+        const Vec2 centre = host.Rt().Device().WorldToOutput({c.at.x * 0.01f, c.at.y * 0.01f});
+        const float half = c.size.x * 0.005f * host.Rt().Device().PixelsPerWorldUnit();
+        const float halfH = c.size.y * 0.005f * host.Rt().Device().PixelsPerWorldUnit();
+        auto red = [&](int x, int y) {
+            const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+            return p[0] == 255 && p[1] == 0 && p[2] == 0;
+        };
+        const int y = static_cast<int>(centre.y);
+        for (int x = static_cast<int>(centre.x - half + 2); x < static_cast<int>(centre.x + half - 2); ++x)
+            ASSERT_TRUE(red(x, y)) << c.width << "x" << c.height << " gap at x " << x;
+        const int x = static_cast<int>(centre.x);
+        for (int yy = static_cast<int>(centre.y - halfH + 2); yy < static_cast<int>(centre.y + halfH - 2); ++yy)
+            ASSERT_TRUE(red(x, yy)) << c.width << "x" << c.height << " gap at y " << yy;
+    }
+}
+
+TEST(Drawing, ASettledFrameIsNotDrawnAgain) {
+    HeadlessHost host("", 360, 640);
+    GameObject& canvas = Canvas();
+    GameObject& box =
+        Picture(canvas, Svg("t-box", "<rect width='40' height='40' fill='#00ff00'/>"), {0, 0}, {100, 100});
+    GameObject& label = GameObject::Create("Label", &canvas);
+    label.size = {400, 80};
+    auto& text = label.AddComponent<Text>("12", 40);
+    host.Step(2);
+    RenderDevice& device = host.Rt().Device();
+    auto drawnAfter = [&](const std::function<void()>& change) {
+        const long before = device.FramesDrawn();
+        change();
+        host.Step();
+        return device.FramesDrawn() - before;
+    };
+    EXPECT_EQ(drawnAfter([] {}), 0);
+    EXPECT_EQ(drawnAfter([&] { box.localPosition.x += 0.05f; }), 0) << "a move below a pixel looks the same";
+    EXPECT_EQ(drawnAfter([&] { box.localPosition.x += 10; }), 1);
+    EXPECT_EQ(drawnAfter([&] { box.GetComponent<Image>()->color = Color{1, 1, 1, 0.5f}; }), 1);
+    // Same size, new raster: the texture may sit at the freed one's address.
+    EXPECT_EQ(drawnAfter([&] { text.SetText("13"); }), 1);
+    EXPECT_EQ(drawnAfter([&] { device.InvalidatePicture(); }), 1);
+    EXPECT_EQ(drawnAfter([] {}), 0);
+}
+
+TEST(Drawing, UnseenFramesAreSkippedAndAScreenshotStillShowsTheCurrentFrame) {
+    HeadlessHost host("", 360, 640);
+    GameObject& canvas = Canvas();
+    GameObject& box =
+        Picture(canvas, Svg("t-box2", "<rect width='40' height='40' fill='#0000ff'/>"), {0, 0}, {100, 100});
+    host.Step();
+    host.Rt().drawUnseenFrames = false;
+    const long drawn = host.Rt().Device().FramesDrawn();
+    box.localPosition.x = 200;
+    host.Step(30);
+    EXPECT_EQ(host.Rt().Device().FramesDrawn(), drawn);
+    const std::string path = host.DataDir() + "/shot.png";
+    ASSERT_TRUE(host.Rt().SaveScreenshot(path));
+    SurfacePtr shot(IMG_Load(path.c_str()));
+    ASSERT_TRUE(shot);
+    SurfacePtr rgba(SDL_ConvertSurfaceFormat(shot.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    const auto at = host.Rt().Device().WorldToOutput({2, 0});
+    const auto* p =
+        static_cast<const uint8_t*>(rgba->pixels) + static_cast<int>(at.y) * rgba->pitch + static_cast<int>(at.x) * 4;
+    EXPECT_EQ(p[2], 255) << "the box where it is now";
+}
+
+TEST(Drawing, RastersKeptOnDiskComeBackExactlyAndOnlyForTheirSource) {
+    const auto folder = std::filesystem::temp_directory_path() / ("hexfit-rasters-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(folder);
+    RasterCache& cache = RasterCache::Instance();
+    cache.SetFolder(folder.string());
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32));
+    for (int i = 0; i < 7 * 5 * 4; ++i) static_cast<uint8_t*>(surface->pixels)[i] = static_cast<uint8_t>(i * 7);
+    const std::string source = "<svg>one</svg>";
+    cache.Store(source, *surface);
+
+    SurfacePtr back = cache.Load(source, 7, 5);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->format->format, surface->format->format);
+    for (int y = 0; y < 5; ++y)
+        EXPECT_EQ(std::memcmp(static_cast<uint8_t*>(back->pixels) + y * back->pitch,
+                              static_cast<uint8_t*>(surface->pixels) + y * surface->pitch, 7 * 4),
+                  0);
+    EXPECT_FALSE(cache.Load("<svg>two</svg>", 7, 5));
+    EXPECT_FALSE(cache.Load(source, 8, 5));
+
+    // A cut file reads as missing.
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        std::filesystem::resize_file(entry.path(), 40);
+    EXPECT_FALSE(cache.Load(source, 7, 5));
+    cache.SetFolder("");
+    std::filesystem::remove_all(folder);
+}
+
+TEST(Drawing, RastersStayWithinTheirBudgetAndComeBackWhenDrawnAgain) {
+    HeadlessHost host("", 360, 640);
+    const size_t budget = Sprite::TextureBudget();
+    Sprite::SetTextureBudget(64 * 1024);
+    GameObject& canvas = Canvas();
+    std::vector<GameObject*> pictures;
+    for (int i = 0; i < 8; ++i) {
+        pictures.push_back(&Picture(canvas,
+                                    Svg("t-budget-" + std::to_string(i), "<rect width='40' height='40' fill='#888'/>"),
+                                    {0, 0}, {200, 200}));
+        pictures.back()->SetActive(false);
+    }
+    const auto first = Pixels(host.Rt());
+    for (GameObject* p : pictures) {
+        p->SetActive(true);
+        host.Step();
+        EXPECT_LE(Sprite::TextureBytes(), 64u * 1024 + 110 * 110 * 4) << "the budget and at most this frame's raster";
+        p->SetActive(false);
+    }
+    pictures.front()->SetActive(true);
+    host.Step();
+    EXPECT_NE(Pixels(host.Rt()), first) << "an evicted picture is rasterised again";
+    Sprite::SetTextureBudget(budget);
+}
+
+}  // namespace
