@@ -52,7 +52,7 @@ void BuildHomeScene() {
     // The way in.
     auto& play = ui::kit::AddButton<ButtonPlay>(
         canvas, {.name = "PlayButton", .labelTerm = "Home/Play", .position = {0, -50}, .width = 440, .icon = "play"});
-    play.gotoIndex = 1;
+    play.gotoIndex = Scene::WorldSelection;
     play.gameObject().size.y = 136;
     engine::Runtime::Instance()
         ->Tweens()

@@ -30,6 +30,7 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "game/progression/SparksEffect.h"
+#include "rules/GameShape.h"
 #include "rules/level/HexGrid.h"
 #include "rules/save/DictionaryNumberText.h"
 #include "screens/popups/PauseDialog.h"
@@ -188,7 +189,7 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
     GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);
     title.AddComponent<LocalizedText>().SetTerm("Level/Title", {NumberText::FormatInteger(GameState::chosenLevel)});
     const int world = GameState::chosenWorld;
-    if (world >= 1 && world <= GameManager::WORLDS_COUNT)
+    if (world >= 1 && world <= GameShape::WORLDS_COUNT)
         menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)],
                             {0, TOP_BAR_Y - 44}, {400, 40}, 30, engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
 }
@@ -244,7 +245,7 @@ void BuildLevelScene(const LevelSceneOptions& options) {
 bool ChooseStartLevel(const std::optional<std::pair<int, int>>& worldLevel) {
     if (!worldLevel) return false;
     const auto [world, level] = *worldLevel;
-    if (world < 1 || world > GameManager::WORLDS_COUNT || level < 1 || level > hexgrid::MAX_LEVEL) {
+    if (world < 1 || world > GameShape::WORLDS_COUNT || level < 1 || level > GameShape::MAX_LEVEL) {
         engine::Log::Error("[LevelScene]. No level " + NumberText::FormatInteger(world) + ":" +
                            NumberText::FormatInteger(level) + "; starting at the home screen");
         return false;

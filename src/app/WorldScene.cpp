@@ -90,10 +90,10 @@ void BuildWorldScene() {
     canvas.AddComponent<DailyGiftCheck>().onGiftDue = [ref = engine::Ref<WorldController>(&controller)] {
         if (WorldController* c = ref.Get()) c->OnDailyGiftReached();
     };
-    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = 0;
+    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = Scene::Home;
 
     auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
-    back.sceneIndex = 0;
+    back.sceneIndex = Scene::Home;
     TermLabel(canvas, "Title", "World/Title", {0, 560}, {420, 80}, 50);
     // The running offer's button, across from the back button.
     OffersPanel::Create(canvas, {282, 566}, 96);

@@ -24,6 +24,7 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "game/progression/popups/LevelCompletePopup.h"
+#include "rules/Scene.h"
 #include "services/TestLogger.h"
 #include "services/audio/AudioManager.h"
 #include "services/audio/Sound.h"
@@ -82,8 +83,8 @@ protected:
         app::LevelSceneOptions options;
         options.uiLayers = launch != Launch::WithoutApplication;
         options.levelSource = [record](int, int) { return record; };
-        host->Rt().RegisterScene(2, "LevelSelection", [] { app::BuildSceneDialogs(); });
-        host->Rt().RegisterScene(3, "Level", [this, options, launch] {
+        host->Rt().RegisterScene(SceneIndex(Scene::LevelSelection), "LevelSelection", [] { app::BuildSceneDialogs(); });
+        host->Rt().RegisterScene(SceneIndex(Scene::Level), "Level", [this, options, launch] {
             if (launch == Launch::StraightIntoTheLevel)
                 engine::GameObject::Create("Initializer").AddComponent<Initializer>([this](engine::GameObject*) {
                     BuildApplication();

@@ -22,6 +22,7 @@
 #include "game/board/Tile.h"
 #include "game/board/TileRegion2.h"
 #include "game/board/Utils.h"
+#include "rules/Scene.h"
 #include "rules/level/EditorRules.h"
 #include "rules/level/LevelRules.h"
 
@@ -48,7 +49,8 @@ protected:
     }
 
     void Open() {
-        host->Rt().RegisterScene(4, "LevelEditor", [dir = levelsDir] { app::BuildEditorScene({.levelsDir = dir}); });
+        host->Rt().RegisterScene(SceneIndex(Scene::LevelEditor), "LevelEditor",
+                                 [dir = levelsDir] { app::BuildEditorScene({.levelsDir = dir}); });
         host->Rt().LoadSceneNow(4);
         host->Step(2);
         ASSERT_NE(MakeLevelController::instance(), nullptr);

@@ -20,6 +20,7 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferManager.h"
 #include "rules/save/DictionaryJson.h"
+#include "screens/DialogTable.h"
 #include "screens/shop/ShopDialog.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/DevAdsService.h"
@@ -47,7 +48,7 @@ protected:
         // Every game scene has the interface layers; the toast carries the services' messages.
         host.Rt().RegisterScene(0, "Home", [] {
             app::PlaceInitializer();
-            RegisterShopDialog(ui::BuildUiLayers());
+            RegisterGameDialogs(ui::BuildUiLayers(), {DialogType::Shop});
         });
     }
     void TearDown() override {

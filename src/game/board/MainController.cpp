@@ -8,6 +8,8 @@
 #include "game/board/Timer.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
+#include "rules/GameShape.h"
+#include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
 #include "services/audio/Sound.h"
 
@@ -91,8 +93,8 @@ void MainController::OnComplete(int numTile) {
 }
 
 void MainController::LeaveCompletedLevel(int unlockedLevel) {
-    if (GameState::chosenLevel != hexgrid::MAX_LEVEL) ++GameState::chosenLevel;
-    engine::Runtime::Instance()->LoadScene(LEVEL_SELECTION_SCENE);
+    if (GameState::chosenLevel != GameShape::MAX_LEVEL) ++GameState::chosenLevel;
+    engine::Runtime::Instance()->LoadScene(SceneIndex(Scene::LevelSelection));
     _services.SetShowRoomPoints(level == unlockedLevel);
     if (level < unlockedLevel && _services.WinAgainCount() > 0) {
         _services.DecWinAgain();

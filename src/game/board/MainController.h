@@ -14,7 +14,6 @@ class TileRegion;
 
 class MainController : public BaseController {
 public:
-    static constexpr int LEVEL_SELECTION_SCENE = 2;
     // After the last cell has started fading, the board waits this long before leaving.
     static constexpr double COMPLETE_DELAY = 0.7;
     static constexpr double COMPLETE_DELAY_PER_TILE = 0.03;

@@ -204,7 +204,7 @@ void GameManager::LoadFromCloud(const std::string& base64SaveJson) {
     if (result) RestartGame();
 }
 
-void GameManager::RestartGame() { ServiceSlots::LoadScene(0, true); }
+void GameManager::RestartGame() { ServiceSlots::LoadScene(Scene::Home, true); }
 
 bool GameManager::IsGameRated() {
     auto* runtime = engine::Runtime::Instance();

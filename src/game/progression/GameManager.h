@@ -22,6 +22,7 @@
 #include "game/progression/PlayerRooms.h"
 #include "game/progression/RoomsDB.h"
 #include "game/progression/ScoreController.h"
+#include "rules/GameShape.h"
 #include "rules/progression/ChestReward.h"
 #include "rules/progression/PlayTime.h"
 #include "rules/save/Dictionary.h"
@@ -35,9 +36,9 @@ class OurGamesManager;
 
 class GameManager : public Game, public IUnlockedLevels {
 public:
-    static constexpr int MAX_LEVELS_PER_STAGE = 20;
-    static constexpr int MAX_STAGES = 3;
-    static constexpr int WORLDS_COUNT = 4;
+    static constexpr int MAX_LEVELS_PER_STAGE = GameShape::MAX_LEVELS_PER_STAGE;
+    static constexpr int MAX_STAGES = GameShape::MAX_STAGES;
+    static constexpr int WORLDS_COUNT = GameShape::WORLDS_COUNT;
     static constexpr int LEVELS_TO_1_ROOM_POINT = 2;
     static constexpr int DEFAULT_FRAME_RATE = 60;
     static constexpr int32_t DEFAULT_HINTS_COUNT = 3;

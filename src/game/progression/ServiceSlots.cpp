@@ -34,7 +34,7 @@ void ShowLevelCompleteDialog() { ShowDialog(DialogType::LevelComplete, DialogSho
 void ShowRateDialog() { ShowDialog(DialogType::Rate, DialogShow::OVER_CURRENT); }
 void ShowRoomCurrencyInfoDialog() { ShowDialog(DialogType::RoomCurrencyInfo, DialogShow::REPLACE_CURRENT); }
 void ShowGdprDialog() { ShowDialog(DialogType::GDPR, DialogShow::REPLACE_CURRENT); }
-void LoadScene(int sceneIndex, bool useScreenFader) { CUtils::LoadScene(sceneIndex, useScreenFader); }
+void LoadScene(Scene scene, bool useScreenFader) { CUtils::LoadScene(scene, useScreenFader); }
 
 namespace {
 constexpr int VIDEO_EVENTS_TAG = 0x7ade;

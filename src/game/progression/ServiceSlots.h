@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include "rules/Scene.h"
 
 namespace ServiceSlots {
 
@@ -20,7 +21,7 @@ void ShowRateDialog();              // Rate, OVER_CURRENT
 void ShowRoomCurrencyInfoDialog();  // RoomCurrencyInfo, REPLACE_CURRENT
 void ShowGdprDialog();              // GDPR, REPLACE_CURRENT
 // CUtils.LoadScene(index, useScreenFader).
-void LoadScene(int sceneIndex, bool useScreenFader);
+void LoadScene(Scene scene, bool useScreenFader);
 
 // Rewarded video (AdManager). Without an ad service no video is loaded and a request fails.
 bool IsRewardedVideoLoaded();

@@ -20,7 +20,7 @@ void PauseDialog::OnReplayClick() {
 
 void PauseDialog::OnHomeClick() {
     Close();
-    CUtils::LoadScene(HOME_SCENE, true);
+    CUtils::LoadScene(Scene::Home, true);
 }
 
 PauseDialog* BuildPauseDialog(engine::GameObject& root) {

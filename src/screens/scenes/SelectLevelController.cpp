@@ -11,6 +11,7 @@
 #include "game/progression/OfferManager.h"
 #include "game/progression/rooms/RoomVisual.h"
 #include "game/progression/rooms/UpgradeRoomWidget.h"
+#include "rules/GameShape.h"
 #include "rules/menu/StageRules.h"
 #include "screens/scenes/MenuServices.h"
 #include "screens/scenes/SnapScrollRect.h"
@@ -48,7 +49,7 @@ void SelectLevelController::OnDestroy() {
 
 void SelectLevelController::Start() {
     const int world = menu::ChosenWorld();
-    if (worldText && world >= 1 && world <= GameManager::WORLDS_COUNT) {
+    if (worldText && world >= 1 && world <= GameShape::WORLDS_COUNT) {
         const std::string term = GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)];
         if (auto* label = worldText->gameObject().GetComponent<LocalizedText>())
             label->SetTerm(term);
@@ -87,7 +88,7 @@ void SelectLevelController::RefreshUpgradeButton() {
     GameManager* game = GameManager::Instance();
     const int world = menu::ChosenWorld();
     const bool pointsOrLevelsLeft =
-        (game && game->GetFreeRoomPoints(world - 1) != 0) || menu::UnlockedLevel(world) <= selection::LEVELS_PER_WORLD;
+        (game && game->GetFreeRoomPoints(world - 1) != 0) || menu::UnlockedLevel(world) <= GameShape::MAX_LEVEL;
     SetActive(_showUpgradePopupButton, pointsOrLevelsLeft);
     SetActive(_upgradeButtonExclPoint, GetFreePoints() > 0);
 }

@@ -3,11 +3,11 @@
 // than achievements).
 #include <gtest/gtest.h>
 
-#include "game/RetentionTestSupport.h"
 #include "game/progression/AchievCatalogue.h"
 #include "game/progression/AchievKinds.h"
 #include "rules/progression/ChestReward.h"
 #include "rules/save/DictionaryJson.h"
+#include "screens/RetentionTestSupport.h"
 
 namespace {
 

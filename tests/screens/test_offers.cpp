@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/Text.h"
-#include "game/RetentionTestSupport.h"
 #include "game/progression/BillingProductController.h"
 #include "game/progression/KeysOfferPopup.h"
 #include "game/progression/OffersPanel.h"
 #include "game/progression/StarterPackPopup.h"
+#include "screens/RetentionTestSupport.h"
 
 namespace {
 

@@ -25,6 +25,7 @@
 #include "game/progression/rooms/RoomVisual.h"
 #include "game/progression/rooms/UpgradeRoomItem.h"
 #include "game/progression/rooms/UpgradeRoomWidget.h"
+#include "screens/DialogTable.h"
 #include "services/ProgressionTestSupport.h"
 
 namespace {
@@ -56,7 +57,8 @@ protected:
             application.AddComponent<GameManager>();
             engine::GameObject& ui = engine::GameObject::Create("Dialogs");
             dialogs = &ui.AddComponent<DialogController>();
-            RegisterProgressionDialogs(*dialogs);
+            RegisterGameDialogs(*dialogs, {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
+                                           DialogType::FirstOpenRoom, DialogType::RoomCurrencyInfo});
             canvas = &engine::GameObject::Create("Canvas");
             canvas->localScale = {0.01f, 0.01f, 1};
             canvas->size = {720, 1280};
@@ -330,7 +332,8 @@ TEST(RoomUpgradePopupLifetime, LeavesTheUpgradeEventWithItsRuntime) {
             application.AddComponent<B64XSecurityModule>();
             application.AddComponent<GameManager>();
             dialogs = &engine::GameObject::Create("Dialogs").AddComponent<DialogController>();
-            RegisterProgressionDialogs(*dialogs);
+            RegisterGameDialogs(*dialogs, {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
+                                           DialogType::FirstOpenRoom, DialogType::RoomCurrencyInfo});
         }
         host.Step();
         dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);

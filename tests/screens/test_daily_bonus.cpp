@@ -3,13 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
-#include "game/RetentionTestSupport.h"
 #include "game/progression/DailyBonusDay.h"
-#include "game/progression/DailyBonusDialogs.h"
 #include "game/progression/DailyBonusPopup.h"
 #include "game/progression/DailyGiftCheck.h"
 #include "game/progression/GiftDialog.h"
 #include "rules/progression/DailyBonusRules.h"
+#include "screens/DialogTable.h"
+#include "screens/RetentionTestSupport.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ class DailyBonusTest : public ::testing::Test, public RetentionFixture {
 protected:
     GameManager& Start() {
         GameManager& game = StartGame(GameSetup{nullptr, false, true});
-        RegisterDailyBonusDialog(*DialogController::instance());
+        RegisterGameDialogs(*DialogController::instance(), {DialogType::DailyGift});
         return game;
     }
 };

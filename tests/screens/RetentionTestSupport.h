@@ -15,8 +15,8 @@
 #include "game/progression/AchievementManager.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferDefaultPresets.h"
-#include "game/progression/OfferDialogs.h"
 #include "game/progression/OfferManager.h"
+#include "screens/DialogTable.h"
 #include "services/ProgressionTestSupport.h"
 #include "services/localization/AssetLocalization.h"
 #include "services/saving/GameSavingLogic.h"
@@ -70,7 +70,8 @@ public:
     GameManager& StartGame(const GameSetup& setup = {}) {
         {
             engine::Runtime::BuildBatch batch;
-            if (setup.withDialogs) RegisterOfferDialogs(ui::BuildDialogLayer());
+            if (setup.withDialogs)
+                RegisterGameDialogs(ui::BuildDialogLayer(), {DialogType::StarterPack, DialogType::KeysOffer});
             application = &engine::GameObject::Create("Application");
             application->AddComponent<B64XSecurityModule>();
             auto& game = application->AddComponent<GameManager>();
