@@ -8,6 +8,7 @@
 #include "dialogs/MyButton.h"
 #include "dialogs/UiLayers.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -52,7 +53,7 @@ constexpr float TRAY_CENTRE_Y = -390;
 constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - 13.7f;
 constexpr Vec2 TRAY_PANEL_SIZE{616, 318};
 constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
-constexpr float HINT_BUTTON_SIZE = 104;
+constexpr float HINT_BUTTON_SIZE = ui::style::SCREEN_BUTTON_SIZE;
 constexpr float FINGER_SIZE = 150;
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
 constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
@@ -183,7 +184,8 @@ void OpenPauseDialog() {
 
 void BuildTopBar(GameObject& canvas, bool withPause) {
     if (withPause) {
-        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", {-292, TOP_BAR_Y}, 104);
+        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", {-292, TOP_BAR_Y},
+                                                       ui::style::SCREEN_BUTTON_SIZE);
         ui::kit::OnClick(pause, [] { OpenPauseDialog(); });
     }
     GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);

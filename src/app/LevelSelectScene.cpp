@@ -8,6 +8,7 @@
 #include "dialogs/ButtonOpenDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -110,7 +111,8 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     Background(room).GetComponent<engine::Image>()->raycastTarget = true;  // the level buttons stay behind it
     controller._roomRoot = &room;
 
-    auto& back = ui::kit::AddIconButton<MyButton>(room, "BackButton", "back", {-292, 560}, 104);
+    auto& back = ui::kit::AddIconButton<MyButton>(room, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
+                                                  ui::style::SCREEN_BUTTON_SIZE);
     ui::kit::OnClick(back, [ref = engine::Ref<SelectLevelController>(&controller)] {
         if (auto* c = ref.Get()) c->HidePlayerRoom();
     });
@@ -150,7 +152,8 @@ void BuildLevelSelectScene() {
     controller.gameMaster = &menu::BuildGameMasterRoot;
     canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = Scene::WorldSelection;
 
-    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
+    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
+                                                         ui::style::SCREEN_BUTTON_SIZE);
     back.sceneIndex = Scene::WorldSelection;
     engine::GameObject& title = Label(canvas, "Title", {-10, 560}, {340, 80}, 52);
     // Each label starts on a real term; the controller and the pager fill in the world and the page.

@@ -6,6 +6,7 @@
 #include "app/GameDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Controls.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -92,7 +93,8 @@ void BuildWorldScene() {
     };
     canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = Scene::Home;
 
-    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
+    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
+                                                         ui::style::SCREEN_BUTTON_SIZE);
     back.sceneIndex = Scene::Home;
     TermLabel(canvas, "Title", "World/Title", {0, 560}, {420, 80}, 50);
     // The running offer's button, across from the back button.
