@@ -15,6 +15,7 @@
 #include "game/progression/DailyGiftCheck.h"
 #include "game/progression/OffersPanel.h"
 #include "game/progression/ScoreContainer.h"
+#include "rules/GameShape.h"
 #include "screens/panels/CurrencyPanel.h"
 #include "screens/panels/LevelPanel.h"
 #include "screens/scenes/ButtonGotoScene.h"
@@ -29,7 +30,7 @@ namespace {
 // World 1 is open to a new player (level 0). Each later world opens after about a quarter of the game before
 // it: 15 levels of the first world reach level 5, all of it (or a start on the second) level 10, and half of
 // the second world on top level 15.
-constexpr std::array<int, 4> REQUIRED_LEVELS = {0, 5, 10, 15};
+constexpr std::array<int, GameShape::WORLDS_COUNT> REQUIRED_LEVELS = {0, 5, 10, 15};
 constexpr engine::Vec2 CARD_SIZE{320, 336};
 
 void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position) {
@@ -75,7 +76,7 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
 }  // namespace
 
 int RequiredPlayerLevel(int world) {
-    return world >= 1 && world <= 4 ? REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
+    return world >= 1 && world <= GameShape::WORLDS_COUNT ? REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
 }
 
 void BuildWorldScene() {
