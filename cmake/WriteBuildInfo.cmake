@@ -11,6 +11,8 @@ if(NOT COMMIT)
     endif()
   endif()
 endif()
+# Only characters a commit name has, so the value cannot break the header.
+string(REGEX REPLACE "[^0-9A-Za-z._+-]" "" COMMIT "${COMMIT}")
 set(content "#pragma once\n// Written by the build (cmake/WriteBuildInfo.cmake).\n")
 string(APPEND content "inline constexpr const char* HEXFIT_VERSION = \"${VERSION}\";\n")
 string(APPEND content "// Empty when the sources were not a git checkout.\n")
