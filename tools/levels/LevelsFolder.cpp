@@ -1,7 +1,7 @@
 #include "LevelsFolder.h"
 
-#include "board/LevelFormat.h"
 #include "engine/AssetLocation.h"
+#include "rules/level/LevelFormat.h"
 
 namespace levelstool {
 

@@ -1,0 +1,64 @@
+#include "game/board/EditorLevelStore.h"
+
+#include <charconv>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "engine/AssetLocation.h"
+#include "engine/Log.h"
+#include "rules/level/EditorRules.h"
+
+namespace {
+
+std::string Number(int value) {
+    char buffer[16];
+    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    return ec == std::errc() ? std::string(buffer, end) : std::string();
+}
+
+}  // namespace
+
+std::filesystem::path EditorLevelStore::DefaultLevelsDir(const std::filesystem::path& assetsRoot) {
+    return engine::EditableAssetsDir(assetsRoot) / levelformat::LEVELS_FOLDER;
+}
+
+std::optional<std::filesystem::path> EditorLevelStore::FileOf(int world, int level) const {
+    if (!editorrules::InBounds(world, editorrules::WORLD_BOUNDS) ||
+        !editorrules::InBounds(level, editorrules::LEVEL_BOUNDS))
+        return std::nullopt;
+    return _levelsDir / ("World_" + Number(world)) /
+           ("Level_" + Number(level) + std::string(levelformat::LEVEL_FILE_EXTENSION));
+}
+
+std::optional<GameLevel> EditorLevelStore::Read(int world, int level, std::string* error) const {
+    const std::optional<std::filesystem::path> file = FileOf(world, level);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    if (!std::filesystem::exists(*file, ec)) return std::nullopt;
+    std::string why;
+    std::optional<GameLevel> record = levelformat::ReadLevelFile(*file, &why);
+    if (!record) {
+        engine::Log::Error("[EditorLevelStore]. " + why);
+        if (error) *error = why;
+    }
+    return record;
+}
+
+bool EditorLevelStore::Exists(int world, int level) const {
+    const std::optional<std::filesystem::path> file = FileOf(world, level);
+    std::error_code ec;
+    return file && std::filesystem::is_regular_file(*file, ec);
+}
+
+bool EditorLevelStore::Write(int world, int level, const GameLevel& record, std::string* error) const {
+    const std::optional<std::filesystem::path> file = FileOf(world, level);
+    std::string why;
+    if (!file)
+        why = "world " + Number(world) + ", level " + Number(level) + " is not a level of the game";
+    else if (levelformat::WriteLevelFile(*file, record, &why))
+        return true;
+    engine::Log::Error("[EditorLevelStore]. Not written: " + why);
+    if (error) *error = why;
+    return false;
+}
