@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/AssetLocation.h"
 #include "engine/Audio.h"
 #include "engine/CachedLayer.h"
 #include "engine/Component.h"
@@ -27,18 +28,8 @@ Runtime* g_instance = nullptr;
 Clock g_idleClock;  // the clock seen when no runtime runs (pure tests)
 
 std::string DefaultAssetsDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "assets";
-        SDL_free(base);
-        if (std::filesystem::exists(dir)) return dir;
-        // Tools and tests live one folder down in the build tree.
-        std::filesystem::path up = std::filesystem::path(dir).parent_path().parent_path() / "assets";
-        if (std::filesystem::exists(up)) return up.string();
-    }
-#ifdef HEXFIT_BUILD_ASSETS
-    if (std::filesystem::exists(HEXFIT_BUILD_ASSETS)) return HEXFIT_BUILD_ASSETS;
-#endif
-    return "assets";
+    if (auto found = FindAssetsDir(ExecutableDir())) return found->string();
+    return {};
 }
 std::string UserDataDir(const std::string& organisation, const std::string& application) {
     std::string dir = ".";
@@ -93,6 +84,13 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Init() {
+    if (_resources.Root().empty()) {
+        // Without its data the game can only show an empty window: say where it looked instead.
+        std::string looked;
+        for (const auto& dir : AssetsCandidates(ExecutableDir())) looked += "\n  " + dir.lexically_normal().string();
+        Log::Error(std::string("No game data found (a folder holding ") + ASSETS_MARKER + "); looked in:" + looked);
+        return false;
+    }
     if (_options.headless) {
         // No display or sound card needed: software drawing into memory, silent audio.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -114,6 +112,7 @@ bool Runtime::Init() {
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
+    Log::Info("Game data: " + _resources.Root() + "; stored data: " + _dataDir);
 
     const bool opened = _options.headless
                             ? _device.OpenHeadless(_options.width, _options.height)
