@@ -230,7 +230,7 @@ void Runtime::FlushDestroyed() {
             GameObject* owner = c->gameObjectPtr();
             if (!owner) continue;
             c->DoDisable();
-            if (c->_awoken) c->OnDestroy();
+            if (c->_awoken) c->DoDestroy();
             auto& list = owner->_components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -253,7 +253,7 @@ void Runtime::FlushDestroyed() {
                 c->StopAllRoutines();
                 if (c->_awoken && !c->_destroyed) {
                     c->_destroyed = true;
-                    c->OnDestroy();
+                    c->DoDestroy();
                 } else {
                     c->_destroyed = true;
                 }

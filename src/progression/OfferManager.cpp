@@ -10,13 +10,7 @@
 #include "services/TimeManager.h"
 #include "ui/DialogController.h"
 
-namespace {
-// The tag of the once-a-second handler on the time manager.
-constexpr int PER_SECOND_TAG = 0;
-}  // namespace
-
 OfferManager::~OfferManager() {
-    Unsubscribe();
     if (_instance == this) _instance = nullptr;
 }
 
@@ -25,29 +19,17 @@ void OfferManager::Awake() {
 }
 
 void OfferManager::OnDestroy() {
-    Unsubscribe();
     if (_instance == this) _instance = nullptr;
 }
 
 void OfferManager::Init(TimeManager* timeManager, BillingManager* billingManager) {
-    Unsubscribe();
-    _timeManager = timeManager;
-    if (timeManager) timeManager->SubscribePerSecUpdate(this, PER_SECOND_TAG, [this] { OnPerSecondTick(); });
-    _billingManager = billingManager;
+    _wiring.Clear();  // a second Init starts over
+    if (timeManager) _wiring += timeManager->PerSecUpdateEvent().Connect([this] { OnPerSecondTick(); });
     if (!billingManager) return;
-    billingManager->InitializedEvent.Subscribe(this, &OfferManager::OnBillingInitialized);
+    _wiring += billingManager->InitializedEvent.Connect(this, &OfferManager::OnBillingInitialized);
     // A store that was ready at once (before this subscription) must not keep the running offer closed.
     if (const IBaseBilling* store = billingManager->ActiveBilling(); store && store->IsInitialized())
         OnBillingInitialized();
-}
-
-void OfferManager::Unsubscribe() {
-    GameManager::RemovePostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
-    if (TimeManager* time = _timeManager.Get()) time->UnsubscribePerSecUpdate(this, PER_SECOND_TAG);
-    _timeManager = nullptr;
-    if (BillingManager* billing = _billingManager.Get())
-        billing->InitializedEvent.Unsubscribe(this, &OfferManager::OnBillingInitialized);
-    _billingManager = nullptr;
 }
 
 void OfferManager::PostStartGame() {
@@ -56,7 +38,7 @@ void OfferManager::PostStartGame() {
 }
 
 void OfferManager::OnBillingInitialized() {
-    GameManager::SetPostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
+    _wiring += GameManager::SetPostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
 }
 
 void OfferManager::RefreshActiveOfferAndShowPopup() {

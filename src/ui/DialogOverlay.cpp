@@ -9,26 +9,14 @@ void DialogOverlay::Awake() { _image = gameObject().GetComponent<engine::Image>(
 void DialogOverlay::Start() {
     _controller = DialogController::instance();
     if (auto* controller = _controller.Get()) {
-        controller->onDialogsOpened.Subscribe(this, &DialogOverlay::OnDialogsOpened);
-        controller->onDialogsClosed.Subscribe(this, &DialogOverlay::OnDialogsClosed);
-    }
-}
-
-void DialogOverlay::OnDestroy() {
-    if (auto* controller = _controller.Get()) {
-        controller->onDialogsOpened.Unsubscribe(this, &DialogOverlay::OnDialogsOpened);
-        controller->onDialogsClosed.Unsubscribe(this, &DialogOverlay::OnDialogsClosed);
+        UntilDestroyed(controller->onDialogsOpened.Connect(this, &DialogOverlay::OnDialogsOpened));
+        UntilDestroyed(controller->onDialogsClosed.Connect(this, &DialogOverlay::OnDialogsClosed));
     }
 }
 
 void DialogOverlay::OnEnable() {
     if (auto* runtime = engine::Runtime::Instance())
-        runtime->sceneLoaded.Subscribe(this, &DialogOverlay::OnSceneLoaded);
-}
-
-void DialogOverlay::OnDisable() {
-    if (auto* runtime = engine::Runtime::Instance())
-        runtime->sceneLoaded.Unsubscribe(this, &DialogOverlay::OnSceneLoaded);
+        UntilDisabled(runtime->sceneLoaded.Connect(this, &DialogOverlay::OnSceneLoaded));
 }
 
 void DialogOverlay::OnDialogsOpened() {

@@ -53,12 +53,8 @@ void ScreenFader::Awake() { _instance = this; }
 void ScreenFader::OnEnable() {
     _animator = gameObject().GetComponent<engine::Animator>();
     _image = gameObject().GetComponent<engine::Image>();
-    if (auto* runtime = engine::Runtime::Instance()) runtime->sceneLoaded.Subscribe(this, &ScreenFader::OnSceneLoaded);
-}
-
-void ScreenFader::OnDisable() {
     if (auto* runtime = engine::Runtime::Instance())
-        runtime->sceneLoaded.Unsubscribe(this, &ScreenFader::OnSceneLoaded);
+        UntilDisabled(runtime->sceneLoaded.Connect(this, &ScreenFader::OnSceneLoaded));
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {

@@ -34,12 +34,9 @@ void LevelCompletePopup::Awake() {
 
 void LevelCompletePopup::OnEnable() {
     _isRewardGet = false;
-    ServiceSlots::SubscribeVideoEvents(
-        this, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
+    UntilDisabled(ServiceSlots::ConnectVideoEvents([this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); }));
     ServiceSlots::PlayCompleteSound();
 }
-
-void LevelCompletePopup::OnDisable() { ServiceSlots::UnsubscribeVideoEvents(this); }
 
 void LevelCompletePopup::Show() {
     Dialog::Show();

@@ -34,11 +34,7 @@ RewardedVideoButton& RewardedVideoButton::Create(engine::GameObject& parent, eng
 }
 
 void RewardedVideoButton::Awake() {
-    if (_button) _button->onClick.Subscribe(this, &RewardedVideoButton::OnClick);
-}
-
-void RewardedVideoButton::OnDestroy() {
-    if (_button) _button->onClick.Unsubscribe(this, &RewardedVideoButton::OnClick);
+    if (_button) UntilDestroyed(_button->onClick.Connect(this, &RewardedVideoButton::OnClick));
 }
 
 void RewardedVideoButton::Start() { RefreshLoadedState(); }
@@ -46,15 +42,8 @@ void RewardedVideoButton::Start() { RefreshLoadedState(); }
 void RewardedVideoButton::OnEnable() {
     _isRewardGet = false;
     if (AdManager* ads = AdManager::Instance()) {
-        ads->OnVideoLoadedEvent.Subscribe(this, &RewardedVideoButton::RefreshLoadedState);
-        ads->OnVideoClosedEvent.Subscribe(this, &RewardedVideoButton::OnVideoClosed);
-    }
-}
-
-void RewardedVideoButton::OnDisable() {
-    if (AdManager* ads = AdManager::Instance()) {
-        ads->OnVideoLoadedEvent.Unsubscribe(this, &RewardedVideoButton::RefreshLoadedState);
-        ads->OnVideoClosedEvent.Unsubscribe(this, &RewardedVideoButton::OnVideoClosed);
+        UntilDisabled(ads->OnVideoLoadedEvent.Connect(this, &RewardedVideoButton::RefreshLoadedState));
+        UntilDisabled(ads->OnVideoClosedEvent.Connect(this, &RewardedVideoButton::OnVideoClosed));
     }
 }
 

@@ -30,11 +30,7 @@ void LogError(const std::string& message) { engine::Log::Error("[SelectLevelCont
 
 void SelectLevelController::OnEnable() {
     _instance = this;
-    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &SelectLevelController::OnRoomItemUpgraded);
-}
-
-void SelectLevelController::OnDisable() {
-    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &SelectLevelController::OnRoomItemUpgraded);
+    UntilDisabled(UpgradeRoomWidget::ItemUpgradedEvent.Connect(this, &SelectLevelController::OnRoomItemUpgraded));
 }
 
 // The upgrade dialog spent a point: the room screen shows the new item.
