@@ -64,9 +64,6 @@ GameObject& Frame(GameObject& parent, const std::string& name) {
     return o;
 }
 
-using boardcells::Cell;
-using boardcells::PieceCell;
-
 Piece& PieceObject(GameObject& parent) {
     GameObject& o = Frame(parent, "Piece");
     GameObject& shadows = Frame(o, "shadows");
@@ -76,23 +73,8 @@ Piece& PieceObject(GameObject& parent) {
 }
 
 void FillTemplates(BoardRefs& refs) {
-    refs.tile_background = [](GameObject& p) -> Tile& {
-        return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background);
-    };
-    refs.tile_background2 = [](GameObject& p) -> Tile& {
-        return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
-    };
-    refs.tile_background_bottom = [](GameObject& p) -> Tile& {
-        return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
-    };
-    refs.tile_shadow = [](GameObject& p) -> Tile& {
-        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
-    };
-    refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
-    refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
+    boardcells::FillCellTemplates(refs, boardart::PieceColorCount());
     refs.pieceTemplate = [](GameObject& p) -> Piece& { return PieceObject(p); };
-    for (int i = 0; i < boardart::PieceColorCount(); ++i)
-        refs.tileSprites.push_back([i](uint8_t outerEdges) { return boardart::PieceCell(i, outerEdges); });
 }
 
 GameObject& HighlightMarker(GameObject& parent) {
