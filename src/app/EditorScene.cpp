@@ -14,6 +14,7 @@
 #include "board/TileRegion2.h"
 #include "engine/Button.h"
 #include "engine/Controls.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -92,7 +93,8 @@ engine::Button& Button(GameObject& canvas, const std::string& name, const std::s
 template <typename F>
 void OnClick(engine::Button& button, F action) {
     button.onClick.Subscribe(&button, 0, std::function<void()>([action] {
-        if (MakeLevelController* controller = MakeLevelController::instance()) action(*controller);
+        if (MakeLevelController* controller = engine::Required(MakeLevelController::instance(), "MakeLevelController"))
+            action(*controller);
     }));
 }
 

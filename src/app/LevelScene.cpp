@@ -17,6 +17,7 @@
 #include "board/Tile.h"
 #include "board/TileRegion.h"
 #include "board/TutorialFinger.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -134,7 +135,8 @@ void BuildHintButton(GameObject& canvas) {
     auto& button =
         ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
     ui::kit::OnClick(button, [] {
-        if (MainController* controller = MainController::instance()) controller->ShowHint();
+        if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
+            controller->ShowHint();
     });
     GameObject& badge = menulook::Node(button.gameObject(), "Counter", {38, 36}, {50, 50});
     badge.AddComponent<engine::Image>(CounterSprite()).raycastTarget = false;

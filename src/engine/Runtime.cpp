@@ -13,6 +13,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/Fault.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -158,10 +159,7 @@ std::string Runtime::ActiveSceneName() const {
 
 void Runtime::DoLoadScene(int index) {
     auto it = _scenes.find(index);
-    if (it == _scenes.end()) {
-        Log::Error("No scene with index " + std::to_string(index));
-        return;
-    }
+    if (!Expect(it != _scenes.end(), "no scene with index " + std::to_string(index))) return;
     for (auto& root : _roots)
         if (!IsPersistent(root.get())) GameObject::Destroy(root.get());
     FlushDestroyed();

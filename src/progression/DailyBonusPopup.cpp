@@ -1,5 +1,6 @@
 #include "progression/DailyBonusPopup.h"
 
+#include "engine/Fault.h"
 #include "progression/GameManager.h"
 #include "progression/ServiceSlots.h"
 #include "progression/rules/DailyBonusRules.h"
@@ -14,5 +15,5 @@ void DailyBonusPopup::OnEnable() {
 
 void DailyBonusPopup::Close() {
     Dialog::Close();
-    if (GameManager* game = GameManager::Instance()) game->FireDailyBonusClosed();
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) game->FireDailyBonusClosed();
 }

@@ -2,6 +2,7 @@
 
 #include "board/GameState.h"
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -43,12 +44,12 @@ void LevelCompletePopup::Show() {
     if (rootTransform) rootTransform->localPosition = _rootPosition;
     GenerateReward();
     RefreshAdLoadedState();
-    if (GameManager* game = GameManager::Instance()) game->Save(false);
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) game->Save(false);
 }
 
 void LevelCompletePopup::Close() {
     Dialog::Close();
-    if (GameManager* game = GameManager::Instance()) game->FireWinPopupClosedEvent();
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) game->FireWinPopupClosedEvent();
 }
 
 void LevelCompletePopup::DoClose() {

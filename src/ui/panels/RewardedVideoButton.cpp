@@ -1,6 +1,7 @@
 #include "ui/panels/RewardedVideoButton.h"
 
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
@@ -79,7 +80,7 @@ void RewardedVideoButton::OnClick() {
 }
 
 void RewardedVideoButton::SuccessAdFinished() {
-    if (auto* game = GameManager::Instance()) game->IncHintsCount(1);
+    if (auto* game = engine::Required(GameManager::Instance(), "GameManager")) game->IncHintsCount(1);
     if (auto* toast = Toast::instance())
         toast->ShowMessage(Localization::Localize("Menu/You reward:") + " " + progression::IntText(1) + " " +
                                Localization::Localize("Menu/hint"),
@@ -93,6 +94,6 @@ void RewardedVideoButton::OnVideoClosed() {
     if (!_isRewardGet) return;
     _isRewardGet = false;
     _actionForUpdate = [] {
-        if (auto* game = GameManager::Instance()) game->FireHintsBuyedByAd();
+        if (auto* game = engine::Required(GameManager::Instance(), "GameManager")) game->FireHintsBuyedByAd();
     };
 }

@@ -2,6 +2,7 @@
 
 #include "board/MainController.h"
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "ui/ButtonSound.h"
 #include "ui/CUtils.h"
@@ -12,7 +13,7 @@
 void PauseDialog::OnReplayClick() {
     Close();
     ui::PlayDefaultButtonSound();
-    if (MainController* controller = MainController::instance())
+    if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
         controller->Replay();
     else
         engine::Log::Error("[PauseDialog]. No level to replay");

@@ -1,5 +1,6 @@
 #include "ui/popups/QuitGame.h"
 
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "ui/DialogController.h"
 
@@ -10,7 +11,7 @@ QuitGame::~QuitGame() {
 void QuitGame::Awake() { _instance = this; }
 
 void QuitGame::ShowConfirmDialog() {
-    if (DialogController* controller = DialogController::instance())
+    if (DialogController* controller = engine::Required(DialogController::instance(), "DialogController"))
         controller->ShowDialog(DialogType::QuitGame, DialogShow::REPLACE_CURRENT);
     else
         engine::Log::Error("[QuitGame]. No dialog controller in the scene");

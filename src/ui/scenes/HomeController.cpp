@@ -1,5 +1,6 @@
 #include "ui/scenes/HomeController.h"
 
+#include "engine/Fault.h"
 #include "ui/DialogController.h"
 #include "ui/scenes/MenuServices.h"
 
@@ -17,6 +18,6 @@ void HomeController::Update() {
 }
 
 void HomeController::ShowOurGamesWindow() {
-    if (DialogController* dialogs = DialogController::instance())
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
         dialogs->ShowDialog(DialogType::OurGames, DialogShow::REPLACE_CURRENT);
 }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "progression/GameManager.h"
@@ -21,7 +22,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void ShowDialog(DialogType type) {
-    if (DialogController* dialogs = DialogController::instance())
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
         dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
 }
 
@@ -145,7 +146,8 @@ engine::Routine SelectLevelController::UpgradeRoomSequence(int roomIndex) {
         co_return;
     }
     SetActive(_allCanvasBlocker, true);
-    if (DialogController* dialogs = DialogController::instance()) dialogs->CloseDialog(DialogType::RoomUpgrade);
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+        dialogs->CloseDialog(DialogType::RoomUpgrade);
     SetActive(_upgradeButtonExclPoint, GetFreePoints() > 0);
     co_await engine::Wait(0.5);
     co_await engine::Wait(0.7);
