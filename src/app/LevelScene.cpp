@@ -159,7 +159,7 @@ GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
 }
 
 void OpenPauseDialog() {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
     if (!dialogs || dialogs->IsDialogShowing()) return;
     ShowPauseDialog(DialogShow::REPLACE_CURRENT);
 }
@@ -181,7 +181,7 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
 class PauseAtEscape : public engine::Component {
 public:
     void Update() override {
-        DialogController* dialogs = DialogController::instance();
+        DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
         if (!dialogs || dialogs->IsDialogShowing()) return;
         if (engine::Runtime::Instance()->GetInput().ConsumeKeyDown(engine::Key::Escape)) OpenPauseDialog();
     }

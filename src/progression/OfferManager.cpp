@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "monetisation/BillingManager.h"
@@ -118,7 +119,7 @@ void OfferManager::OpenActiveOffer() {
 }
 
 void OfferManager::ShowOfferDialog(OfferType offerType) {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
     if (!dialogs) return;
     const DialogType dialog = offerType == OfferType::KeysOffer ? DialogType::KeysOffer : DialogType::StarterPack;
     dialogs->ShowDialog(dialog, DialogShow::OVER_CURRENT);

@@ -1,5 +1,6 @@
 #include "ui/DialogOverlay.h"
 
+#include "engine/Fault.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "ui/DialogController.h"
@@ -15,7 +16,7 @@ void DialogOverlay::Start() {
 }
 
 void DialogOverlay::OnEnable() {
-    if (auto* runtime = engine::Runtime::Instance())
+    if (auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime"))
         UntilDisabled(runtime->sceneLoaded.Connect(this, &DialogOverlay::OnSceneLoaded));
 }
 

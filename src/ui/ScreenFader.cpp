@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/Animator.h"
+#include "engine/Fault.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "ui/TimedTask.h"
@@ -53,7 +54,7 @@ void ScreenFader::Awake() { _instance = this; }
 void ScreenFader::OnEnable() {
     _animator = gameObject().GetComponent<engine::Animator>();
     _image = gameObject().GetComponent<engine::Image>();
-    if (auto* runtime = engine::Runtime::Instance())
+    if (auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime"))
         UntilDisabled(runtime->sceneLoaded.Connect(this, &ScreenFader::OnSceneLoaded));
 }
 
