@@ -6,14 +6,14 @@
 #include <thread>
 #include <vector>
 
-#include "TestLogger.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "services/SystemTimeEntity.h"
-#include "services/TimeManager.h"
-#include "services/TimeTickEvent.h"
-#include "services/TimeUtc.h"
+#include "services/TestLogger.h"
+#include "services/time/SystemTimeEntity.h"
+#include "services/time/TimeManager.h"
+#include "services/time/TimeTickEvent.h"
+#include "services/time/TimeUtc.h"
 
 namespace {
 

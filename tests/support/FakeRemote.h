@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "framework/IRemoteConfiguration.h"
+#include "services/core/IRemoteConfiguration.h"
 
 namespace testsupport {
 

@@ -1,0 +1,48 @@
+#pragma once
+// Shared test helpers: a security module for the protected counters, a watch on the engine log, and
+// trusted time under the test's control.
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Log.h"
+#include "services/core/B64XSecurityModule.h"
+#include "services/core/SecureModule.h"
+#include "services/time/TimeEntity.h"
+#include "support/LogWatch.h"
+
+// Protected counters need a registered module; without one every write would be lost.
+class SecureModuleScope {
+public:
+    SecureModuleScope() {
+        _previous = SecurityModule::Instance();
+        SecurityModule::SetInstance(&_module);
+        // The registry may not have looked yet; make sure it does not replace ours.
+        (void)SecurityModule::HasInstance();
+        SecurityModule::SetInstance(&_module);
+    }
+    ~SecureModuleScope() { SecurityModule::SetInstance(_previous); }
+
+private:
+    SecurityModuleEntity* _previous = nullptr;
+    B64XSecurityModule _module;
+};
+
+using testsupport::LogWatch;
+
+// Trusted time under the test's control: reads the referenced seconds each time it is asked.
+class ManualTime : public TimeEntity {
+public:
+    explicit ManualTime(const double& seconds) : _seconds(seconds) {}
+    std::string EntityName() const override { return "ManualTime"; }
+    bool CanGetUtcNow() override { return true; }
+    bool TryGetUtcNow(UtcTime& utcNow, std::string& error) override {
+        error.clear();
+        utcNow = TimeUtc::FromUnixSeconds(_seconds);
+        return true;
+    }
+
+private:
+    const double& _seconds;
+};
