@@ -97,8 +97,8 @@ protected:
     virtual std::unique_ptr<ISaveStorage> CreateSaveStorage();
 
 private:
-    // Steps of services that have not joined the program yet; each returns at once while its
-    // manager is empty (GameServiceSlots.cpp).
+    // The start-up, post-start and pause steps of the scene's services (GameServiceSlots.cpp); each returns
+    // at once where the scene has no such manager (tests, tools, the level started on its own).
     void InitConsent();
     void InitAudio();
     void InitAds();

@@ -68,15 +68,16 @@ void Game::WireServiceEvents() {
     if (!m.billingManager && !m.adManager) return;
     AnalyticsManager* analytics = m.analyticsManager.Get();
     if (BillingManager* billing = m.billingManager.Get()) {
-        if (analytics) billing->StartPurchaseEvent.Subscribe(analytics, &AnalyticsManager::StartPurchase);
-        billing->PurchaseSucceedEvent.Subscribe(this, &Game::OnPurchaseSucceed);
-        billing->PurchaseFailedEvent.Subscribe(this, &Game::OnPurchaseFailed);
+        if (analytics) UntilDestroyed(billing->StartPurchaseEvent.Connect(analytics, &AnalyticsManager::StartPurchase));
+        UntilDestroyed(billing->PurchaseSucceedEvent.Connect(this, &Game::OnPurchaseSucceed));
+        UntilDestroyed(billing->PurchaseFailedEvent.Connect(this, &Game::OnPurchaseFailed));
     }
     if (AdManager* ads = m.adManager.Get()) {
         AudioManager* audio = m.audioManager.Get();
-        if (audio) ads->OnVideoStartedEvent.Subscribe(audio, &AudioManager::OnAdVideoStarted);
-        if (analytics) ads->OnConcreteVideoStartedEvent.Subscribe(analytics, &AnalyticsManager::ShowAdEvent);
-        if (audio) ads->OnVideoEndedEvent.Subscribe(audio, &AudioManager::OnAdVideoEnded);
+        if (audio) UntilDestroyed(ads->OnVideoStartedEvent.Connect(audio, &AudioManager::OnAdVideoStarted));
+        if (analytics)
+            UntilDestroyed(ads->OnConcreteVideoStartedEvent.Connect(analytics, &AnalyticsManager::ShowAdEvent));
+        if (audio) UntilDestroyed(ads->OnVideoEndedEvent.Connect(audio, &AudioManager::OnAdVideoEnded));
     }
 }
 

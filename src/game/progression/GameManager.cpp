@@ -57,7 +57,6 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (_instance == this) {
-        UnsubscribeServiceEvents();
         _instance = nullptr;
         // The post-start step belongs to this object's run; a new one starts over.
         _isPostStartGameCompleted = false;

@@ -22,8 +22,6 @@ void AdManager::Awake() {
 
 void AdManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    for (auto& service : _activeServices)
-        if (service) Unsubscribe(*service);
 }
 
 void AdManager::Init(IGameLogger* logger, MainThreadExecutor* mainThreadExecutor, IAdsUIManager* adsUiManager,
@@ -42,9 +40,9 @@ void AdManager::Init(IGameLogger* logger, MainThreadExecutor* mainThreadExecutor
     for (auto& ref : _adServices) {
         BaseAdService* service = ref.Get();
         if (!service || !service->IsAvailable() || !service->IsOn()) continue;
-        service->OnVideoEndedEvent.Subscribe(this, &AdManager::OnServiceVideoEnded);
-        service->OnVideoLoadedEvent.Subscribe(this, &AdManager::OnServiceVideoLoaded);
-        service->OnVideoClosedEvent.Subscribe(this, &AdManager::OnServiceVideoClosed);
+        UntilDestroyed(service->OnVideoEndedEvent.Connect(this, &AdManager::OnServiceVideoEnded));
+        UntilDestroyed(service->OnVideoLoadedEvent.Connect(this, &AdManager::OnServiceVideoLoaded));
+        UntilDestroyed(service->OnVideoClosedEvent.Connect(this, &AdManager::OnServiceVideoClosed));
         service->Init(remoteConfiguration, [this](const std::string& message) { Log(message); });
         Log("Ad service '" + service->gameObject().Name() + "' is initialized");
         active.push_back(ref);
@@ -55,12 +53,6 @@ void AdManager::Init(IGameLogger* logger, MainThreadExecutor* mainThreadExecutor
     }
     _activeServices = std::move(active);
     _isInitialized = true;
-}
-
-void AdManager::Unsubscribe(BaseAdService& service) {
-    service.OnVideoEndedEvent.Unsubscribe(this, &AdManager::OnServiceVideoEnded);
-    service.OnVideoLoadedEvent.Unsubscribe(this, &AdManager::OnServiceVideoLoaded);
-    service.OnVideoClosedEvent.Unsubscribe(this, &AdManager::OnServiceVideoClosed);
 }
 
 std::vector<BaseAdService*> AdManager::ActiveServices() const {
