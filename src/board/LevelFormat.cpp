@@ -1,6 +1,8 @@
 #include "board/LevelFormat.h"
 
 #include "board/HexGrid.h"
+#include "framework/InputLimitRules.h"
+#include "framework/JsonReadRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,6 +57,13 @@ std::optional<ParseErrorKind> ReadAddress(std::string_view entry, glm::vec2& add
 
 ParseError MakeError(ParseErrorKind kind, size_t index, std::string_view entry) {
     return ParseError{kind, static_cast<int>(index), std::string(entry)};
+}
+
+// Entries that are not empty, as the parsers count them.
+size_t CountEntries(std::string_view text, char separator) {
+    size_t count = 0;
+    for (std::string_view field : SplitFields(text, separator)) count += field.empty() ? 0 : 1;
+    return count;
 }
 
 struct AddressLess {
@@ -226,12 +235,15 @@ std::string LevelRecordToJson(const GameLevelData& level) {
 }
 
 std::optional<GameLevelData> LevelRecordFromJson(std::string_view text, std::string* error) {
-    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     auto fail = [error](std::string message) -> std::optional<GameLevelData> {
         if (error) *error = std::move(message);
         return std::nullopt;
     };
-    if (json.is_discarded()) return fail("not valid JSON");
+    if (text.size() > MAX_RECORD_BYTES)
+        return fail(InputLimitRules::TooLargeMessage("the record", text.size(), MAX_RECORD_BYTES));
+    const auto parsed = JsonReadRules::Parse(text);
+    if (!parsed) return fail("not valid JSON");
+    const nlohmann::json& json = *parsed;
     if (!json.is_object()) return fail("not a JSON object");
     GameLevelData level;
     for (auto [key, field] : {std::pair{"positions", &level.positions}, std::pair{"pieces", &level.pieces}}) {
@@ -240,6 +252,14 @@ std::optional<GameLevelData> LevelRecordFromJson(std::string_view text, std::str
         if (!it->is_string()) return fail(std::string("field '") + key + "' is not text");
         *field = it->get<std::string>();
     }
+    const size_t positionEntries = CountEntries(level.positions, '|');
+    if (positionEntries > MAX_POSITION_ENTRIES)
+        return fail("the record has " + std::to_string(positionEntries) + " cells, more than the " +
+                    std::to_string(MAX_POSITION_ENTRIES) + " a level may have");
+    const size_t pieceEntries = CountEntries(level.pieces, '|');
+    if (pieceEntries > MAX_PIECE_ENTRIES)
+        return fail("the record has " + std::to_string(pieceEntries) + " pieces, more than the " +
+                    std::to_string(MAX_PIECE_ENTRIES) + " a level may have");
     return level;
 }
 
@@ -249,15 +269,13 @@ std::optional<GameLevelData> ReadLevelFile(const std::filesystem::path& file, st
         if (error) *error = file.string() + ": no such record";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-        if (error) *error = file.string() + ": cannot be read";
+    const auto content = InputLimitRules::ReadFileUpTo(file, MAX_RECORD_BYTES);
+    if (!content.text) {
+        if (error) *error = content.error;
         return std::nullopt;
     }
     std::string detail;
-    auto level = LevelRecordFromJson(content.str(), &detail);
+    auto level = LevelRecordFromJson(*content.text, &detail);
     if (!level && error) *error = file.string() + ": " + detail;
     return level;
 }

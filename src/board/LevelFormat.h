@@ -112,7 +112,12 @@ std::filesystem::path LevelFilePath(const std::filesystem::path& assetRoot, int 
 inline constexpr std::string_view LEVEL_FILE_EXTENSION = ".asset";
 
 // Record file contents: a JSON object {"positions": "...", "pieces": "..."}. A missing field reads
-// as empty text; a field that is not text, or text that is not a JSON object, is an error.
+// as empty text; a field that is not text, or text that is not a JSON object, is an error. So is a
+// record past the limits below: the largest shipped one is 553 bytes with 114 cells, and a board of
+// more than a thousand cells could not be shown anyway.
+inline constexpr size_t MAX_RECORD_BYTES = 64 * 1024;
+inline constexpr size_t MAX_POSITION_ENTRIES = 1024;
+inline constexpr size_t MAX_PIECE_ENTRIES = 256;
 std::string LevelRecordToJson(const GameLevelData& level);
 std::optional<GameLevelData> LevelRecordFromJson(std::string_view json, std::string* error = nullptr);
 

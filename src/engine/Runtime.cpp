@@ -25,17 +25,23 @@ namespace {
 Runtime* g_instance = nullptr;
 Clock g_idleClock;  // the clock seen when no runtime runs (pure tests)
 
+// A folder we may not look into counts as absent instead of throwing.
+bool Exists(const std::filesystem::path& path) {
+    std::error_code ec;
+    return std::filesystem::exists(path, ec);
+}
+
 std::string DefaultAssetsDir() {
     if (char* base = SDL_GetBasePath()) {
         std::string dir = std::string(base) + "assets";
         SDL_free(base);
-        if (std::filesystem::exists(dir)) return dir;
+        if (Exists(dir)) return dir;
         // Tools and tests live one folder down in the build tree.
         std::filesystem::path up = std::filesystem::path(dir).parent_path().parent_path() / "assets";
-        if (std::filesystem::exists(up)) return up.string();
+        if (Exists(up)) return up.string();
     }
 #ifdef HEXFIT_BUILD_ASSETS
-    if (std::filesystem::exists(HEXFIT_BUILD_ASSETS)) return HEXFIT_BUILD_ASSETS;
+    if (Exists(HEXFIT_BUILD_ASSETS)) return HEXFIT_BUILD_ASSETS;
 #endif
     return "assets";
 }
@@ -130,7 +136,8 @@ AudioDevice& Runtime::Audio() {
 Preferences& Runtime::Prefs() {
     if (!_prefs) {
         const std::string path = (std::filesystem::path(_dataDir.empty() ? "." : _dataDir) / "prefs.db").string();
-        _prefs = Preferences::Open(path);
+        // A file that cannot be read is kept aside (the game tells the player), never written over.
+        _prefs = Preferences::OpenKeepingUnreadable(path);
         if (!_prefs) {
             // An unusable file must not take the game down: keep the player's data in memory for this run.
             Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
