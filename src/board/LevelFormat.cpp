@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -51,6 +52,8 @@ std::optional<ParseErrorKind> ReadAddress(std::string_view entry, glm::vec2& add
     const auto col = ParseInt(fields[0]);
     const auto row = ParseInt(fields[1]);
     if (!col || !row) return ParseErrorKind::BadNumber;
+    // Far beyond any board, and small enough that the grid arithmetic on floats stays exact.
+    if (std::abs(*col) > MAX_COORDINATE || std::abs(*row) > MAX_COORDINATE) return ParseErrorKind::BadNumber;
     address = {static_cast<float>(*col), static_cast<float>(*row)};
     return std::nullopt;
 }
@@ -106,7 +109,7 @@ std::string ConvertToString(glm::vec2 address) {
 std::string ParseError::Message() const {
     std::string what;
     switch (Kind) {
-        case ParseErrorKind::BadNumber: what = "a column or row that is not a whole number"; break;
+        case ParseErrorKind::BadNumber: what = "a column or row that is not a whole number up to a million"; break;
         case ParseErrorKind::TooFewFields: what = "fewer than two fields"; break;
         case ParseErrorKind::RepeatedSlot: what = "a slot listed before"; break;
         case ParseErrorKind::PieceWithoutCell: what = "no cell before its tray cell"; break;

@@ -20,6 +20,9 @@
 
 namespace levelformat {
 
+// The largest column or row a record may name, either way.
+inline constexpr int MAX_COORDINATE = 1'000'000;
+
 // Splits text at a single separator, dropping empty pieces; an empty text gives an empty list.
 std::vector<std::string> BuildListFromString(std::string_view text, char separator);
 
@@ -32,7 +35,7 @@ std::optional<glm::vec2> ConvertToVector2(std::string_view text);
 std::string ConvertToString(glm::vec2 address);
 
 enum class ParseErrorKind {
-    BadNumber,         // a column or row that is not a decimal integer
+    BadNumber,         // a column or row that is not a decimal integer of at most MAX_COORDINATE either way
     TooFewFields,      // an entry or item with fewer than two fields
     RepeatedSlot,      // the same slot twice in positions
     PieceWithoutCell,  // a piece with nothing before its tray cell

@@ -1,11 +1,13 @@
 #include "monetisation/OurGamesManager.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <future>
 #include <iterator>
 #include <system_error>
@@ -252,15 +254,29 @@ engine::Routine OurGamesManager::LoadPicture(size_t gameIndex) {
     co_await engine::NextFrame();
 }
 
+namespace {
+using PendingPicture = std::shared_ptr<std::future<OurGamesManager::DecodedPicture>>;
+
+// Decoding is the slow part; a worker does it while frames go on.
+PendingPicture StartDecoding(std::string bytes) {
+    return std::make_shared<std::future<OurGamesManager::DecodedPicture>>(
+        std::async(std::launch::async, [bytes = std::move(bytes)] {
+            OurGamesManager::DecodedPicture decoded;
+            decoded.picture = OurGamesImage::Decode(bytes, &decoded.refused);
+            // SDL keeps per-thread data (its error text) that only this call gives back.
+            SDL_TLSCleanup();
+            return decoded;
+        }));
+}
+
+std::function<bool()> IsDecoded(PendingPicture pending) {
+    return [pending] { return pending->wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+}
+}  // namespace
+
 engine::Routine OurGamesManager::DecodeAway(std::string bytes, std::shared_ptr<DecodedPicture> result) {
-    // Decoding is the slow part; a worker does it while frames go on.
-    auto pending = std::make_shared<std::future<DecodedPicture>>(std::async(std::launch::async, [bytes = std::move(bytes)] {
-        DecodedPicture decoded;
-        decoded.picture = OurGamesImage::Decode(bytes, &decoded.refused);
-        return decoded;
-    }));
-    co_await engine::WaitUntil(
-        [pending] { return pending->wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
+    const PendingPicture pending = StartDecoding(std::move(bytes));
+    co_await engine::WaitUntil(IsDecoded(pending));
     *result = pending->get();
 }
 

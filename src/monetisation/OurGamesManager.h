@@ -23,6 +23,11 @@ class INetworkChecker;
 
 class OurGamesManager : public engine::Component {
 public:
+    // A catalogue picture as the decoding worker hands it back.
+    struct DecodedPicture {
+        std::shared_ptr<SDL_Surface> picture;
+        std::string refused;  // why the header was refused; empty when it was decoded or unreadable
+    };
     static constexpr const char* FOLDER_NAME = "OurGames";
     static constexpr const char* VERSION_FILE_NAME = "version.txt";
     static constexpr const char* CATALOG_FILE_NAME = "catalog.txt";
@@ -70,10 +75,6 @@ private:
     engine::Routine LoadCatalogue();
     engine::Routine LoadPicture(size_t gameIndex);
     engine::Routine DownloadText(std::string url, std::shared_ptr<std::optional<std::string>> result);
-    struct DecodedPicture {
-        std::shared_ptr<SDL_Surface> picture;
-        std::string refused;  // why the header was refused; empty when it was decoded or unreadable
-    };
     engine::Routine DecodeAway(std::string bytes, std::shared_ptr<DecodedPicture> result);
     engine::Routine DownloadBytes(std::string url, std::shared_ptr<std::optional<std::string>> result);
     void ReadLocalVersion();

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -159,6 +160,8 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
     std::string why;
     const int next = StoredNextLevel(dataDir, why);
     EXPECT_GE(next, lastFinished + 1) << why;
+    std::printf("killed %d times, %d inside a save; the last run reported level 1:%d finished\n", ROUNDS, savesHit,
+                lastFinished);
     EXPECT_GE(lastFinished, 3) << "the runs got somewhere";
     EXPECT_GE(savesHit, 30) << "many kills landed inside a save";
     fs::remove_all(dataDir);
