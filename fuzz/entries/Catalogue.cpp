@@ -1,7 +1,7 @@
 #include <string>
 
 #include "FuzzEntries.h"
-#include "monetisation/GamesDataContainer.h"
+#include "services/ourgames/GamesDataContainer.h"
 
 namespace FuzzEntries {
 

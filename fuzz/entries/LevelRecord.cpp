@@ -2,9 +2,9 @@
 
 #include "FuzzEntries.h"
 #include "FuzzHost.h"
-#include "board/LevelFormat.h"
-#include "board/LevelRules.h"
-#include "board/LevelSolver.h"
+#include "rules/level/LevelFormat.h"
+#include "rules/level/LevelRules.h"
+#include "rules/level/LevelSolver.h"
 
 namespace FuzzEntries {
 

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "FuzzEntries.h"
-#include "services/StandardServerTimeGetter.h"
+#include "services/time/StandardServerTimeGetter.h"
 
 namespace FuzzEntries {
 

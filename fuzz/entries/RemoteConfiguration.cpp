@@ -7,8 +7,8 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
-#include "framework/INetworkChecker.h"
-#include "services/RemoteConfiguration.h"
+#include "services/core/INetworkChecker.h"
+#include "services/remote/RemoteConfiguration.h"
 
 namespace FuzzEntries {
 namespace {

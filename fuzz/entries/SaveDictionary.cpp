@@ -3,8 +3,8 @@
 
 #include "FuzzEntries.h"
 #include "FuzzHost.h"
-#include "framework/DictionaryExtensions.h"
-#include "framework/DictionaryJson.h"
+#include "rules/save/DictionaryJson.h"
+#include "services/saving/DictionaryExtensions.h"
 
 namespace FuzzEntries {
 namespace {
@@ -25,8 +25,7 @@ void ReadAll(const ::SaveDictionary& dictionary) {
         DE::GetString(dictionary, key, "");
         try {
             DE::GetIntArray(dictionary, key);
-        } catch (const DE::ConversionError&) {
-        }
+        } catch (const DE::ConversionError&) {}
         DE::GetCustom<SaveList>(dictionary, key, std::nullopt);
         if (const ::SaveDictionary* nested = DE::GetDictionary(dictionary, key)) ReadAll(*nested);
     }

@@ -5,11 +5,11 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Runtime.h"
-#include "framework/B64XSecurityModule.h"
-#include "framework/Base64.h"
-#include "framework/DictionaryJson.h"
-#include "framework/GameSavingLogic.h"
-#include "progression/GameManager.h"
+#include "game/progression/GameManager.h"
+#include "rules/save/Base64.h"
+#include "rules/save/DictionaryJson.h"
+#include "services/core/B64XSecurityModule.h"
+#include "services/saving/GameSavingLogic.h"
 
 namespace FuzzEntries {
 namespace {

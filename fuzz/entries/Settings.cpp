@@ -1,7 +1,7 @@
 #include <string_view>
 
 #include "FuzzEntries.h"
-#include "services/PlatformSettings.h"
+#include "services/platform/PlatformSettings.h"
 
 namespace FuzzEntries {
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "FuzzEntries.h"
-#include "services/TranslationTable.h"
+#include "services/localization/TranslationTable.h"
 
 namespace FuzzEntries {
 

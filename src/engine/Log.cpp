@@ -1,8 +1,8 @@
 #include "engine/Log.h"
 
 #include <cstdio>
-#include <string>
 #include <mutex>
+#include <string>
 
 namespace engine::Log {
 namespace {

@@ -103,8 +103,7 @@ bool ReadableAsPreferences(const std::string& path) {
     if (sqlite3_prepare_v2(db.get(), "SELECT key, type, value FROM preferences", -1, &probe, nullptr) != SQLITE_OK)
         return !IsUnreadableContent(db.get());
     int step;
-    while ((step = sqlite3_step(probe)) == SQLITE_ROW) {
-    }
+    while ((step = sqlite3_step(probe)) == SQLITE_ROW) {}
     sqlite3_finalize(probe);
     return step == SQLITE_DONE || !IsUnreadableContent(db.get());
 }

@@ -10,14 +10,14 @@
 
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
+#include "dialogs/Toast.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "framework/GameSavingLogic.h"
-#include "framework/Initializer.h"
-#include "progression/GameManager.h"
-#include "services/Localization.h"
-#include "ui/Toast.h"
+#include "game/progression/GameManager.h"
+#include "services/core/Initializer.h"
+#include "services/localization/Localization.h"
+#include "services/saving/GameSavingLogic.h"
 
 namespace {
 
@@ -47,9 +47,9 @@ protected:
     }
 
     struct Start {
-        bool told = false;       // the notice was on screen
+        bool told = false;  // the notice was on screen
         bool loadSuccess = false;
-        std::string savedText;   // what a save of the run stored
+        std::string savedText;  // what a save of the run stored
         std::string toldText;
     };
 

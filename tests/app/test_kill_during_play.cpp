@@ -1,8 +1,8 @@
 // The real game binary killed (SIGKILL) a hundred times at random moments of a self-play and right
 // as it writes a save: every time, the stored save decodes and holds every level the run had
 // reported finished.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -18,8 +18,8 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "framework/DictionaryExtensions.h"
-#include "framework/GameSavingLogic.h"
+#include "services/saving/DictionaryExtensions.h"
+#include "services/saving/GameSavingLogic.h"
 
 extern char** environ;
 
@@ -51,8 +51,8 @@ pid_t Start(const std::string& dataDir, int firstLevel, unsigned seed, int& logF
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
     const std::string range = "1:" + std::to_string(firstLevel) + "-1:60";
     const std::string seedText = std::to_string(seed);
-    std::vector<std::string> args = {GAME,         "--headless", "--size", "90x160", "--data-dir", dataDir,
-                                     "--autoplay", range,        "--seed", seedText};
+    std::vector<std::string> args = {GAME,    "--headless", "--size", "90x160", "--data-dir",
+                                     dataDir, "--autoplay", range,    "--seed", seedText};
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
@@ -107,7 +107,8 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
         // Mostly inside saves and at random early moments (cheap), now and then after a whole level.
         const int kind = round % 10;
         plan.when = kind == 9 ? KillAt::AfterALevel : kind % 2 == 0 ? KillAt::InsideASave : KillAt::RandomMoment;
-        plan.delaySeconds = std::uniform_real_distribution<double>(0.0, plan.when == KillAt::RandomMoment ? 1.5 : 0.4)(random);
+        plan.delaySeconds =
+            std::uniform_real_distribution<double>(0.0, plan.when == KillAt::RandomMoment ? 1.5 : 0.4)(random);
         plan.saveNumber = std::uniform_int_distribution<int>(1, 2)(random);
 
         int logFd = -1;
@@ -116,7 +117,8 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
         const Clock::time_point started = Clock::now();
         std::optional<Clock::time_point> killAt;
         if (plan.when == KillAt::RandomMoment)
-            killAt = started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(plan.delaySeconds));
+            killAt =
+                started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(plan.delaySeconds));
         std::string pending;
         int saves = 0;
         bool exited = false;
@@ -143,7 +145,8 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
                     ++savesHit;
                 }
                 const std::string marker = "[AutoPlay]. Level 1:";
-                if (const size_t at = line.find(marker); at != std::string::npos && line.find(" finished") != std::string::npos) {
+                if (const size_t at = line.find(marker);
+                    at != std::string::npos && line.find(" finished") != std::string::npos) {
                     const int level = std::stoi(line.substr(at + marker.size()));
                     lastFinished = std::max(lastFinished, level);
                     if (plan.when == KillAt::AfterALevel && !killAt)

@@ -2,16 +2,16 @@
 // the download replaces it for the next start, and failures leave it alone.
 #include <gtest/gtest.h>
 
-#include "LoopbackHttpServer.h"
-#include "TestLogger.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/LoopbackHttpServer.h"
 #include "engine/Preferences.h"
-#include "framework/INetworkChecker.h"
-#include "framework/MainThreadExecutor.h"
-#include "services/RemoteConfiguration.h"
-#include "services/WebRequestTextDownloader.h"
+#include "services/TestLogger.h"
+#include "services/core/INetworkChecker.h"
+#include "services/core/MainThreadExecutor.h"
+#include "services/network/WebRequestTextDownloader.h"
+#include "services/remote/RemoteConfiguration.h"
 
 namespace {
 
@@ -152,6 +152,42 @@ TEST(WebRequestTextDownloader, GoingAwayCancelsARequestThatHangs) {
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
     while (auto action = queue->TryTake()) action();
     EXPECT_FALSE(called);  // a completion after the downloader has gone reaches nobody
+}
+
+}  // namespace
+
+namespace {
+
+std::string Nested(size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += "{\"x\":";
+    text += "0";
+    for (size_t i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
+// A hostile server: a document nested far too deep, or far too large, is refused like any text that
+// is no configuration (nothing in force, nothing stored); the log shows it cut, not whole.
+TEST_F(RemoteConfigurationTest, DeepOrHugeDocumentsAreRefusedAndNeverStored) {
+    _host.Rt().Prefs().SetString(RemoteConfiguration::SAVE_KEY, R"({"AdMobChance":40})");
+    std::string huge = R"({"AdMobChance":41,"pad":")" + std::string(300 * 1024, 'p') + "\"}";
+    for (const std::string& body : {Nested(60'000), huge}) {
+        SCOPED_TRACE(body.size());
+        _logger.lines.clear();
+        LoopbackHttpServer server(200, body);
+        auto& configuration = Start(server.BaseUrl());
+        ASSERT_TRUE(DownloadIn(configuration));
+        EXPECT_EQ(configuration.GetInt("AdMobChance", 0), 0);
+        EXPECT_EQ(Cache(), R"({"AdMobChance":40})");
+    }
+    EXPECT_TRUE(_logger.Contains("The downloaded configuration is refused: it is 307227 bytes, more than the 262144"))
+        << _logger.Dump();
+    // A stored copy past the limit (planted by hand) is not used either.
+    _host.Rt().Prefs().SetString(RemoteConfiguration::SAVE_KEY, huge);
+    _logger.lines.clear();
+    auto& planted = Start("http://127.0.0.1:9", false);
+    EXPECT_EQ(planted.GetInt("AdMobChance", 0), 0);
+    EXPECT_TRUE(_logger.Contains("The stored configuration is refused")) << _logger.Dump();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 
 #include "SaveCommands.h"
 #include "engine/Preferences.h"
-#include "framework/GameSavingLogic.h"
+#include "services/saving/GameSavingLogic.h"
 
 namespace SaveTool {
 namespace {
