@@ -131,7 +131,8 @@ AudioDevice& Runtime::Audio() {
 Preferences& Runtime::Prefs() {
     if (!_prefs) {
         const std::string path = (std::filesystem::path(_dataDir.empty() ? "." : _dataDir) / "prefs.db").string();
-        _prefs = Preferences::Open(path);
+        // A file that cannot be read is kept aside (the game tells the player), never written over.
+        _prefs = Preferences::OpenKeepingUnreadable(path);
         if (!_prefs) {
             // An unusable file must not take the game down: keep the player's data in memory for this run.
             Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");

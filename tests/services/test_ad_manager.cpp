@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -371,6 +372,34 @@ TEST_F(AdManagerTest, ServicesReadTheirRemoteKeysDuringInit) {
 TEST_F(AdManagerTest, NothingIsLoadedBeforeInit) {
     AddService("Net");
     EXPECT_FALSE(manager->IsVideoLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// Chances come from the configuration; two near the int limit used to overflow the sum.
+TEST_F(AdManagerTest, ChancesNearTheIntLimitKeepTheirShares) {
+    constexpr int BIG = std::numeric_limits<int>::max();
+    FakeAdService& first = AddService("First", BIG);
+    FakeAdService& second = AddService("Second", BIG);
+    std::pair<int, int> range{-1, -1};
+    int r = 0;
+    manager->SetRandomRange([&](int low, int high) {
+        range = {low, high};
+        return r;
+    });
+    InitManager();
+    r = 0;
+    EXPECT_EQ(PlayOne({&first, &second}), &first);
+    EXPECT_GT(range.second, 0) << "the draw covers both services";
+    r = range.second;
+    EXPECT_EQ(PlayOne({&first, &second}), &second);
+    // Half the range goes to each.
+    r = range.second / 2 - 1;
+    EXPECT_EQ(PlayOne({&first, &second}), &first);
+    r = range.second / 2 + 2;
+    EXPECT_EQ(PlayOne({&first, &second}), &second);
 }
 
 }  // namespace

@@ -83,6 +83,8 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsLoadSuccess() const { return _isLoadSuccess; }
+    // Stored data that could not be read was kept aside at this start (the player is told).
+    bool IsStoredDataKept() const { return _storedDataKept; }
     const std::string& Tag() const { return _tag; }
 
 protected:
@@ -110,6 +112,7 @@ private:
     void PauseNotifications(bool isPaused);
     void RefreshUserInterface();
     void ShowPurchaseIsFailed(const std::string& reason);
+    void ShowOldProgressKept();
     SaveDictionary BillingToDictionary();
     void BillingFromDictionary(const SaveDictionary* billing);
 
@@ -120,6 +123,7 @@ private:
     Managers _managers;
     std::unique_ptr<GameSavingLogic> _savingLogic;
     bool _isLoadSuccess = false;
+    bool _storedDataKept = false;
     bool _isInitialized = false;
     std::unique_ptr<IGameLogger> _logger;
     std::string _tag;

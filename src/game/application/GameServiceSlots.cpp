@@ -103,6 +103,11 @@ void Game::RefreshUserInterface() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();
 }
 
+// Old progress could not be read and was kept aside: UIManager.ShowOldProgressKept().
+void Game::ShowOldProgressKept() {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowOldProgressKept();
+}
+
 // A failed purchase: UIManager.ShowPurchaseIsFailed(reason).
 void Game::ShowPurchaseIsFailed(const std::string& reason) {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowPurchaseIsFailed(reason);
