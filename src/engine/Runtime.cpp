@@ -11,9 +11,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/AssetLocation.h"
 #include "engine/Audio.h"
 #include "engine/CachedLayer.h"
 #include "engine/Component.h"
+#include "engine/Fault.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -27,18 +29,8 @@ Runtime* g_instance = nullptr;
 Clock g_idleClock;  // the clock seen when no runtime runs (pure tests)
 
 std::string DefaultAssetsDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "assets";
-        SDL_free(base);
-        if (std::filesystem::exists(dir)) return dir;
-        // Tools and tests live one folder down in the build tree.
-        std::filesystem::path up = std::filesystem::path(dir).parent_path().parent_path() / "assets";
-        if (std::filesystem::exists(up)) return up.string();
-    }
-#ifdef HEXFIT_BUILD_ASSETS
-    if (std::filesystem::exists(HEXFIT_BUILD_ASSETS)) return HEXFIT_BUILD_ASSETS;
-#endif
-    return "assets";
+    if (auto found = FindAssetsDir(ExecutableDir())) return found->string();
+    return {};
 }
 std::string UserDataDir(const std::string& organisation, const std::string& application) {
     std::string dir = ".";
@@ -93,6 +85,13 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Init() {
+    if (_resources.Root().empty()) {
+        // Without its data the game can only show an empty window: say where it looked instead.
+        std::string looked;
+        for (const auto& dir : AssetsCandidates(ExecutableDir())) looked += "\n  " + dir.lexically_normal().string();
+        Log::Error(std::string("No game data found (a folder holding ") + ASSETS_MARKER + "); looked in:" + looked);
+        return false;
+    }
     if (_options.headless) {
         // No display or sound card needed: software drawing into memory, silent audio.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -114,6 +113,7 @@ bool Runtime::Init() {
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
+    Log::Info("Game data: " + _resources.Root() + "; stored data: " + _dataDir);
 
     const bool opened = _options.headless
                             ? _device.OpenHeadless(_options.width, _options.height)
@@ -131,7 +131,8 @@ AudioDevice& Runtime::Audio() {
 Preferences& Runtime::Prefs() {
     if (!_prefs) {
         const std::string path = (std::filesystem::path(_dataDir.empty() ? "." : _dataDir) / "prefs.db").string();
-        _prefs = Preferences::Open(path);
+        // A file that cannot be read is kept aside (the game tells the player), never written over.
+        _prefs = Preferences::OpenKeepingUnreadable(path);
         if (!_prefs) {
             // An unusable file must not take the game down: keep the player's data in memory for this run.
             Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
@@ -159,10 +160,7 @@ std::string Runtime::ActiveSceneName() const {
 
 void Runtime::DoLoadScene(int index) {
     auto it = _scenes.find(index);
-    if (it == _scenes.end()) {
-        Log::Error("No scene with index " + std::to_string(index));
-        return;
-    }
+    if (!Expect(it != _scenes.end(), "no scene with index " + std::to_string(index))) return;
     for (auto& root : _roots)
         if (!IsPersistent(root.get())) GameObject::Destroy(root.get());
     FlushDestroyed();
@@ -231,7 +229,7 @@ void Runtime::FlushDestroyed() {
             GameObject* owner = c->gameObjectPtr();
             if (!owner) continue;
             c->DoDisable();
-            if (c->_awoken) c->OnDestroy();
+            if (c->_awoken) c->DoDestroy();
             auto& list = owner->_components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -254,7 +252,7 @@ void Runtime::FlushDestroyed() {
                 c->StopAllRoutines();
                 if (c->_awoken && !c->_destroyed) {
                     c->_destroyed = true;
-                    c->OnDestroy();
+                    c->DoDestroy();
                 } else {
                     c->_destroyed = true;
                 }

@@ -1,6 +1,7 @@
 // The level editor's rules: what its inputs accept, which cells a press of the pieces button takes, the texts it
 // writes, and where its records go.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -137,9 +138,8 @@ TEST(EditorRules, VerdictNamesTheFiguresOrTheFaults) {
 class EditorStore : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hexfit-editor-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("hexfit-editor-store-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -187,9 +187,13 @@ TEST_F(EditorStore, AnUnreadableRecordIsReportedNotTakenForAbsent) {
     EXPECT_TRUE(error.empty()) << error;
 }
 
-TEST_F(EditorStore, ByDefaultRecordsLandInTheSourceTreeOrElseTheDataFolder) {
-    EXPECT_EQ(EditorLevelStore::DefaultLevelsDir(fs::path(HEXFIT_BUILD_DIR) / "assets", dir),
+TEST_F(EditorStore, ByDefaultRecordsLandInTheSourceTreeOrElseTheShippedLevels) {
+    EXPECT_EQ(EditorLevelStore::DefaultLevelsDir(fs::path(HEXFIT_BUILD_DIR) / "assets"),
               fs::path(HEXFIT_SOURCE_DIR) / "assets" / "Levels");
+    // An installed tree has no build cache beside its assets: its own Levels folder.
+    const fs::path installed = dir / "share" / "hexfit";
+    fs::create_directories(installed);
+    EXPECT_EQ(EditorLevelStore::DefaultLevelsDir(installed), installed / "Levels");
 }
 
 }  // namespace
