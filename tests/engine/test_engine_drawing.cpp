@@ -72,9 +72,12 @@ struct BackdropScene {
                         90, 160),
                     {0, 0}, {1120, 1680});
         layer = &back.AddComponent<CachedLayer>();
-        for (int i = 0; i < 12; ++i)
-            tile = &Picture(back, Svg("t-tile", "<circle cx='20' cy='20' r='17' fill='#ffffff' fill-opacity='0.3'/>"),
-                            {-500.0f + i * 91.3f, -700.0f + i * 127.7f}, {83.3f, 83.3f});
+        for (int i = 0; i < 12; ++i) {
+            GameObject& t =
+                Picture(back, Svg("t-tile", "<circle cx='20' cy='20' r='17' fill='#ffffff' fill-opacity='0.3'/>"),
+                        {-500.0f + i * 91.3f, -700.0f + i * 127.7f}, {83.3f, 83.3f});
+            if (i == 5) tile = &t;  // on screen; the first and last ones reach past its edges
+        }
         Picture(canvas, Svg("t-front", "<rect x='4' y='4' width='32' height='32' rx='6' fill='#ffc93c'/>"), {13, 7},
                 {301.5f, 177.3f}, Color{1, 1, 1, 0.8f});
         host.Step(2);
