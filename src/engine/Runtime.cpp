@@ -13,7 +13,9 @@
 
 #include "engine/AssetLocation.h"
 #include "engine/Audio.h"
+#include "engine/CachedLayer.h"
 #include "engine/Component.h"
+#include "engine/Fault.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -129,7 +131,8 @@ AudioDevice& Runtime::Audio() {
 Preferences& Runtime::Prefs() {
     if (!_prefs) {
         const std::string path = (std::filesystem::path(_dataDir.empty() ? "." : _dataDir) / "prefs.db").string();
-        _prefs = Preferences::Open(path);
+        // A file that cannot be read is kept aside (the game tells the player), never written over.
+        _prefs = Preferences::OpenKeepingUnreadable(path);
         if (!_prefs) {
             // An unusable file must not take the game down: keep the player's data in memory for this run.
             Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
@@ -157,10 +160,7 @@ std::string Runtime::ActiveSceneName() const {
 
 void Runtime::DoLoadScene(int index) {
     auto it = _scenes.find(index);
-    if (it == _scenes.end()) {
-        Log::Error("No scene with index " + std::to_string(index));
-        return;
-    }
+    if (!Expect(it != _scenes.end(), "no scene with index " + std::to_string(index))) return;
     for (auto& root : _roots)
         if (!IsPersistent(root.get())) GameObject::Destroy(root.get());
     FlushDestroyed();
@@ -229,7 +229,7 @@ void Runtime::FlushDestroyed() {
             GameObject* owner = c->gameObjectPtr();
             if (!owner) continue;
             c->DoDisable();
-            if (c->_awoken) c->OnDestroy();
+            if (c->_awoken) c->DoDestroy();
             auto& list = owner->_components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -252,7 +252,7 @@ void Runtime::FlushDestroyed() {
                 c->StopAllRoutines();
                 if (c->_awoken && !c->_destroyed) {
                     c->_destroyed = true;
-                    c->OnDestroy();
+                    c->DoDestroy();
                 } else {
                     c->_destroyed = true;
                 }
@@ -388,6 +388,7 @@ void Runtime::PollEvents() {
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: _device.UpdateViewport(); break;
+                    case SDL_WINDOWEVENT_EXPOSED: _device.InvalidatePicture(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationPaused(true); break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -447,16 +448,18 @@ void Runtime::RunFrame() {
         DoLoadScene(index);
     }
 
-    Render();
-    if (!_options.headless) _device.Present();
+    const bool drawn = DrawFrameIfNeeded();
+    if (drawn && !_options.headless) _device.Present();
     if (_clock.frameCount == 1) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+        // The steady-clock reading lets a launcher measure from its exec.
+        const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " +
-                  std::to_string(static_cast<int>(ms)) + " ms after start");
+                  std::to_string(static_cast<int>(ms)) + " ms after start (steady clock " + std::to_string(at) + " s)");
     }
     if (!_options.headless) {
-        // Without vsync, keep to the target frame rate.
+        // Without vsync (or with nothing presented), keep to the target frame rate.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;
             const double spent =
@@ -471,6 +474,9 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (auto* group = o.GetComponent<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
+    auto* layer = o.GetComponent<CachedLayer>();
+    if (layer && !layer->Enabled()) layer = nullptr;
+    const size_t layerBegin = layer ? _device.BeginLayer() : 0;
     ctx.alpha = alpha;
     for (auto& c : o._components) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -480,16 +486,38 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
         }
     }
     for (size_t i = 0; i < o._children.size(); ++i) DrawObject(*o._children[i], ctx, alpha);
+    if (layer) _device.EndLayer(layer->cache, layerBegin);
 }
 
-void Runtime::Render() {
-    _device.Clear(clearColor);
+void Runtime::RecordFrame() {
+    _device.BeginFrame(clearColor);
     RenderContext ctx{_device, *_text, 1.0f};
     for (GameObject* root : RootsInDrawOrder()) DrawObject(*root, ctx, 1.0f);
 }
 
+void Runtime::Render() {
+    RecordFrame();
+    _device.DrawFrame();
+    Sprite::TrimTextures();
+}
+
+bool Runtime::DrawFrameIfNeeded() {
+    if (_options.headless && !drawUnseenFrames) {
+        // Nobody looks at this frame: the picture is made when a screenshot asks for it.
+        _device.InvalidatePicture();
+        return false;
+    }
+    RecordFrame();
+    const bool changed = _device.FrameChanged();
+    // A settled screen keeps the picture it has.
+    if (changed) _device.DrawFrame();
+    Sprite::TrimTextures();
+    return changed;
+}
+
 bool Runtime::SaveScreenshot(const std::string& path) {
-    if (!_options.headless) Render();  // the back buffer is undefined after present
+    // The back buffer is undefined after present; a skipped frame left no picture.
+    if (!_options.headless || _device.PictureLost()) Render();
     return _device.SavePng(path);
 }
 
