@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 namespace engine {
 namespace {
@@ -211,6 +212,7 @@ bool Preferences::Save() {
     }
     _changedKeys.clear();
     _clearAll = false;
+    platform::PersistStoredData();
     return true;
 }
 
