@@ -1,5 +1,5 @@
 # Platform files: a file under a `web/` folder of src/ is built only for the browser; the desktop files that
-# the browser build replaces are named here. WebMain.cpp is the browser's entry point, never in a library.
+# the browser build replaces are named here. src/app/web/ holds the browser's entry point (main and the page's queries), never in a library.
 set(HEXFIT_DESKTOP_ONLY_SOURCES HttpGet.cpp HttpFetchThread.cpp PlatformDesktop.cpp)
 
 function(hexfit_platform_sources var)
@@ -7,7 +7,7 @@ function(hexfit_platform_sources var)
   foreach(source ${${var}})
     file(RELATIVE_PATH relative "${PROJECT_SOURCE_DIR}" "${source}")
     get_filename_component(name "${source}" NAME)
-    if(name STREQUAL "WebMain.cpp")
+    if(relative MATCHES "^src/app/web/")
       continue()
     endif()
     if(EMSCRIPTEN)

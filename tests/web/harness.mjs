@@ -111,20 +111,60 @@ export async function waitForLog(page, pattern, timeoutMs = 30000) {
   throw new Error(`timed out waiting for a log line ${pattern}\n` + page.log.slice(-15).join('\n'));
 }
 
-// A tap of a finger (mouse) at a page point.
-export async function tap(page, [x, y]) {
-  await page.mouse.move(x, y);
-  await page.mouse.down();
-  await sleep(50);
-  await page.mouse.up();
+async function frame(page) {
+  return page.evaluate(() => (window.Module && Module._hexfit_frame ? Module._hexfit_frame() : -1));
 }
 
-// One finger drags from a point to another in small steps, as a player would.
-export async function drag(page, from, to, steps = 12) {
+// Waits until the game has drawn `count` more frames, so that each pointer event lands in a frame of its own
+// however slowly the machine draws.
+export async function nextFrames(page, count = 1) {
+  const start = await frame(page);
+  const deadline = Date.now() + 10000;
+  while ((await frame(page)) < start + count && Date.now() < deadline) await sleep(5);
+}
+
+// A point the game reports (pick(state)) once it has stopped moving over a few frames: dialogs and screens
+// slide and grow into place.
+export async function stablePoint(page, what, pick, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  let last = null;
+  let still = 0;
+  while (Date.now() < deadline) {
+    const state = await query(page);
+    const point = state ? pick(state) : null;
+    if (point && last && Math.abs(point[0] - last[0]) < 0.5 && Math.abs(point[1] - last[1]) < 0.5) {
+      if (++still >= 3) return point;
+    } else {
+      still = 0;
+    }
+    last = point;
+    await nextFrames(page, 2);
+  }
+  throw new Error(`timed out waiting for ${what} to stand still (last ${JSON.stringify(last)})`);
+}
+
+// A tap of a finger (mouse) at a page point, held for two frames.
+export async function tap(page, [x, y]) {
+  await page.mouse.move(x, y);
+  await nextFrames(page);
+  await page.mouse.down();
+  await nextFrames(page, 2);
+  await page.mouse.up();
+  await nextFrames(page);
+}
+
+// One finger drags from a point to another in small steps, a frame each, as a player would, and rests a
+// moment before it lets go. `to` may be a function of the held state, asked once the finger is down.
+export async function drag(page, from, to, steps = 8) {
   await page.mouse.move(from[0], from[1]);
   await page.mouse.down();
-  await sleep(60);
-  await page.mouse.move(to[0], to[1], { steps });
-  await sleep(60);
+  await nextFrames(page, 2);
+  if (typeof to === 'function') to = await to();
+  for (let i = 1; i <= steps; ++i) {
+    await page.mouse.move(from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps);
+    await nextFrames(page);
+  }
+  await nextFrames(page, 2);
   await page.mouse.up();
+  await nextFrames(page);
 }

@@ -11,17 +11,20 @@
 #include "app/PlatformServicesTemplate.h"
 #include "app/SceneRegistry.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
 namespace {
 
+// clang-format off
 EM_JS(char*, PageSearchText, (), {
-    const text = (typeof location != = 'undefined' && location.search) ? location.search : "";
+    const text = (typeof location !== 'undefined' && location.search) ? location.search : "";
     const size = lengthBytesUTF8(text) + 1;
     const copy = _malloc(size);
     stringToUTF8(text, copy, size);
     return copy;
 });
+// clang-format on
 
 std::string PageSearch() {
     char* text = PageSearchText();
@@ -38,12 +41,14 @@ std::unique_ptr<engine::Runtime>& PageRuntime() {
 
 void RunFrame() {
     auto& runtime = PageRuntime();
-    if (!runtime) return;
+    if (!runtime || runtime->QuitRequested()) return;
     runtime->RunFrame();
     if (!runtime->QuitRequested()) return;
-    const int code = runtime->ExitCode();
+    // The game has told its components (quit); what is left is to keep the data and stop the frames. The
+    // runtime stays: the page shows its last frame, and its GL context goes with the page.
+    runtime->Prefs().Save();
     emscripten_cancel_main_loop();
-    runtime.reset();  // saves, and so persists
+    const int code = runtime->ExitCode();
     engine::Log::Info("Game ended with exit code " + std::to_string(code));
     EM_ASM(
         {

@@ -30,8 +30,9 @@ nlohmann::json At(engine::GameObject* object) {
     return object && object->ActiveInHierarchy() ? PagePoint(object->WorldPosition()) : nlohmann::json();
 }
 
-// The drags that finish the level: each piece still in the tray, from where it lies to where the finger must
-// let go so that it lands on its place of the solution.
+// The drags that finish the level: each piece not yet on the board, from where it lies to where the finger
+// must let go so that it lands on its place of the solution. A lifted piece rides above the finger, so the
+// place to let go is known once the piece is held ("held").
 nlohmann::json LevelMoves() {
     nlohmann::json moves = nlohmann::json::array();
     MainController* controller = MainController::instance();
@@ -42,8 +43,10 @@ nlohmann::json LevelMoves() {
         const size_t index = static_cast<size_t>(placed.PieceIndex);
         Piece* piece = index < region->pieces.size() ? region->pieces[index] : nullptr;
         Tile* slot = region->slots.Find(placed.Anchor);
-        if (!piece || !slot || piece->status != Piece::Status::OnBottom) continue;
-        moves.push_back({{"from", PagePoint(piece->gameObject().WorldPosition())},
+        if (!piece || !slot || piece->status == Piece::Status::OnBoard) continue;
+        moves.push_back({{"piece", placed.PieceIndex},
+                         {"held", piece->status != Piece::Status::OnBottom},
+                         {"from", PagePoint(piece->gameObject().WorldPosition())},
                          {"to", PagePoint(slot->gameObject().WorldPosition() - piece->upDelta)}});
     }
     return moves;
@@ -55,6 +58,7 @@ std::string Describe() {
     state["scene"] = scene;
     state["settled"] = SceneSettled(scene);
     state["frame"] = Rt().FrameCount();
+    state["time"] = Rt().Time().unscaledTime;
     Dialog* front = FrontDialog();
     state["dialog"] = front ? nlohmann::json(std::string(DialogTypeName(front->dialogType))) : nlohmann::json();
     state["dialogClosing"] = DialogClosing();
@@ -84,6 +88,12 @@ EMSCRIPTEN_KEEPALIVE const char* hexfit_query() {
     static std::string answer;
     answer = engine::Runtime::Instance() ? app::Describe() : std::string("null");
     return answer.c_str();
+}
+
+// Frames drawn so far (-1 before the game runs), for a driver that wants each event in a frame of its own.
+EMSCRIPTEN_KEEPALIVE long hexfit_frame() {
+    auto* runtime = engine::Runtime::Instance();
+    return runtime ? runtime->FrameCount() : -1;
 }
 
 // The browser's back gesture: the game's back key.

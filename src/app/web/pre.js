@@ -23,9 +23,11 @@ Module.preRun.push(function () {
       running = false;
       if (error) console.warn('Stored data could not be written: ' + error);
       if (again) copy();
-      else if (Module.hexfitPersisted) Module.hexfitPersisted();
+      else Module.hexfitPersisted = (Module.hexfitPersisted || 0) + 1;
     });
   }
+  // Whether a copy is under way (the tests wait for the last save to reach IndexedDB).
+  Module.hexfitPersisting = function () { return running; };
   Module.hexfitPersist = function () {
     if (running) again = true;
     else copy();

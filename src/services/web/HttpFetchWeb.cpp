@@ -28,11 +28,13 @@ HttpFetch::State& StateOf(emscripten_fetch_t* fetch) { return *static_cast<HttpF
 void Abort(emscripten_fetch_t* fetch) {
     // This emscripten's close only forgets the request; the browser's request must stop as well, or it
     // would write into the freed structure when it ends.
+    // clang-format off
     EM_ASM(
         {
-            if (typeof Fetch != = 'undefined' && Fetch.xhrs && Fetch.xhrs[$0 - 1]) Fetch.xhrs[$0 - 1].abort();
+            if (typeof Fetch !== 'undefined' && Fetch.xhrs && Fetch.xhrs[$0 - 1]) Fetch.xhrs[$0 - 1].abort();
         },
         fetch->id);
+    // clang-format on
 }
 
 void Finish(emscripten_fetch_t* fetch, HttpGetResult result) {
