@@ -8,7 +8,7 @@ set(web_out ${CMAKE_BINARY_DIR}/site)
 
 set_target_properties(hexfit PROPERTIES EXCLUDE_FROM_ALL ON)
 add_executable(hexfit_web ${web_dir}/WebMain.cpp ${web_dir}/WebQueries.cpp)
-target_link_libraries(hexfit_web PRIVATE hexfit_game)
+target_link_libraries(hexfit_web PRIVATE hexfit_app)
 set_target_properties(hexfit_web PROPERTIES OUTPUT_NAME hexfit RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX ".js")
 target_link_options(hexfit_web PRIVATE
   -sENVIRONMENT=web

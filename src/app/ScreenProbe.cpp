@@ -1,8 +1,8 @@
 #include "app/ScreenProbe.h"
 
-#include "ui/Dialog.h"
-#include "ui/DialogController.h"
-#include "ui/ScreenFader.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogController.h"
+#include "dialogs/ScreenFader.h"
 
 namespace app {
 namespace {

@@ -5,18 +5,18 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScreenProbe.h"
-#include "board/LevelFormat.h"
-#include "board/LevelSolver.h"
+#include "rules/level/LevelFormat.h"
+#include "rules/level/LevelSolver.h"
 #include "board/MainController.h"
 #include "board/Piece.h"
 #include "board/Tile.h"
 #include "board/TileRegion.h"
 #include "engine/Input.h"
-#include "ui/Dialog.h"
-#include "ui/DialogType.h"
-#include "ui/scenes/ButtonLevel.h"
-#include "ui/scenes/ButtonPlay.h"
-#include "ui/scenes/ButtonWorld.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogType.h"
+#include "screens/scenes/ButtonLevel.h"
+#include "screens/scenes/ButtonPlay.h"
+#include "screens/scenes/ButtonWorld.h"
 
 namespace app {
 namespace {
