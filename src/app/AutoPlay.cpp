@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.h"
 #include "app/ScreenProbe.h"
+#include "dialogs/Dialog.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"

@@ -10,6 +10,7 @@
 #include "app/PageQuery.h"
 #include "app/PlatformServicesTemplate.h"
 #include "app/SceneRegistry.h"
+#include "app/web/WebBench.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
@@ -42,7 +43,7 @@ std::unique_ptr<engine::Runtime>& PageRuntime() {
 void RunFrame() {
     auto& runtime = PageRuntime();
     if (!runtime || runtime->QuitRequested()) return;
-    runtime->RunFrame();
+    app::web::RunTimedFrame(*runtime);
     if (!runtime->QuitRequested()) return;
     // The game has told its components (quit); what is left is to keep the data and stop the frames. The
     // runtime stays: the page shows its last frame, and its GL context goes with the page.
