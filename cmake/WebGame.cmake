@@ -23,6 +23,12 @@ target_link_options(hexfit_web PRIVATE
   --preload-file ${HEXFIT_WEB_ASSETS}@/assets
   --exclude-file "*.wav")
 set_property(TARGET hexfit_web APPEND PROPERTY LINK_DEPENDS ${web_dir}/pre.js)
-add_custom_command(TARGET hexfit_web POST_BUILD
+# Our own page beside them (emcc's HTML output needs a minifier Debian does not ship).
+set(web_page ${web_out}/index.html ${web_out}/page.js)
+add_custom_command(OUTPUT ${web_page}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${web_out}
   COMMAND ${CMAKE_COMMAND} -E copy_if_different ${web_dir}/page/index.html ${web_dir}/page/page.js ${web_out}/
+  DEPENDS ${web_dir}/page/index.html ${web_dir}/page/page.js
   VERBATIM)
+add_custom_target(hexfit_web_page DEPENDS ${web_page})
+add_dependencies(hexfit_web hexfit_web_page)

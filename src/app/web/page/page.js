@@ -4,10 +4,16 @@
   var canvas = document.getElementById('canvas');
   var status = document.getElementById('status');
 
+  // When the first frame came, counted from the page's navigation (the start-up benchmark reads it).
+  function noteFirstFrame(text) {
+    if (window.hexfitFirstFrameAt === undefined && /First frame presented/.test(text))
+      window.hexfitFirstFrameAt = performance.now();
+  }
+
   window.Module = {
     canvas: canvas,
-    print: function (text) { console.log(text); },
-    printErr: function (text) { console.warn(text); },
+    print: function (text) { noteFirstFrame(text); console.log(text); },
+    printErr: function (text) { noteFirstFrame(text); console.warn(text); },
     setStatus: function (text) { status.textContent = text; status.hidden = !text; },
     onRuntimeInitialized: function () { status.hidden = true; canvas.focus(); },
     hexfitEnded: function (code) { console.log('Hexfit ended with exit code ' + code); },
