@@ -7,7 +7,7 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve, waitFor } from './harness.mjs';
+import { launch, openPage, serve, waitFor, waitForLog } from './harness.mjs';
 import { LOOK_FRAMES, LOOK_SEED, comparePictures, desktopFrame } from './look.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
@@ -53,3 +53,10 @@ for (const screen of SCREENS) {
     await context.close();
   });
 }
+
+test('a first start speaks the browser\'s preferred language', async () => {
+  const { context, page } = await openPage(browser, { locale: 'de-DE' });
+  await page.goto(server.url + '?' + new URLSearchParams({ seed: LOOK_SEED }));
+  assert.match(await waitForLog(page, /Start-up language: /, 60000), /Start-up language: de$/);
+  await context.close();
+});
