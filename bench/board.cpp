@@ -20,6 +20,7 @@
 #include "game/board/TileRegion.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
+#include "rules/GameShape.h"
 #include "services/core/B64XSecurityModule.h"
 
 using namespace engine;
@@ -34,8 +35,8 @@ struct LevelId {
 // The shipped level with the most board and piece cells.
 LevelId LargestLevel(const Resources& resources) {
     LevelId best;
-    for (int w = 1; w <= 4; ++w)
-        for (int l = 1; l <= 60; ++l) {
+    for (int w = 1; w <= GameShape::WORLDS_COUNT; ++w)
+        for (int l = 1; l <= GameShape::MAX_LEVEL; ++l) {
             const auto record = gamelevel::Load(resources, levelformat::LevelResourcePath(w, l));
             if (!record) continue;
             const auto parsed = levelformat::ParseLevel(*record);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <vector>
+#include "rules/GameShape.h"
 
 namespace {
 
@@ -18,8 +19,8 @@ const std::filesystem::path LEVELS_DIR = std::filesystem::path(HEXFIT_SOURCE_DIR
 
 std::vector<levelformat::ParsedLevel> ShippedLevels() {
     std::vector<levelformat::ParsedLevel> levels;
-    for (int world = 1; world <= levelrules::WORLD_COUNT; ++world) {
-        for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
+        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level) {
             if (auto record =
                     levelformat::ReadLevelFile(levelformat::LevelFilePath(LEVELS_DIR.parent_path(), world, level)))
                 levels.push_back(levelformat::ParseLevel(*record));
@@ -71,7 +72,7 @@ void BM_GenerateWorld(benchmark::State& state) {
         benchmark::DoNotOptimize(levels.size());
     }
 }
-BENCHMARK(BM_GenerateWorld)->DenseRange(1, levelrules::WORLD_COUNT)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_GenerateWorld)->DenseRange(1, GameShape::WORLDS_COUNT)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

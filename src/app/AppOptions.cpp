@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <cstdio>
+#include "rules/GameShape.h"
 
 namespace app {
 
@@ -84,7 +85,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     if (autoplayFlag) o.autoplay = autoplay;
     if (!level.empty()) {
         auto wl = ParsePair(level, ':');
-        if (!wl || wl->first < 1 || wl->first > 4 || wl->second < 1 || wl->second > 60) {
+        if (!wl || wl->first < 1 || wl->first > GameShape::WORLDS_COUNT || wl->second < 1 ||
+            wl->second > GameShape::MAX_LEVEL) {
             std::fprintf(stderr, "--level expects W:L with W 1-4 and L 1-60\n");
             exitCode = 2;
             return std::nullopt;

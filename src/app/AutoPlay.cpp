@@ -18,6 +18,7 @@
 #include "game/board/TileRegion.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
+#include "rules/GameShape.h"
 #include "rules/level/LevelSolver.h"
 #include "rules/menu/StageRules.h"
 #include "rules/progression/NumberText.h"
@@ -52,15 +53,15 @@ std::optional<AutoPlayRange> ParseAutoPlayRange(const std::string& text) {
     const auto first = ParsePair(text.substr(0, dash), ':');
     const auto last = ParsePair(text.substr(dash + 1), ':');
     auto valid = [](const std::optional<std::pair<int, int>>& p) {
-        return p && p->first >= 1 && p->first <= GameManager::WORLDS_COUNT && p->second >= 1 &&
-               p->second <= selection::LEVELS_PER_WORLD;
+        return p && p->first >= 1 && p->first <= GameShape::WORLDS_COUNT && p->second >= 1 &&
+               p->second <= GameShape::MAX_LEVEL;
     };
     if (!valid(first) || !valid(last) || *first > *last) return std::nullopt;
     return AutoPlayRange{{first->first, first->second}, {last->first, last->second}};
 }
 
 LevelId NextLevel(LevelId id) {
-    return id.level < selection::LEVELS_PER_WORLD ? LevelId{id.world, id.level + 1} : LevelId{id.world + 1, 1};
+    return id.level < GameShape::MAX_LEVEL ? LevelId{id.world, id.level + 1} : LevelId{id.world + 1, 1};
 }
 
 AutoPlay& AutoPlay::Create(AutoPlayRange range, std::string screenshotDir) {
@@ -111,11 +112,11 @@ void AutoPlay::Finish() {
     if (quitWhenDone) Rt().RequestQuit(Failed() ? 1 : 0);
 }
 
-engine::Routine AutoPlay::WaitForScene(int sceneIndex) {
+engine::Routine AutoPlay::WaitForScene(Scene scene) {
     const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
-    while (!SceneSettled(sceneIndex)) {
+    while (!SceneSettled(scene)) {
         if (Rt().Time().unscaledTime > deadline) {
-            Fail("scene " + progression::IntText(sceneIndex) + " did not open (now in scene " +
+            Fail("scene " + progression::IntText(SceneIndex(scene)) + " did not open (now in scene " +
                  progression::IntText(Rt().ActiveSceneIndex()) + ")");
             co_return;
         }
@@ -174,14 +175,14 @@ engine::Routine AutoPlay::DismissDialogs() {
 }
 
 engine::Routine AutoPlay::OpenWorld(int world) {
-    if (Rt().ActiveSceneIndex() == LEVEL_SELECTION_SCENE && GameState::chosenWorld == world) co_return;
-    if (Rt().ActiveSceneIndex() == LEVEL_SELECTION_SCENE) {
+    if (Rt().ActiveSceneIndex() == SceneIndex(Scene::LevelSelection) && GameState::chosenWorld == world) co_return;
+    if (Rt().ActiveSceneIndex() == SceneIndex(Scene::LevelSelection)) {
         engine::GameObject* canvas = Rt().Find("LevelSelectCanvas");
         co_await TapObject(canvas ? FindByName(*canvas, "BackButton") : nullptr);
-        co_await WaitForScene(WORLD_SCENE);
+        co_await WaitForScene(Scene::WorldSelection);
         if (Failed()) co_return;
     }
-    if (Rt().ActiveSceneIndex() == HOME_SCENE) {
+    if (Rt().ActiveSceneIndex() == SceneIndex(Scene::Home)) {
         Screenshot("home");
         ButtonPlay* play = FindComponent<ButtonPlay>([](ButtonPlay&) { return true; });
         if (!play) {
@@ -189,7 +190,7 @@ engine::Routine AutoPlay::OpenWorld(int world) {
             co_return;
         }
         co_await TapObject(&play->gameObject());
-        co_await WaitForScene(WORLD_SCENE);
+        co_await WaitForScene(Scene::WorldSelection);
         if (Failed()) co_return;
     }
     // The world screen may offer the day's gift a moment after it opens.
@@ -202,15 +203,15 @@ engine::Routine AutoPlay::OpenWorld(int world) {
         co_return;
     }
     co_await TapObject(&button->gameObject());
-    co_await WaitForScene(LEVEL_SELECTION_SCENE);
+    co_await WaitForScene(Scene::LevelSelection);
 }
 
 engine::Routine AutoPlay::OpenLevel(LevelId id) {
     co_await DismissDialogs();
     if (Failed()) co_return;
     SnapScrollRect* pager = FindComponent<SnapScrollRect>([](SnapScrollRect&) { return true; });
-    const int page = (id.level - 1) / selection::LEVELS_PER_STAGE;
-    for (int turns = 0; pager && pager->Index() != page && turns < selection::MAX_STAGES; ++turns) {
+    const int page = (id.level - 1) / GameShape::MAX_LEVELS_PER_STAGE;
+    for (int turns = 0; pager && pager->Index() != page && turns < GameShape::MAX_STAGES; ++turns) {
         engine::GameObject* arrow = Rt().Find(pager->Index() < page ? "NextPage" : "PreviousPage");
         co_await TapObject(arrow);
         auto settled = engine::WaitUntil([pager] { return !pager->Lerping(); });
@@ -226,7 +227,7 @@ engine::Routine AutoPlay::OpenLevel(LevelId id) {
         co_return;
     }
     co_await TapObject(&button->gameObject());
-    co_await WaitForScene(LEVEL_SCENE);
+    co_await WaitForScene(Scene::Level);
 }
 
 engine::Routine AutoPlay::DragPiece(Piece* piece, engine::Vec3 slotWorld) {
@@ -294,7 +295,7 @@ engine::Routine AutoPlay::SolveLevel(LevelId id) {
 }
 
 engine::Routine AutoPlay::AfterCompletion(LevelId id, bool expectPopup) {
-    co_await WaitForScene(LEVEL_SELECTION_SCENE);
+    co_await WaitForScene(Scene::LevelSelection);
     if (Failed()) co_return;
     if (expectPopup) {
         const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
@@ -314,7 +315,7 @@ engine::Routine AutoPlay::AfterCompletion(LevelId id, bool expectPopup) {
 }
 
 engine::Routine AutoPlay::Run() {
-    co_await WaitForScene(HOME_SCENE);
+    co_await WaitForScene(Scene::Home);
     // The consent notice opens a few frames after the start.
     co_await engine::WaitUnscaled(0.5);
     co_await DismissDialogs();

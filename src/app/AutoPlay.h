@@ -12,6 +12,8 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
+#include "rules/GameShape.h"
+#include "rules/Scene.h"
 
 class ButtonLevel;
 class Piece;
@@ -28,7 +30,7 @@ struct LevelId {
 
 struct AutoPlayRange {
     LevelId first{1, 1};
-    LevelId last{4, 60};
+    LevelId last{GameShape::WORLDS_COUNT, GameShape::MAX_LEVEL};
 };
 
 // "W:L-W:L" (an empty text is the whole game); none when it names no levels in order.
@@ -66,7 +68,7 @@ private:
     engine::Routine DismissDialogs();
     engine::Routine TapObject(engine::GameObject* object);
     engine::Routine TapAt(engine::Vec3 world);
-    engine::Routine WaitForScene(int sceneIndex);
+    engine::Routine WaitForScene(Scene scene);
     engine::Routine WaitIdle();
 
     void Fail(const std::string& message);

@@ -6,9 +6,8 @@ class DialogController;
 
 namespace app {
 
-// Registers a template for each of the fifteen dialog types on the controller.
-void RegisterGameDialogs(DialogController& controller);
-// Builds the dialog layer, the toast and the fader in the scene being built, with every template registered.
+// Builds the dialog layer, the toast and the fader in the scene being built, with every template registered
+// (screens/DialogTable.h).
 DialogController& BuildSceneDialogs();
 
 }  // namespace app

@@ -3,6 +3,7 @@
 #include "app/GameDialogs.h"
 #include "dialogs/ButtonOpenDialog.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
@@ -33,7 +34,8 @@ void BuildHomeScene() {
 
     // Top bar: who the player is, and the settings.
     LevelPanel::Create(canvas, {-170, 552});
-    auto& settings = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "SettingsButton", "settings", {292, 552}, 104);
+    auto& settings = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "SettingsButton", "settings", {292, 552},
+                                                              ui::style::SCREEN_BUTTON_SIZE);
     settings.dialogType = DialogType::Settings;
     settings.dialogShow = DialogShow::REPLACE_CURRENT;
     // The running offer's button, under the settings.
@@ -52,7 +54,7 @@ void BuildHomeScene() {
     // The way in.
     auto& play = ui::kit::AddButton<ButtonPlay>(
         canvas, {.name = "PlayButton", .labelTerm = "Home/Play", .position = {0, -50}, .width = 440, .icon = "play"});
-    play.gotoIndex = 1;
+    play.gotoIndex = Scene::WorldSelection;
     play.gameObject().size.y = 136;
     engine::Runtime::Instance()
         ->Tweens()
@@ -63,15 +65,17 @@ void BuildHomeScene() {
     StatisticsPanel::Create(canvas, {0, -330});
 
     // Small buttons along the bottom; the other games join the top bar once they are ready.
-    auto& achievements =
-        ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-180, -566}, 104);
+    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-180, -566},
+                                                                  ui::style::SCREEN_BUTTON_SIZE);
     achievements.dialogType = DialogType::Achievs;
     achievements.dialogShow = DialogShow::REPLACE_CURRENT;
-    auto& shop = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "ShopButton", "shop", {0, -566}, 104);
+    auto& shop = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "ShopButton", "shop", {0, -566},
+                                                          ui::style::SCREEN_BUTTON_SIZE);
     shop.dialogType = DialogType::Shop;
     shop.dialogShow = DialogShow::REPLACE_CURRENT;
-    ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {180, -566}, 104);
-    auto& ourGames = ui::kit::AddIconButton<MyButton>(canvas, "OurGamesButton", "more_games", {172, 552}, 104);
+    ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {180, -566}, ui::style::SCREEN_BUTTON_SIZE);
+    auto& ourGames = ui::kit::AddIconButton<MyButton>(canvas, "OurGamesButton", "more_games", {172, 552},
+                                                      ui::style::SCREEN_BUTTON_SIZE);
     ui::kit::OnClick(ourGames, [ref = engine::Ref<HomeController>(&controller)] {
         if (HomeController* c = ref.Get()) c->ShowOurGamesWindow();
     });

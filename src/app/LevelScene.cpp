@@ -8,6 +8,8 @@
 #include "dialogs/MyButton.h"
 #include "dialogs/UiLayers.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/UiStyle.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -30,6 +32,7 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "game/progression/SparksEffect.h"
+#include "rules/GameShape.h"
 #include "rules/level/HexGrid.h"
 #include "rules/save/DictionaryNumberText.h"
 #include "screens/popups/PauseDialog.h"
@@ -51,7 +54,7 @@ constexpr float TRAY_CENTRE_Y = -390;
 constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - 13.7f;
 constexpr Vec2 TRAY_PANEL_SIZE{616, 318};
 constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
-constexpr float HINT_BUTTON_SIZE = 104;
+constexpr float HINT_BUTTON_SIZE = ui::style::SCREEN_BUTTON_SIZE;
 constexpr float FINGER_SIZE = 150;
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
 constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
@@ -64,9 +67,6 @@ GameObject& Frame(GameObject& parent, const std::string& name) {
     return o;
 }
 
-using boardcells::Cell;
-using boardcells::PieceCell;
-
 Piece& PieceObject(GameObject& parent) {
     GameObject& o = Frame(parent, "Piece");
     GameObject& shadows = Frame(o, "shadows");
@@ -76,23 +76,8 @@ Piece& PieceObject(GameObject& parent) {
 }
 
 void FillTemplates(BoardRefs& refs) {
-    refs.tile_background = [](GameObject& p) -> Tile& {
-        return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background);
-    };
-    refs.tile_background2 = [](GameObject& p) -> Tile& {
-        return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
-    };
-    refs.tile_background_bottom = [](GameObject& p) -> Tile& {
-        return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
-    };
-    refs.tile_shadow = [](GameObject& p) -> Tile& {
-        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
-    };
-    refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
-    refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
+    boardcells::FillCellTemplates(refs, boardart::PieceColorCount());
     refs.pieceTemplate = [](GameObject& p) -> Piece& { return PieceObject(p); };
-    for (int i = 0; i < boardart::PieceColorCount(); ++i)
-        refs.tileSprites.push_back([i](uint8_t outerEdges) { return boardart::PieceCell(i, outerEdges); });
 }
 
 GameObject& HighlightMarker(GameObject& parent) {
@@ -152,7 +137,8 @@ void BuildHintButton(GameObject& canvas) {
     auto& button =
         ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
     ui::kit::OnClick(button, [] {
-        if (MainController* controller = MainController::instance()) controller->ShowHint();
+        if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
+            controller->ShowHint();
     });
     GameObject& badge = menulook::Node(button.gameObject(), "Counter", {38, 36}, {50, 50});
     badge.AddComponent<engine::Image>(CounterSprite()).raycastTarget = false;
@@ -175,20 +161,21 @@ GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
 }
 
 void OpenPauseDialog() {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
     if (!dialogs || dialogs->IsDialogShowing()) return;
     ShowPauseDialog(DialogShow::REPLACE_CURRENT);
 }
 
 void BuildTopBar(GameObject& canvas, bool withPause) {
     if (withPause) {
-        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", {-292, TOP_BAR_Y}, 104);
+        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", {-292, TOP_BAR_Y},
+                                                       ui::style::SCREEN_BUTTON_SIZE);
         ui::kit::OnClick(pause, [] { OpenPauseDialog(); });
     }
     GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);
     title.AddComponent<LocalizedText>().SetTerm("Level/Title", {NumberText::FormatInteger(GameState::chosenLevel)});
     const int world = GameState::chosenWorld;
-    if (world >= 1 && world <= GameManager::WORLDS_COUNT)
+    if (world >= 1 && world <= GameShape::WORLDS_COUNT)
         menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)],
                             {0, TOP_BAR_Y - 44}, {400, 40}, 30, engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
 }
@@ -197,7 +184,7 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
 class PauseAtEscape : public engine::Component {
 public:
     void Update() override {
-        DialogController* dialogs = DialogController::instance();
+        DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
         if (!dialogs || dialogs->IsDialogShowing()) return;
         if (engine::Runtime::Instance()->GetInput().ConsumeKeyDown(engine::Key::Escape)) OpenPauseDialog();
     }
@@ -244,7 +231,7 @@ void BuildLevelScene(const LevelSceneOptions& options) {
 bool ChooseStartLevel(const std::optional<std::pair<int, int>>& worldLevel) {
     if (!worldLevel) return false;
     const auto [world, level] = *worldLevel;
-    if (world < 1 || world > GameManager::WORLDS_COUNT || level < 1 || level > hexgrid::MAX_LEVEL) {
+    if (world < 1 || world > GameShape::WORLDS_COUNT || level < 1 || level > GameShape::MAX_LEVEL) {
         engine::Log::Error("[LevelScene]. No level " + NumberText::FormatInteger(world) + ":" +
                            NumberText::FormatInteger(level) + "; starting at the home screen");
         return false;

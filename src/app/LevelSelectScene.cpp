@@ -8,6 +8,7 @@
 #include "dialogs/ButtonOpenDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -17,6 +18,7 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/OffersPanel.h"
 #include "game/progression/rooms/RoomVisual.h"
+#include "rules/GameShape.h"
 #include "rules/menu/StageRules.h"
 #include "screens/panels/HintsAddPanel.h"
 #include "screens/panels/RewardedVideoButton.h"
@@ -55,14 +57,14 @@ void BuildStage(engine::GameObject& content, int stage) {
     root.AddComponent<engine::CanvasGroup>();
     // Empty slots under the buttons: the levels still to come.
     engine::GameObject& slots = Node(root, "Slots", {0, 0}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
-    for (int i = 0; i < selection::LEVELS_PER_STAGE; ++i) {
+    for (int i = 0; i < GameShape::MAX_LEVELS_PER_STAGE; ++i) {
         engine::GameObject& slot =
             Picture(slots, "Slot", Art("ui/level_button_locked.svg"), BadgePosition(i), BADGE_SIZE);
         slot.GetComponent<engine::Image>()->color = engine::Color{1, 1, 1, 0.55f};
     }
     // The buttons: a button's level is its place here plus 20 per stage before this one.
     engine::GameObject& grid = Node(root, "Levels", {0, 0}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
-    for (int i = 0; i < selection::LEVELS_PER_STAGE; ++i) {
+    for (int i = 0; i < GameShape::MAX_LEVELS_PER_STAGE; ++i) {
         engine::GameObject& badge = Node(grid, "Level", BadgePosition(i), BADGE_SIZE);
         auto& image = AddImage(badge, Art("ui/level_button.svg"), true);
         auto& button = badge.AddComponent<engine::Button>();
@@ -109,7 +111,8 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     Background(room).GetComponent<engine::Image>()->raycastTarget = true;  // the level buttons stay behind it
     controller._roomRoot = &room;
 
-    auto& back = ui::kit::AddIconButton<MyButton>(room, "BackButton", "back", {-292, 560}, 104);
+    auto& back = ui::kit::AddIconButton<MyButton>(room, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
+                                                  ui::style::SCREEN_BUTTON_SIZE);
     ui::kit::OnClick(back, [ref = engine::Ref<SelectLevelController>(&controller)] {
         if (auto* c = ref.Get()) c->HidePlayerRoom();
     });
@@ -147,14 +150,15 @@ void BuildLevelSelectScene() {
     Background(canvas);
     auto& controller = canvas.AddComponent<SelectLevelController>();
     controller.gameMaster = &menu::BuildGameMasterRoot;
-    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = 1;
+    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = Scene::WorldSelection;
 
-    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
-    back.sceneIndex = 1;
+    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
+                                                         ui::style::SCREEN_BUTTON_SIZE);
+    back.sceneIndex = Scene::WorldSelection;
     engine::GameObject& title = Label(canvas, "Title", {-10, 560}, {340, 80}, 52);
     // Each label starts on a real term; the controller and the pager fill in the world and the page.
     title.AddComponent<LocalizedText>().term =
-        GameManager::WORLD_NAMES[static_cast<size_t>(std::clamp(world, 1, GameManager::WORLDS_COUNT) - 1)];
+        GameManager::WORLD_NAMES[static_cast<size_t>(std::clamp(world, 1, GameShape::WORLDS_COUNT) - 1)];
     controller.worldText = title.GetComponent<engine::Text>();
     // The hints counter doubles as the way to the shop.
     engine::GameObject& hints = HintsAddPanel::Create(canvas, {262, 560}).gameObject();
@@ -178,10 +182,10 @@ void BuildLevelSelectScene() {
     engine::GameObject& view = Node(canvas, "Pager", {0, -30}, {SnapScrollRect::PAGE_WIDTH, PAGE_HEIGHT});
     AddImage(view, engine::Sprite::White(), true).color = engine::colors::Clear;  // takes drags between badges
     engine::GameObject& content =
-        Node(view, "Content", {0, 0}, {SnapScrollRect::PAGE_WIDTH * selection::MAX_STAGES, PAGE_HEIGHT});
+        Node(view, "Content", {0, 0}, {SnapScrollRect::PAGE_WIDTH * GameShape::MAX_STAGES, PAGE_HEIGHT});
     content.anchor = content.pivot = {0, 0.5f};
     std::vector<engine::GameObject*> stages;
-    for (int s = 0; s < selection::MAX_STAGES; ++s) BuildStage(content, s);
+    for (int s = 0; s < GameShape::MAX_STAGES; ++s) BuildStage(content, s);
     for (auto& child : content.Children()) stages.push_back(child.get());
 
     auto& pager = view.AddComponent<SnapScrollRect>();
@@ -194,11 +198,11 @@ void BuildLevelSelectScene() {
     controller.scroll = &pager;
 
     // Page dots.
-    for (int i = 0; i < selection::MAX_STAGES; ++i) {
+    for (int i = 0; i < GameShape::MAX_STAGES; ++i) {
         const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, -440};
         pager.indicatorBackgrounds.push_back(&Picture(canvas, "PageDot", Art("ui/page_dot.svg"), at, {40, 40}));
     }
-    for (int i = 0; i < selection::MAX_STAGES; ++i) {
+    for (int i = 0; i < GameShape::MAX_STAGES; ++i) {
         const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, -440};
         pager.indicators.push_back(&Picture(canvas, "PageDotActive", Art("ui/page_dot_active.svg"), at, {40, 40}));
     }
@@ -215,10 +219,10 @@ void BuildLevelSelectScene() {
                            ref = engine::Ref<SnapScrollRect>(&pager)](int page) {
         const SnapScrollRect* p = ref.Get();
         if (!p) return;
-        const int first = page * selection::LEVELS_PER_STAGE + 1;
+        const int first = page * GameShape::MAX_LEVELS_PER_STAGE + 1;
         stageLabel.SetTerm("LevelSelect/Stage", {std::to_string(page + 1)});
         rangeLabel.SetTerm("LevelSelect/Levels",
-                           {std::to_string(first), std::to_string(first + selection::LEVELS_PER_STAGE - 1)});
+                           {std::to_string(first), std::to_string(first + GameShape::MAX_LEVELS_PER_STAGE - 1)});
         previous.gameObject().SetActive(page > 0);
         next.gameObject().SetActive(page < p->Screens() - 1);
     };

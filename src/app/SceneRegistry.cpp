@@ -9,37 +9,38 @@
 #include "app/ScriptedTaps.h"
 #include "app/WorldScene.h"
 #include "engine/Runtime.h"
+#include "rules/Scene.h"
 
 namespace app {
 
 void RegisterScenes(engine::Runtime& runtime, const AppOptions& options) {
-    runtime.RegisterScene(0, "Home", [] {
+    runtime.RegisterScene(SceneIndex(Scene::Home), "Home", [] {
         PlaceInitializer();
         BuildHomeScene();
     });
-    runtime.RegisterScene(1, "WorldSelection", [] {
+    runtime.RegisterScene(SceneIndex(Scene::WorldSelection), "WorldSelection", [] {
         PlaceInitializer();
         BuildWorldScene();
     });
-    runtime.RegisterScene(2, "LevelSelection", [] {
+    runtime.RegisterScene(SceneIndex(Scene::LevelSelection), "LevelSelection", [] {
         PlaceInitializer();
         BuildLevelSelectScene();
     });
-    runtime.RegisterScene(3, "Level", [] {
+    runtime.RegisterScene(SceneIndex(Scene::Level), "Level", [] {
         PlaceInitializer();
         BuildLevelScene();
     });
     // The level editor: only the command line leads here.
-    runtime.RegisterScene(EDITOR_SCENE, "LevelEditor",
+    runtime.RegisterScene(SceneIndex(Scene::LevelEditor), "LevelEditor",
                           [levelsDir = options.levelsDir] { BuildEditorScene({.levelsDir = levelsDir}); });
     StartAutoPlayIfAsked(options);
     StartScriptedTapsIfAsked(options);
 }
 
 int FirstScene(const AppOptions& options) {
-    if (options.editor) return EDITOR_SCENE;
+    if (options.editor) return SceneIndex(Scene::LevelEditor);
     // A menu scene asked for opens once the game has started on the home screen (see ScriptedTaps).
-    return ChooseStartLevel(options.level) && !options.scene ? 3 : 0;
+    return SceneIndex(ChooseStartLevel(options.level) && !options.scene ? Scene::Level : Scene::Home);
 }
 
 }  // namespace app

@@ -7,8 +7,6 @@ class Runtime;
 
 namespace app {
 
-inline constexpr int EDITOR_SCENE = 4;
-
 // The scenes in build order: 0 home, 1 world selection, 2 level selection, 3 level; the editor after them.
 void RegisterScenes(engine::Runtime& runtime, const AppOptions& options);
 int FirstScene(const AppOptions& options);

@@ -20,9 +20,10 @@ engine::GameObject* FindByName(engine::GameObject& root, const std::string& name
     return nullptr;
 }
 
-bool SceneSettled(int sceneIndex) {
+bool SceneSettled(Scene scene) {
     const ScreenFader* fader = ScreenFader::instance();
-    return Rt().ActiveSceneIndex() == sceneIndex && Rt().PendingSceneIndex() < 0 && (!fader || fader->IsFinished());
+    return Rt().ActiveSceneIndex() == SceneIndex(scene) && Rt().PendingSceneIndex() < 0 &&
+           (!fader || fader->IsFinished());
 }
 
 bool DialogClosing() {

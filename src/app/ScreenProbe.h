@@ -7,15 +7,11 @@
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "rules/Scene.h"
 
 class Dialog;
 
 namespace app {
-
-constexpr int HOME_SCENE = 0;
-constexpr int WORLD_SCENE = 1;
-constexpr int LEVEL_SELECTION_SCENE = 2;
-constexpr int LEVEL_SCENE = 3;
 
 engine::Runtime& Rt();
 
@@ -32,7 +28,7 @@ T* FindComponent(const std::function<bool(T&)>& match) {
 // The first active object of that name in the tree under root (root included).
 engine::GameObject* FindByName(engine::GameObject& root, const std::string& name);
 // The scene is the active one, nothing is pending and the fade has finished.
-bool SceneSettled(int sceneIndex);
+bool SceneSettled(Scene scene);
 // The dialog in front has begun to close and is still on its way out.
 bool DialogClosing();
 // The dialog the player sees in front, if any.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -37,7 +38,7 @@ void BuildTitleScene() {
     auto& rt = *Runtime::Instance();
     GameObject& canvas = GameObject::Create("Canvas");
     canvas.localScale = {0.01f, 0.01f, 1};
-    canvas.size = {720, 1280};
+    canvas.size = ui::style::LAYOUT_SIZE;
 
     GameObject& bg = GameObject::Create("Background", &canvas);
     bg.size = {2000, 2000};

@@ -6,6 +6,7 @@
 #include "app/GameDialogs.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Controls.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -14,6 +15,7 @@
 #include "game/progression/DailyGiftCheck.h"
 #include "game/progression/OffersPanel.h"
 #include "game/progression/ScoreContainer.h"
+#include "rules/GameShape.h"
 #include "screens/panels/CurrencyPanel.h"
 #include "screens/panels/LevelPanel.h"
 #include "screens/scenes/ButtonGotoScene.h"
@@ -28,7 +30,7 @@ namespace {
 // World 1 is open to a new player (level 0). Each later world opens after about a quarter of the game before
 // it: 15 levels of the first world reach level 5, all of it (or a start on the second) level 10, and half of
 // the second world on top level 15.
-constexpr std::array<int, 4> REQUIRED_LEVELS = {0, 5, 10, 15};
+constexpr std::array<int, GameShape::WORLDS_COUNT> REQUIRED_LEVELS = {0, 5, 10, 15};
 constexpr engine::Vec2 CARD_SIZE{320, 336};
 
 void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position) {
@@ -74,7 +76,7 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
 }  // namespace
 
 int RequiredPlayerLevel(int world) {
-    return world >= 1 && world <= 4 ? REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
+    return world >= 1 && world <= GameShape::WORLDS_COUNT ? REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
 }
 
 void BuildWorldScene() {
@@ -90,10 +92,11 @@ void BuildWorldScene() {
     canvas.AddComponent<DailyGiftCheck>().onGiftDue = [ref = engine::Ref<WorldController>(&controller)] {
         if (WorldController* c = ref.Get()) c->OnDailyGiftReached();
     };
-    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = 0;
+    canvas.AddComponent<SwitchSceneAtEscape>()._targetSceneIndex = Scene::Home;
 
-    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", {-292, 560}, 104);
-    back.sceneIndex = 0;
+    auto& back = ui::kit::AddIconButton<ButtonGotoScene>(canvas, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
+                                                         ui::style::SCREEN_BUTTON_SIZE);
+    back.sceneIndex = Scene::Home;
     TermLabel(canvas, "Title", "World/Title", {0, 560}, {420, 80}, 50);
     // The running offer's button, across from the back button.
     OffersPanel::Create(canvas, {282, 566}, 96);

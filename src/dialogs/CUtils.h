@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "rules/Scene.h"
 #include "rules/level/LevelFormat.h"
 
 class CUtils {
@@ -20,6 +21,7 @@ public:
 
     // With the fader the request is dropped while a fade runs.
     static void LoadScene(int sceneIndex, bool useScreenFader);
+    static void LoadScene(Scene scene, bool useScreenFader) { LoadScene(SceneIndex(scene), useScreenFader); }
     static void ReloadScene(bool useScreenFader);
 
     // The app-details page of this game, or of the package id.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/kit/UiStyle.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -10,7 +11,6 @@
 namespace {
 constexpr int OPENED_HANDLER_TAG = 1;
 constexpr int CLOSED_HANDLER_TAG = 2;
-constexpr engine::Vec2 LAYOUT_SIZE{720, 1280};
 constexpr float LAYOUT_TO_WORLD = 0.01f;
 
 void LogError(const std::string& message) { engine::Log::Error("[DialogController]. " + message); }
@@ -83,7 +83,7 @@ Dialog* DialogController::CreateDialog(const DialogTemplate& dialogTemplate, Dia
         engine::Runtime::BuildBatch batch;
         root = &engine::GameObject::Create(std::string(DialogTypeName(type)) + "Dialog");
         root->localScale = {LAYOUT_TO_WORLD, LAYOUT_TO_WORLD, 1};
-        root->size = LAYOUT_SIZE;
+        root->size = ui::style::LAYOUT_SIZE;
         root->sortingOrder = DIALOG_SORTING_ORDER;
         const engine::Vec3 at = gameObject().WorldPosition();
         root->localPosition = {at.x, at.y, 0};

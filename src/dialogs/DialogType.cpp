@@ -3,9 +3,12 @@
 #include <array>
 
 namespace {
-constexpr std::array<std::string_view, DIALOG_TYPE_COUNT> TYPE_NAMES = {
-    "QuitGame", "Settings",    "Shop",      "DailyGift",   "ChestReward",   "LevelComplete",    "GDPR",    "Achievs",
-    "Rate",     "StarterPack", "KeysOffer", "RoomUpgrade", "FirstOpenRoom", "RoomCurrencyInfo", "OurGames"};
+#define HEXFIT_DIALOG_NAME_ENTRY(name, singleInstance) #name,
+constexpr std::array<std::string_view, DIALOG_TYPE_COUNT> TYPE_NAMES = {HEXFIT_DIALOG_TYPES(HEXFIT_DIALOG_NAME_ENTRY)};
+#undef HEXFIT_DIALOG_NAME_ENTRY
+#define HEXFIT_DIALOG_SINGLE_ENTRY(name, singleInstance) singleInstance,
+constexpr std::array<bool, DIALOG_TYPE_COUNT> SINGLE_INSTANCE = {HEXFIT_DIALOG_TYPES(HEXFIT_DIALOG_SINGLE_ENTRY)};
+#undef HEXFIT_DIALOG_SINGLE_ENTRY
 constexpr std::array<std::string_view, 5> SHOW_NAMES = {"DONT_SHOW_IF_OTHERS_SHOWING", "REPLACE_CURRENT", "STACK",
                                                         "SHOW_PREVIOUS", "OVER_CURRENT"};
 }  // namespace
@@ -21,18 +24,6 @@ std::string_view DialogShowName(DialogShow mode) {
 }
 
 bool IsSingleInstanceDialogType(DialogType type) {
-    switch (type) {
-        case DialogType::Settings:
-        case DialogType::Shop:
-        case DialogType::DailyGift:
-        case DialogType::ChestReward:
-        case DialogType::LevelComplete:
-        case DialogType::Achievs:
-        case DialogType::StarterPack:
-        case DialogType::KeysOffer:
-        case DialogType::RoomUpgrade:
-        case DialogType::FirstOpenRoom:
-        case DialogType::RoomCurrencyInfo: return true;
-        default: return false;
-    }
+    const auto i = static_cast<size_t>(type);
+    return i < SINGLE_INSTANCE.size() && SINGLE_INSTANCE[i];
 }

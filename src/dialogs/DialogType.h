@@ -3,25 +3,36 @@
 #include <cstdint>
 #include <string_view>
 
+// The table of game dialogs: one entry per kind, in the order of its stored value, with whether the kind keeps
+// one live instance at a time (the others get a new copy for every request). The enum, the names and the
+// instance rule follow from it; the builder of each kind is named in the screens' dialog table
+// (screens/DialogTable.cpp), which must cover every kind. A new dialog is one entry here and one builder there.
+#define HEXFIT_DIALOG_TYPES(X) \
+    X(QuitGame, false)         \
+    X(Settings, true)          \
+    X(Shop, true)              \
+    X(DailyGift, true)         \
+    X(ChestReward, true)       \
+    X(LevelComplete, true)     \
+    X(GDPR, false)             \
+    X(Achievs, true)           \
+    X(Rate, false)             \
+    X(StarterPack, true)       \
+    X(KeysOffer, true)         \
+    X(RoomUpgrade, true)       \
+    X(FirstOpenRoom, true)     \
+    X(RoomCurrencyInfo, true)  \
+    X(OurGames, false)
+
 enum class DialogType : int32_t {
-    QuitGame = 0,
-    Settings = 1,
-    Shop = 2,
-    DailyGift = 3,
-    ChestReward = 4,
-    LevelComplete = 5,
-    GDPR = 6,
-    Achievs = 7,
-    Rate = 8,
-    StarterPack = 9,
-    KeysOffer = 10,
-    RoomUpgrade = 11,
-    FirstOpenRoom = 12,
-    RoomCurrencyInfo = 13,
-    OurGames = 14,
+#define HEXFIT_DIALOG_ENUM_ENTRY(name, singleInstance) name,
+    HEXFIT_DIALOG_TYPES(HEXFIT_DIALOG_ENUM_ENTRY)
+#undef HEXFIT_DIALOG_ENUM_ENTRY
 };
 
-inline constexpr int DIALOG_TYPE_COUNT = 15;
+#define HEXFIT_DIALOG_COUNT_ENTRY(name, singleInstance) +1
+inline constexpr int DIALOG_TYPE_COUNT = 0 HEXFIT_DIALOG_TYPES(HEXFIT_DIALOG_COUNT_ENTRY);
+#undef HEXFIT_DIALOG_COUNT_ENTRY
 
 // The show modes: what happens to the dialog already open when another is asked for.
 enum class DialogShow : int32_t {
@@ -34,5 +45,4 @@ enum class DialogShow : int32_t {
 
 std::string_view DialogTypeName(DialogType type);
 std::string_view DialogShowName(DialogShow mode);
-// Kinds with one live instance at a time (the others get a new copy for every request).
 bool IsSingleInstanceDialogType(DialogType type);

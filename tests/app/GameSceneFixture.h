@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "game/progression/GameManager.h"
+#include "rules/Scene.h"
 #include "services/core/Initializer.h"
 
 namespace scenetest {
@@ -35,29 +36,25 @@ protected:
         host.Rt().Prefs().SetInt("gdpr_shown", 1);
         app::RegisterScenes(host.Rt(), app::AppOptions{});
         host.Rt().LoadSceneNow(0);
-        ASSERT_TRUE(Settled(0));
+        ASSERT_TRUE(Settled(Scene::Home));
         ASSERT_NE(GameManager::Instance(), nullptr);
     }
     void TearDown() override {
-        // The runtime's own teardown ends no life cycle, and the game's events are static: destroying every
-        // object first lets each component unsubscribe, so the next test's runtime starts clean.
-        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
-        host.Step();
         ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
         ::unsetenv("HEXFIT_OUR_GAMES_URL");
     }
 
     // Steps until the scene is in front with no fade running, then lets its show tweens rest.
-    bool Settled(int scene) {
+    bool Settled(Scene scene) {
         const bool ok = host.StepUntil(
             [&] {
                 const ScreenFader* fader = ScreenFader::instance();
-                return host.Rt().ActiveSceneIndex() == scene && host.Rt().PendingSceneIndex() < 0 &&
+                return host.Rt().ActiveSceneIndex() == SceneIndex(scene) && host.Rt().PendingSceneIndex() < 0 &&
                        (!fader || fader->IsFinished());
             },
             600);
         host.StepSeconds(0.4);
-        return ok && host.Rt().ActiveSceneIndex() == scene;
+        return ok && host.Rt().ActiveSceneIndex() == SceneIndex(scene);
     }
     void TapNamed(const std::string& name) {
         engine::GameObject* object = host.Find(name);

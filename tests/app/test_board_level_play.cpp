@@ -12,6 +12,7 @@
 #include "game/board/BoardArt.h"
 #include "game/board/MainController.h"
 #include "game/progression/Player.h"
+#include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
 
 namespace {
@@ -47,10 +48,10 @@ TEST_P(LevelPlayCompletion, UnlocksWaitsReturnsToLevelSelectionAndOpensThePopupW
     EXPECT_FALSE(GameState::canPlay);
     // 0.7 + 0.03 x 4 cells after the last landing the level selection is loaded.
     host->StepSeconds(0.82 - 0.05);
-    EXPECT_EQ(host->Rt().ActiveSceneIndex(), 3);
+    EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::Level));
     EXPECT_FALSE(DialogShowing(DialogType::LevelComplete));
     host->StepSeconds(0.1);
-    EXPECT_EQ(host->Rt().ActiveSceneIndex(), 2);
+    EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::LevelSelection));
     EXPECT_EQ(GameState::chosenLevel, c.chosenAfter);
     EXPECT_EQ(LevelCompletePopup::ShowRoomPoints, c.showRoomPoints);
     EXPECT_EQ(Game().Player().WinAgainCount(), c.winAgainAfter);
@@ -101,9 +102,9 @@ TEST_F(LevelPlay, TheReturnWaitsPointSevenPlusPointZeroThreePerCell) {
     DragAnchorTo(P(4), SlotWorld({4, 0}));
     ASSERT_TRUE(host->StepUntil([&] { return !GameState::canPlay; }));
     host->StepSeconds(1.3 - 0.05);
-    EXPECT_EQ(host->Rt().ActiveSceneIndex(), 3);
+    EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::Level));
     host->StepSeconds(0.1);
-    EXPECT_EQ(host->Rt().ActiveSceneIndex(), 2);
+    EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::LevelSelection));
 }
 
 TEST_F(LevelPlay, AHintIsSpentOnlyWhenOneIsShownAndHintsTakeNoTouches) {
@@ -257,7 +258,7 @@ TEST_F(LevelPlay, WithoutTheApplicationObjectTheBoardPlaysButNothingIsPretended)
     EXPECT_TRUE(Board().hintPieces.empty());
     SolveSquare();
     host->StepSeconds(1.0);
-    EXPECT_EQ(host->Rt().ActiveSceneIndex(), 2);
+    EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::LevelSelection));
     host->Step(2);
     EXPECT_TRUE(log.Has("No application object"));
 }

@@ -20,6 +20,7 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferManager.h"
 #include "rules/save/DictionaryJson.h"
+#include "screens/DialogTable.h"
 #include "screens/shop/ShopDialog.h"
 #include "services/ads/AdManager.h"
 #include "services/ads/DevAdsService.h"
@@ -47,14 +48,10 @@ protected:
         // Every game scene has the interface layers; the toast carries the services' messages.
         host.Rt().RegisterScene(0, "Home", [] {
             app::PlaceInitializer();
-            RegisterShopDialog(ui::BuildUiLayers());
+            RegisterGameDialogs(ui::BuildUiLayers(), {DialogType::Shop});
         });
     }
     void TearDown() override {
-        // The game's events are static: destroying every object lets each component unsubscribe before
-        // the runtime goes, so the next test starts clean.
-        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
-        host.Step();
         ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
         ::unsetenv("HEXFIT_OUR_GAMES_URL");
     }

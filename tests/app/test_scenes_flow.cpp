@@ -15,6 +15,7 @@
 #include "game/progression/rooms/RoomVisual.h"
 #include "game/progression/rooms/UpgradeRoomItem.h"
 #include "game/progression/rooms/UpgradeRoomWidget.h"
+#include "rules/Scene.h"
 #include "screens/scenes/ButtonLevel.h"
 #include "screens/scenes/ButtonWorld.h"
 #include "screens/scenes/SelectLevelController.h"
@@ -38,7 +39,7 @@ bool Active(const engine::GameObject* object) { return object && object->ActiveI
 
 TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) {
     TapNamed("PlayButton");
-    ASSERT_TRUE(Settled(1));
+    ASSERT_TRUE(Settled(Scene::WorldSelection));
     // The world screen gives the day's gift first; the player collects it.
     host.StepSeconds(1.0);
     ASSERT_TRUE(Showing(DialogType::DailyGift));
@@ -46,12 +47,12 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     host.StepSeconds(0.6);
     ASSERT_FALSE(DialogController::instance()->IsDialogShowing());
     TapNamed("World1");
-    ASSERT_TRUE(Settled(2));
+    ASSERT_TRUE(Settled(Scene::LevelSelection));
     EXPECT_EQ(GameState::chosenWorld, 1);
     ButtonLevel* first = FindComponent<ButtonLevel>([](ButtonLevel& b) { return b.level == 1; });
     ASSERT_NE(first, nullptr);
     host.Tap(first->gameObject());
-    ASSERT_TRUE(Settled(3));
+    ASSERT_TRUE(Settled(Scene::Level));
     EXPECT_EQ(GameState::chosenLevel, 1);
     ASSERT_NE(MainController::instance(), nullptr);
 
@@ -63,12 +64,12 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     host.StepSeconds(0.5);
     EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
 
-    host.Rt().LoadScene(2);
-    ASSERT_TRUE(Settled(2));
+    host.Rt().LoadScene(SceneIndex(Scene::LevelSelection));
+    ASSERT_TRUE(Settled(Scene::LevelSelection));
     Back();
-    ASSERT_TRUE(Settled(1));
+    ASSERT_TRUE(Settled(Scene::WorldSelection));
     Back();
-    ASSERT_TRUE(Settled(0));
+    ASSERT_TRUE(Settled(Scene::Home));
     Back();
     host.StepSeconds(0.5);
     EXPECT_TRUE(Showing(DialogType::QuitGame));
@@ -76,25 +77,25 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     Back();
     host.StepSeconds(0.5);
     EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
-    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 0);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::Home));
 }
 
 TEST_F(GameScenes, TheBackKeyWaitsWhileADialogIsOpen) {
-    host.Rt().LoadScene(1);
-    ASSERT_TRUE(Settled(1));
+    host.Rt().LoadScene(SceneIndex(Scene::WorldSelection));
+    ASSERT_TRUE(Settled(Scene::WorldSelection));
     DialogController::instance()->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
     host.StepSeconds(0.5);
     Back();  // closes the settings only
     host.StepSeconds(1.0);
-    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 1);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::WorldSelection));
     EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
     Back();
-    EXPECT_TRUE(Settled(0));
+    EXPECT_TRUE(Settled(Scene::Home));
 }
 
 TEST_F(GameScenes, ALockedWorldShowsItsLevelAndOpensNothing) {
-    host.Rt().LoadScene(1);
-    ASSERT_TRUE(Settled(1));
+    host.Rt().LoadScene(SceneIndex(Scene::WorldSelection));
+    ASSERT_TRUE(Settled(Scene::WorldSelection));
     ButtonWorld* second = FindComponent<ButtonWorld>([](ButtonWorld& b) { return b.world == 2; });
     ASSERT_NE(second, nullptr);
     ASSERT_FALSE(second->IsUnlocked());
@@ -102,20 +103,20 @@ TEST_F(GameScenes, ALockedWorldShowsItsLevelAndOpensNothing) {
     EXPECT_FALSE(Active(second->_unlockedRoot));
     host.Tap(second->gameObject());
     host.StepSeconds(1.0);
-    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 1);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::WorldSelection));
     EXPECT_EQ(host.Rt().PendingSceneIndex(), -1);
 }
 
 TEST_F(GameScenes, EveryDialogHasItsTemplateInEveryScene) {
     GameState::chosenWorld = 1;
     GameState::chosenLevel = 1;
-    for (int scene = 0; scene <= 3; ++scene) {
-        host.Rt().LoadScene(scene);
-        ASSERT_TRUE(Settled(scene)) << "scene " << scene;
+    for (Scene scene : {Scene::Home, Scene::WorldSelection, Scene::LevelSelection, Scene::Level}) {
+        host.Rt().LoadScene(SceneIndex(scene));
+        ASSERT_TRUE(Settled(scene)) << "scene " << SceneIndex(scene);
         DialogController& dialogs = *DialogController::instance();
         for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
             const auto type = static_cast<DialogType>(t);
-            EXPECT_TRUE(dialogs.HasTemplate(type)) << "scene " << scene << ": " << DialogTypeName(type);
+            EXPECT_TRUE(dialogs.HasTemplate(type)) << "scene " << SceneIndex(scene) << ": " << DialogTypeName(type);
         }
     }
 }
@@ -123,8 +124,8 @@ TEST_F(GameScenes, EveryDialogHasItsTemplateInEveryScene) {
 // The completion popup pays when it shows, and an offer's popup opens only while its offer runs; every other
 // dialog opens and closes on the level selection, which can ask for any of them.
 TEST_F(GameScenes, EveryDialogOpensAndClosesOnTheMenus) {
-    host.Rt().LoadScene(2);
-    ASSERT_TRUE(Settled(2));
+    host.Rt().LoadScene(SceneIndex(Scene::LevelSelection));
+    ASSERT_TRUE(Settled(Scene::LevelSelection));
     DialogController& dialogs = *DialogController::instance();
     for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
         const auto type = static_cast<DialogType>(t);
@@ -144,8 +145,8 @@ protected:
     void OpenLevels(int world, int unlockedLevel) {
         Game().SetUnlockedLevelNumber(world, unlockedLevel);
         GameState::chosenWorld = world;
-        host.Rt().LoadScene(2);
-        ASSERT_TRUE(Settled(2));
+        host.Rt().LoadScene(SceneIndex(Scene::LevelSelection));
+        ASSERT_TRUE(Settled(Scene::LevelSelection));
         controller = SelectLevelController::Instance();
         ASSERT_NE(controller, nullptr);
     }

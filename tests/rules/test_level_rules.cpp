@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include "rules/GameShape.h"
 
 namespace {
 
@@ -144,8 +145,8 @@ TEST(LevelRulesTest, BoardKeyIgnoresWhereTheBoardSits) {
 
 std::vector<levelrules::CollectionEntry> Collection(const GameLevelData& early, const GameLevelData& rest) {
     std::vector<levelrules::CollectionEntry> entries;
-    for (int world = 1; world <= levelrules::WORLD_COUNT; ++world) {
-        for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
+        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level) {
             entries.push_back({world, level, world == 1 && level <= 10 ? early : rest, "", ""});
         }
     }

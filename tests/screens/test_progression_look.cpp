@@ -21,7 +21,7 @@
 #include "game/progression/popups/ProgressionDialogs.h"
 #include "game/progression/rooms/RoomUpgradePopup.h"
 #include "game/progression/rooms/RoomVisual.h"
-#include "screens/popups/GameUi.h"
+#include "screens/DialogTable.h"
 #include "services/ProgressionTestSupport.h"
 #include "services/core/B64XSecurityModule.h"
 #include "services/localization/AssetLocalization.h"
@@ -62,7 +62,8 @@ protected:
             application.AddComponent<GameManager>();
             GameObject::Create("services").AddComponent<AssetLocalization>().SelectLanguageCode("en");
             dialogs = &ui::BuildGameUi();
-            RegisterProgressionDialogs(*dialogs);
+            RegisterGameDialogs(*dialogs, {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
+                                           DialogType::FirstOpenRoom, DialogType::RoomCurrencyInfo});
         }
         host.Step();
         game = GameManager::Instance();

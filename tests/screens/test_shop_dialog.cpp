@@ -7,6 +7,7 @@
 #include "engine/Button.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "screens/DialogTable.h"
 #include "screens/shop/ShopDialog.h"
 #include "services/PlatformTestSupport.h"
 #include "services/StoreTestSupport.h"
@@ -23,7 +24,7 @@ protected:
         engine::Log::SetQuiet(true);
         ASSERT_TRUE(host.Ok());
         controller = &ui::BuildDialogLayer();
-        RegisterShopDialog(*controller);
+        RegisterGameDialogs(*controller, {DialogType::Shop});
         engine::GameObject& billingObject = engine::GameObject::Create("Billing");
         billing = &billingObject.AddComponent<BillingManager>();
         auto& storeBilling = engine::GameObject::Create("Store", &billingObject).AddComponent<StoreBilling>(store);

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "rules/GameShape.h"
 
 namespace levelstool {
 namespace {
@@ -39,7 +40,7 @@ void PrintTable(const levelrules::CollectionReport& report, bool failuresOnly) {
 void PrintSummary(const levelrules::CollectionReport& report) {
     fmt::print("\n{:>5} {:>7} {:>11} {:>11} {:>11} {:>7} {:>7}\n", "world", "levels", "mean pieces", "mean slots",
                "median diff", "max diff", "decoys");
-    for (int world = 1; world <= levelrules::WORLD_COUNT; ++world) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
         std::vector<const levelrules::LevelReport*> levels;
         for (const auto& level : report.Levels)
             if (level.World == world) levels.push_back(&level);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include "rules/GameShape.h"
 
 namespace levelstool {
 namespace {
@@ -55,8 +56,8 @@ bool Write(const GenerateArgs& args, int level, const levelgen::GeneratedLevel& 
 }
 
 int RunGenerate(const GenerateArgs& args) {
-    if (args.World < 1 || args.World > levelrules::WORLD_COUNT || args.Level < 0 || args.Level > hexgrid::MAX_LEVEL) {
-        fmt::print(stderr, "world must be 1 to {} and level 1 to {}\n", levelrules::WORLD_COUNT, hexgrid::MAX_LEVEL);
+    if (args.World < 1 || args.World > GameShape::WORLDS_COUNT || args.Level < 0 || args.Level > GameShape::MAX_LEVEL) {
+        fmt::print(stderr, "world must be 1 to {} and level 1 to {}\n", GameShape::WORLDS_COUNT, GameShape::MAX_LEVEL);
         return 2;
     }
     const auto started = std::chrono::steady_clock::now();

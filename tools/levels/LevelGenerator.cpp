@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include "rules/GameShape.h"
 
 namespace levelgen {
 namespace {
@@ -161,7 +162,7 @@ LevelPlan PlanFor(int world, int level) {
         default:
             plan.Pieces =
                 std::max(Round(8.0 + 4.0 * t) + wobble,
-                         level > hexgrid::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
+                         level > GameShape::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
             plan.Decoys = 1 + (((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0);
             pieceSize = 4.2 + 0.6 * t;
             break;
@@ -234,7 +235,7 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const
 
 std::vector<GeneratedLevel> GenerateWorld(int world, std::uint64_t seed, std::set<std::string> usedBoards) {
     std::vector<GeneratedLevel> levels;
-    for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
+    for (int level = 1; level <= GameShape::MAX_LEVEL; ++level) {
         GeneratedLevel generated = GenerateLevel(PlanFor(world, level), seed, usedBoards);
         if (generated.Ok) {
             const auto parsed = levelformat::ParsePositions(generated.Record.positions);

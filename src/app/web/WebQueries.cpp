@@ -56,7 +56,7 @@ std::string Describe() {
     nlohmann::json state;
     const int scene = Rt().ActiveSceneIndex();
     state["scene"] = scene;
-    state["settled"] = SceneSettled(scene);
+    state["settled"] = SceneSettled(static_cast<Scene>(scene));
     state["frame"] = Rt().FrameCount();
     state["time"] = Rt().Time().unscaledTime;
     Dialog* front = FrontDialog();
@@ -74,7 +74,7 @@ std::string Describe() {
     });
     state["worlds"] = worlds;
     state["levels"] = levels;
-    state["moves"] = scene == LEVEL_SCENE ? LevelMoves() : nlohmann::json::array();
+    state["moves"] = scene == SceneIndex(Scene::Level) ? LevelMoves() : nlohmann::json::array();
     return state.dump();
 }
 

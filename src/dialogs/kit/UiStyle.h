@@ -32,6 +32,13 @@ inline constexpr float PRIMARY_BUTTON_WIDTH = 380;
 inline constexpr float PRIMARY_BUTTON_HEIGHT = 112;
 inline constexpr float SECONDARY_BUTTON_HEIGHT = 96;
 inline constexpr float ICON_BUTTON_SIZE = 112;
+// The round buttons of the screens (settings, shop, back, pause, hints) and the height of a small menu's rows.
+inline constexpr float SCREEN_BUTTON_SIZE = 104;
+inline constexpr float MENU_BUTTON_HEIGHT = 104;
+// The back button of a menu screen, top left.
+inline constexpr engine::Vec2 BACK_BUTTON_POSITION{-292, 560};
+// The message block of a small popup (quit, rating).
+inline constexpr engine::Vec2 MESSAGE_SIZE{520, 150};
 
 // Dialog show: scale from DIALOG_HIDDEN_SCALE to 1 with ease-out-back and a fade; hide is the reverse.
 inline constexpr float DIALOG_ANIMATION_TIME = 0.25f;

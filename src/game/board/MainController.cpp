@@ -8,6 +8,8 @@
 #include "game/board/Timer.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
+#include "rules/GameShape.h"
+#include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
 #include "services/audio/Sound.h"
 
@@ -39,16 +41,10 @@ void MainController::Start() {
     // Started straight in a level, the saved game may not be read yet; the tutorial asks for the unlocked level
     // once it is.
     if (GameManager::Instance() && !GameManager::IsPostStartGameCompleted()) {
-        GameManager::SetPostStartGameCallback(this, &MainController::RefreshTutorialObjects);
+        UntilDestroyed(GameManager::SetPostStartGameCallback(this, &MainController::RefreshTutorialObjects));
         return;
     }
     RefreshTutorialObjects();
-}
-
-MainController::~MainController() { OnDestroy(); }
-
-void MainController::OnDestroy() {
-    GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects);
 }
 
 void MainController::RefreshTutorialObjects() {
@@ -91,8 +87,8 @@ void MainController::OnComplete(int numTile) {
 }
 
 void MainController::LeaveCompletedLevel(int unlockedLevel) {
-    if (GameState::chosenLevel != hexgrid::MAX_LEVEL) ++GameState::chosenLevel;
-    engine::Runtime::Instance()->LoadScene(LEVEL_SELECTION_SCENE);
+    if (GameState::chosenLevel != GameShape::MAX_LEVEL) ++GameState::chosenLevel;
+    engine::Runtime::Instance()->LoadScene(SceneIndex(Scene::LevelSelection));
     _services.SetShowRoomPoints(level == unlockedLevel);
     if (level < unlockedLevel && _services.WinAgainCount() > 0) {
         _services.DecWinAgain();

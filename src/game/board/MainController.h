@@ -14,7 +14,6 @@ class TileRegion;
 
 class MainController : public BaseController {
 public:
-    static constexpr int LEVEL_SELECTION_SCENE = 2;
     // After the last cell has started fading, the board waits this long before leaving.
     static constexpr double COMPLETE_DELAY = 0.7;
     static constexpr double COMPLETE_DELAY_PER_TILE = 0.03;
@@ -32,12 +31,8 @@ public:
     std::optional<GameLevel> gameLevel;
     LevelSource levelSource;
 
-    // The post-start event is static: a controller that goes with its runtime, without being destroyed first,
-    // must not stay subscribed.
-    ~MainController() override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void Replay();
     void ShowHint();

@@ -1,12 +1,12 @@
 #include "game/progression/AchievCatalogue.h"
 
 #include "game/progression/AchievKinds.h"
+#include "rules/GameShape.h"
 #include "rules/save/DictionaryNumberText.h"
 #include "services/platform/PlatformSettings.h"
 
 namespace AchievCatalogue {
 namespace {
-constexpr int32_t LEVELS_PER_WORLD = 60;
 
 std::string PlatformId(const std::string& name) { return PlatformSettings::Get(SettingName(name), "hexfit." + name); }
 
@@ -27,11 +27,11 @@ std::vector<std::unique_ptr<BaseAchiev>> DefaultAchievements() {
     for (int32_t levels : {10, 50, 100, 240})
         list.push_back(Make<FinishPuzzleAchiev>("finish_levels_" + NumberText::FormatInteger(levels), levels,
                                                 "Achiev/FinishLevels", "Achiev/FinishLevels_Description"));
-    for (int world = 1; world <= 4; ++world) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
         const std::string number = NumberText::FormatInteger(world);
         const std::string title = "Achiev/FinishWorld" + number;
         const std::string description = title + "_Description";
-        list.push_back(Make<FinishWorldAchiev>("finish_world_" + number, LEVELS_PER_WORLD, title.c_str(),
+        list.push_back(Make<FinishWorldAchiev>("finish_world_" + number, GameShape::MAX_LEVEL, title.c_str(),
                                                description.c_str(), world));
     }
     for (int32_t level : {5, 10, 20})

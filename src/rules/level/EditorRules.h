@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/GameShape.h"
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelFormat.h"
 #include "rules/level/LevelRules.h"
@@ -16,9 +17,9 @@ namespace editorrules {
 
 // Records exist only for the worlds and levels the game reads; anything else would be a file nobody loads.
 inline constexpr int MIN_WORLD = 1;
-inline constexpr int MAX_WORLD = levelrules::WORLD_COUNT;
+inline constexpr int MAX_WORLD = GameShape::WORLDS_COUNT;
 inline constexpr int MIN_LEVEL = 1;
-inline constexpr int MAX_LEVEL = hexgrid::MAX_LEVEL;
+inline constexpr int MAX_LEVEL = GameShape::MAX_LEVEL;
 inline constexpr int MIN_ROWS = 1;
 inline constexpr int MAX_ROWS = 7;
 inline constexpr int MIN_COLUMNS = 1;

@@ -19,7 +19,6 @@ inline constexpr float WIDTH = 84.0f;                   // corner to corner (2 x
 inline constexpr float HEIGHT = 72.744f;                // flat side to flat side
 inline constexpr float COLUMN_STEP = 1.5f * EDGE_SIZE;  // 63: distance between column centres
 inline constexpr float SCALED_TILE = 0.5f;              // scale of pieces and cells in the tray
-inline constexpr int MAX_LEVEL = 60;                    // levels per world
 
 // Column and row of an address, truncated towards zero.
 inline int Column(glm::vec2 address) { return static_cast<int>(address.x); }

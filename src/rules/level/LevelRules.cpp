@@ -10,6 +10,7 @@
 #include <set>
 #include <tuple>
 #include <utility>
+#include "rules/GameShape.h"
 
 namespace levelrules {
 namespace {
@@ -247,7 +248,7 @@ void CheckCurvePlace(int world, int level, LevelReport& report, Findings& findin
         findings.Add(Rule::EarlyLevelSize, "an opening level of world 1 with " + Number(report.Pieces) + " pieces; " +
                                                Number(EARLY_MIN_PIECES) + " to " + Number(EARLY_MAX_PIECES) +
                                                " expected");
-    if (world == WORLD_COUNT && level > hexgrid::MAX_LEVEL - FINAL_LEVELS &&
+    if (world == GameShape::WORLDS_COUNT && level > GameShape::MAX_LEVEL - FINAL_LEVELS &&
         (report.Pieces < FINAL_MIN_PIECES || report.Decoys == 0))
         findings.Add(Rule::FinalLevelSize, "a closing level with " + Number(report.Pieces) + " pieces and " +
                                                Number(report.Decoys) + " decoys; at least " + Number(FINAL_MIN_PIECES) +
@@ -543,8 +544,8 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
     Findings findings(report.Violations);
     std::set<std::pair<int, int>> present;
     for (const CollectionEntry& entry : entries) {
-        const bool known =
-            entry.World >= 1 && entry.World <= WORLD_COUNT && entry.Level >= 1 && entry.Level <= hexgrid::MAX_LEVEL;
+        const bool known = entry.World >= 1 && entry.World <= GameShape::WORLDS_COUNT && entry.Level >= 1 &&
+                           entry.Level <= GameShape::MAX_LEVEL;
         if (!known) {
             const std::string name = entry.Source.empty() ? LevelName(entry.World, entry.Level) : entry.Source;
             findings.Add(Rule::UnexpectedRecord, name + " is read by no level");
@@ -578,8 +579,8 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
 
     if (!options.RequireComplete) return report;
     bool complete = true;
-    for (int world = 1; world <= WORLD_COUNT; ++world) {
-        for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
+        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level) {
             if (!present.count({world, level})) {
                 findings.Add(Rule::MissingRecord, LevelName(world, level) + " is missing");
                 complete = false;
@@ -591,7 +592,7 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
     // The curve: every world harder than the one before (more pieces on average and a higher
     // median search effort), and within a world no block of levels smaller than the one before.
     double lastPieces = 0.0, lastDifficulty = 0.0;
-    for (int world = 1; world <= WORLD_COUNT; ++world) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
         std::vector<double> pieces, difficulty;
         for (const LevelReport& level : report.Levels) {
             if (level.World != world) continue;

@@ -19,7 +19,6 @@
 
 namespace levelrules {
 
-inline constexpr int WORLD_COUNT = 4;
 inline constexpr int MAX_BOARD_COLUMNS = 10;
 inline constexpr float MAX_BOARD_WIDTH = 660.0f;   // layout units, width formula of the board
 inline constexpr float MAX_BOARD_HEIGHT = 620.0f;  // layout units, height formula of the board

@@ -1,6 +1,7 @@
 #include "rules/menu/StageRules.h"
 
 #include <algorithm>
+#include "rules/GameShape.h"
 
 namespace selection {
 namespace {
@@ -10,22 +11,26 @@ int32_t Finished(int32_t unlockedLevel) { return std::max<int32_t>(0, unlockedLe
 
 int StageCount(int32_t unlockedLevel) {
     const int32_t finished = Finished(unlockedLevel);
-    return finished < LEVELS_PER_WORLD ? static_cast<int>(finished / LEVELS_PER_STAGE) + 1 : MAX_STAGES;
+    return finished < GameShape::MAX_LEVEL ? static_cast<int>(finished / GameShape::MAX_LEVELS_PER_STAGE) + 1
+                                           : GameShape::MAX_STAGES;
 }
 
 int StartPage(int32_t unlockedLevel) {
-    const int page = static_cast<int>(Finished(unlockedLevel) / LEVELS_PER_STAGE);
+    const int page = static_cast<int>(Finished(unlockedLevel) / GameShape::MAX_LEVELS_PER_STAGE);
     return std::clamp(page, 0, StageCount(unlockedLevel) - 1);
 }
 
 WorldProgress WorldProgressFor(int32_t unlockedLevel) {
     const int32_t finished = Finished(unlockedLevel);
-    if (finished >= LEVELS_PER_WORLD) return {MAX_STAGES, 1.0f};
-    return {static_cast<int>(finished / LEVELS_PER_STAGE) + 1,
-            static_cast<float>(finished % LEVELS_PER_STAGE) / static_cast<float>(LEVELS_PER_STAGE)};
+    if (finished >= GameShape::MAX_LEVEL) return {GameShape::MAX_STAGES, 1.0f};
+    return {static_cast<int>(finished / GameShape::MAX_LEVELS_PER_STAGE) + 1,
+            static_cast<float>(finished % GameShape::MAX_LEVELS_PER_STAGE) /
+                static_cast<float>(GameShape::MAX_LEVELS_PER_STAGE)};
 }
 
-int LevelOfButton(int siblingIndex, int stageIndex) { return siblingIndex + LEVELS_PER_STAGE * stageIndex + 1; }
+int LevelOfButton(int siblingIndex, int stageIndex) {
+    return siblingIndex + GameShape::MAX_LEVELS_PER_STAGE * stageIndex + 1;
+}
 
 LevelButtonLook LookOfLevel(int level, int32_t unlockedLevel) {
     if (level > unlockedLevel) return LevelButtonLook::Hidden;

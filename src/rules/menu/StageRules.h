@@ -5,10 +5,6 @@
 
 namespace selection {
 
-inline constexpr int LEVELS_PER_STAGE = 20;
-inline constexpr int MAX_STAGES = 3;
-inline constexpr int LEVELS_PER_WORLD = LEVELS_PER_STAGE * MAX_STAGES;
-
 // Stages open in a world: the stage of the highest unlocked level, all three once every level is finished.
 int StageCount(int32_t unlockedLevel);
 // The page the level selection opens on: the stage of the highest unlocked level (the last once all are done).

@@ -2,15 +2,16 @@
 
 #include <limits>
 
+#include "rules/GameShape.h"
 #include "rules/progression/Saturate.h"
 
 namespace progression {
 
 namespace {
-constexpr int EXPA_PER_WORLD[WORLDS_COUNT] = {10, 20, 40, 80};
+constexpr int EXPA_PER_WORLD[GameShape::WORLDS_COUNT] = {10, 20, 40, 80};
 }  // namespace
 
-bool IsValidWorld(int worldNumber) { return worldNumber >= 1 && worldNumber <= WORLDS_COUNT; }
+bool IsValidWorld(int worldNumber) { return worldNumber >= 1 && worldNumber <= GameShape::WORLDS_COUNT; }
 
 int ExpaPerLevel(int worldNumber) { return IsValidWorld(worldNumber) ? EXPA_PER_WORLD[worldNumber - 1] : 0; }
 

@@ -5,8 +5,6 @@
 
 namespace progression {
 
-inline constexpr int WORLDS_COUNT = 4;
-
 // Experience one finished level pays in its world (1 to 4); 0 for any other world.
 int ExpaPerLevel(int worldNumber);
 bool IsValidWorld(int worldNumber);

@@ -67,7 +67,3 @@ OurGamesDialog* OurGamesDialog::Build(engine::GameObject& root) {
     AddShowHideAnimation(dialog, frame);
     return &dialog;
 }
-
-void RegisterOurGamesDialog(DialogController& controller) {
-    controller.SetTemplate(DialogType::OurGames, MakeDialogTemplate<OurGamesDialog>(&OurGamesDialog::Build));
-}

@@ -9,7 +9,6 @@
 namespace engine {
 class GameObject;
 }
-class DialogController;
 class OurGamesDialogItem;
 
 class OurGamesDialog : public Dialog {
@@ -24,6 +23,3 @@ public:
 private:
     void LayOut(size_t shown);
 };
-
-// Registers OurGames.
-void RegisterOurGamesDialog(DialogController& controller);

@@ -5,14 +5,16 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/MyButton.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "game/board/MainController.h"
 
 void PauseDialog::OnReplayClick() {
     Close();
     ui::PlayDefaultButtonSound();
-    if (MainController* controller = MainController::instance())
+    if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
         controller->Replay();
     else
         engine::Log::Error("[PauseDialog]. No level to replay");
@@ -20,8 +22,22 @@ void PauseDialog::OnReplayClick() {
 
 void PauseDialog::OnHomeClick() {
     Close();
-    CUtils::LoadScene(HOME_SCENE, true);
+    CUtils::LoadScene(Scene::Home, true);
 }
+
+namespace {
+// The three rows: resume, replay, home.
+constexpr float FIRST_ROW = 160;  // below the panel's top
+constexpr float ROW_STEP = 125;
+constexpr float ROW_WIDTH = 420;
+
+engine::Button& AddRow(engine::GameObject& panel, float top, int row, ui::kit::ButtonLook look) {
+    look.position = {0, top - FIRST_ROW - ROW_STEP * static_cast<float>(row)};
+    look.width = ROW_WIDTH;
+    look.height = ui::style::MENU_BUTTON_HEIGHT;
+    return ui::kit::AddButton<engine::Button>(panel, look);
+}
+}  // namespace
 
 PauseDialog* BuildPauseDialog(engine::GameObject& root) {
     using namespace ui;
@@ -34,23 +50,17 @@ PauseDialog* BuildPauseDialog(engine::GameObject& root) {
     const float top = frame.Top();
 
     engine::Ref<PauseDialog> self(&dialog);
-    kit::OnClick(
-        kit::AddButton<engine::Button>(
-            panel, {"ResumeButton", "Pause/Resume", {0, top - 160}, kit::ButtonKind::Primary, 420, "play", 104}),
-        [self] {
-            if (PauseDialog* d = self.Get()) d->Close();
-        });
-    kit::OnClick(
-        kit::AddButton<engine::Button>(
-            panel, {"ReplayButton", "Pause/Replay", {0, top - 285}, kit::ButtonKind::Secondary, 420, "replay", 104}),
-        [self] {
-            if (PauseDialog* d = self.Get()) d->OnReplayClick();
-        });
-    kit::OnClick(kit::AddButton<engine::Button>(
-                     panel, {"HomeButton", "Pause/Home", {0, top - 410}, kit::ButtonKind::Warning, 420, "home", 104}),
+    kit::OnClick(AddRow(panel, top, 0, {"ResumeButton", "Pause/Resume", {}, kit::ButtonKind::Primary, 0, "play"}),
                  [self] {
-                     if (PauseDialog* d = self.Get()) d->OnHomeClick();
+                     if (PauseDialog* d = self.Get()) d->Close();
                  });
+    kit::OnClick(AddRow(panel, top, 1, {"ReplayButton", "Pause/Replay", {}, kit::ButtonKind::Secondary, 0, "replay"}),
+                 [self] {
+                     if (PauseDialog* d = self.Get()) d->OnReplayClick();
+                 });
+    kit::OnClick(AddRow(panel, top, 2, {"HomeButton", "Pause/Home", {}, kit::ButtonKind::Warning, 0, "home"}), [self] {
+        if (PauseDialog* d = self.Get()) d->OnHomeClick();
+    });
     return &dialog;
 }
 

@@ -9,8 +9,6 @@ class GameObject;
 
 class PauseDialog : public Dialog {
 public:
-    static constexpr int HOME_SCENE = 0;
-
     // Bound to the buttons.
     void OnReplayClick();
     void OnHomeClick();

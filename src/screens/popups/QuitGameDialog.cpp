@@ -1,6 +1,7 @@
 #include "screens/popups/QuitGameDialog.h"
 
 #include "dialogs/DialogKit.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
 
@@ -20,18 +21,22 @@ QuitGameDialog* BuildQuitGameDialog(engine::GameObject& root) {
     engine::GameObject& panel = *frame.panel;
 
     dialog.message =
-        &kit::AddLabel(panel, "Message", "Quit/ConfirmText", {0, frame.Top() - 160}, {520, 150}).gameObject();
+        &kit::AddLabel(panel, "Message", "Quit/ConfirmText", {0, frame.Top() - 160}, style::MESSAGE_SIZE).gameObject();
     engine::Ref<QuitGameDialog> self(&dialog);
     const float y = frame.Bottom() + 100;
-    kit::OnClick(kit::AddButton<engine::Button>(
-                     panel, {"NoButton", "Common/No", {-132, y}, kit::ButtonKind::Primary, 252, nullptr, 104}),
-                 [self] {
-                     if (QuitGameDialog* d = self.Get()) d->OnNoClick();
-                 });
-    kit::OnClick(kit::AddButton<engine::Button>(
-                     panel, {"YesButton", "Common/Yes", {132, y}, kit::ButtonKind::Warning, 252, nullptr, 104}),
-                 [self] {
-                     if (QuitGameDialog* d = self.Get()) d->OnYesClick();
-                 });
+    kit::OnClick(
+        kit::AddButton<engine::Button>(
+            panel,
+            {"NoButton", "Common/No", {-132, y}, kit::ButtonKind::Primary, 252, nullptr, style::MENU_BUTTON_HEIGHT}),
+        [self] {
+            if (QuitGameDialog* d = self.Get()) d->OnNoClick();
+        });
+    kit::OnClick(
+        kit::AddButton<engine::Button>(
+            panel,
+            {"YesButton", "Common/Yes", {132, y}, kit::ButtonKind::Warning, 252, nullptr, style::MENU_BUTTON_HEIGHT}),
+        [self] {
+            if (QuitGameDialog* d = self.Get()) d->OnYesClick();
+        });
     return &dialog;
 }

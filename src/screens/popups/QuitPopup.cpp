@@ -2,6 +2,7 @@
 
 #include "dialogs/DialogKit.h"
 #include "dialogs/MyButton.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
 #include "engine/Runtime.h"
 
@@ -18,7 +19,8 @@ QuitPopup* BuildQuitPopup(engine::GameObject& root) {
     kit::AddCloseButton(frame, popup);
     engine::GameObject& panel = *frame.panel;
 
-    popup.message = &kit::AddLabel(panel, "Message", "Quit/Text", {0, frame.Top() - 170}, {520, 150}).gameObject();
+    popup.message =
+        &kit::AddLabel(panel, "Message", "Quit/Text", {0, frame.Top() - 170}, style::MESSAGE_SIZE).gameObject();
     engine::Ref<QuitPopup> self(&popup);
     kit::OnClick(kit::AddButton<engine::Button>(panel, {"StayButton", "Quit/Stay", {0, frame.Bottom() + 210}}), [self] {
         if (QuitPopup* p = self.Get()) p->Close();

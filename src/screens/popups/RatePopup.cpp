@@ -2,6 +2,7 @@
 
 #include "dialogs/CUtils.h"
 #include "dialogs/DialogKit.h"
+#include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
 #include "game/progression/GameManager.h"
 
@@ -27,7 +28,7 @@ RatePopup* BuildRatePopup(engine::GameObject& root) {
         const float lift = (i == 2) ? 18.0f : (i == 1 || i == 3) ? 8.0f : 0.0f;
         kit::AddIcon(panel, "Star" + std::to_string(i), "star", {x, top - 150 + lift}, i == 2 ? 104.0f : 88.0f);
     }
-    popup.message = &kit::AddLabel(panel, "Message", "Rate/Text", {0, top - 320}, {520, 150}).gameObject();
+    popup.message = &kit::AddLabel(panel, "Message", "Rate/Text", {0, top - 320}, style::MESSAGE_SIZE).gameObject();
 
     engine::Ref<RatePopup> self(&popup);
     kit::OnClick(kit::AddButton<engine::Button>(panel, {"RateButton", "Rate/RateNow", {0, frame.Bottom() + 210}}),

@@ -3,10 +3,11 @@
 // open (the back buttons of the menu screens).
 #include "dialogs/MyButton.h"
 #include "engine/Pointer.h"
+#include "rules/Scene.h"
 
 class ButtonGotoScene : public MyButton {
 public:
-    int sceneIndex = 0;
+    Scene sceneIndex = Scene::Home;
     bool useScreenFader = true;
     bool useKeyCode = false;
     engine::Key keyCode = engine::Key::Escape;

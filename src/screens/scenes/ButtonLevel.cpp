@@ -22,6 +22,6 @@ void ButtonLevel::Start() {
 
 void ButtonLevel::OnClick() {
     menu::SetChosenLevel(level);
-    menu::LoadScene(LEVEL_SCENE, true);
+    menu::LoadScene(Scene::Level, true);
     menu::PlayButtonSound();
 }

@@ -12,8 +12,6 @@ class Text;
 
 class ButtonLevel : public engine::Component {
 public:
-    static constexpr int LEVEL_SCENE = 3;
-
     // Scene data.
     int page = 0;  // informative only
     engine::Text* levelText = nullptr;

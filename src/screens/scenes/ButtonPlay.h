@@ -1,10 +1,11 @@
 #pragma once
 // The home screen's play button: on to the world selection.
 #include "dialogs/MyButton.h"
+#include "rules/Scene.h"
 
 class ButtonPlay : public MyButton {
 public:
-    int gotoIndex = 1;
+    Scene gotoIndex = Scene::WorldSelection;
     bool useScreenFader = true;
 
 protected:

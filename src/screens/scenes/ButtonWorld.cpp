@@ -46,7 +46,7 @@ void ButtonWorld::RefreshAsLocked() {
 void ButtonWorld::OnClick() {
     if (IsUnlocked()) {
         menu::SetChosenWorld(world);
-        menu::LoadScene(LEVEL_SELECTION_SCENE, true);
+        menu::LoadScene(Scene::LevelSelection, true);
     }
     menu::PlayButtonSound();
 }

@@ -10,8 +10,6 @@ class Text;
 
 class ButtonWorld : public engine::Component {
 public:
-    static constexpr int LEVEL_SELECTION_SCENE = 2;
-
     // Scene data.
     engine::GameObject* _unlockedRoot = nullptr;
     engine::GameObject* _lockedRoot = nullptr;

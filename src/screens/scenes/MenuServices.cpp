@@ -26,7 +26,7 @@ int32_t PlayerLevel() {
     return game ? game->Player().Level() : 0;
 }
 
-void LoadScene(int sceneIndex, bool useScreenFader) { CUtils::LoadScene(sceneIndex, useScreenFader); }
+void LoadScene(Scene scene, bool useScreenFader) { CUtils::LoadScene(scene, useScreenFader); }
 
 bool IsScreenFaderIdle() {
     const ScreenFader* fader = ScreenFader::instance();

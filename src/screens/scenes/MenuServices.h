@@ -2,6 +2,7 @@
 // What the menu screens ask of the rest of the game, in one place: the chosen world and level, progress, the
 // player level, scene changes, dialogs and the button sound.
 #include <cstdint>
+#include "rules/Scene.h"
 
 namespace menu {
 
@@ -14,7 +15,7 @@ int32_t UnlockedLevel(int world);
 int32_t PlayerLevel();
 
 // Scene change, through the screen fader when asked (a request during a fade is dropped).
-void LoadScene(int sceneIndex, bool useScreenFader);
+void LoadScene(Scene scene, bool useScreenFader);
 // No fade in progress, the scene has loaded and the fade-in has finished.
 bool IsScreenFaderIdle();
 bool IsDialogShowing();

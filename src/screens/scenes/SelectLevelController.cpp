@@ -5,12 +5,14 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/kit/LocalizedText.h"
 #include "engine/Animator.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferManager.h"
 #include "game/progression/rooms/RoomVisual.h"
 #include "game/progression/rooms/UpgradeRoomWidget.h"
+#include "rules/GameShape.h"
 #include "rules/menu/StageRules.h"
 #include "screens/scenes/MenuServices.h"
 #include "screens/scenes/SnapScrollRect.h"
@@ -21,7 +23,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void ShowDialog(DialogType type) {
-    if (DialogController* dialogs = DialogController::instance())
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
         dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
 }
 
@@ -30,11 +32,7 @@ void LogError(const std::string& message) { engine::Log::Error("[SelectLevelCont
 
 void SelectLevelController::OnEnable() {
     _instance = this;
-    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &SelectLevelController::OnRoomItemUpgraded);
-}
-
-void SelectLevelController::OnDisable() {
-    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &SelectLevelController::OnRoomItemUpgraded);
+    UntilDisabled(UpgradeRoomWidget::ItemUpgradedEvent.Connect(this, &SelectLevelController::OnRoomItemUpgraded));
 }
 
 // The upgrade dialog spent a point: the room screen shows the new item.
@@ -48,7 +46,7 @@ void SelectLevelController::OnDestroy() {
 
 void SelectLevelController::Start() {
     const int world = menu::ChosenWorld();
-    if (worldText && world >= 1 && world <= GameManager::WORLDS_COUNT) {
+    if (worldText && world >= 1 && world <= GameShape::WORLDS_COUNT) {
         const std::string term = GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)];
         if (auto* label = worldText->gameObject().GetComponent<LocalizedText>())
             label->SetTerm(term);
@@ -87,7 +85,7 @@ void SelectLevelController::RefreshUpgradeButton() {
     GameManager* game = GameManager::Instance();
     const int world = menu::ChosenWorld();
     const bool pointsOrLevelsLeft =
-        (game && game->GetFreeRoomPoints(world - 1) != 0) || menu::UnlockedLevel(world) <= selection::LEVELS_PER_WORLD;
+        (game && game->GetFreeRoomPoints(world - 1) != 0) || menu::UnlockedLevel(world) <= GameShape::MAX_LEVEL;
     SetActive(_showUpgradePopupButton, pointsOrLevelsLeft);
     SetActive(_upgradeButtonExclPoint, GetFreePoints() > 0);
 }
@@ -149,7 +147,8 @@ engine::Routine SelectLevelController::UpgradeRoomSequence(int roomIndex) {
         co_return;
     }
     SetActive(_allCanvasBlocker, true);
-    if (DialogController* dialogs = DialogController::instance()) dialogs->CloseDialog(DialogType::RoomUpgrade);
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+        dialogs->CloseDialog(DialogType::RoomUpgrade);
     SetActive(_upgradeButtonExclPoint, GetFreePoints() > 0);
     co_await engine::Wait(0.5);
     co_await engine::Wait(0.7);

@@ -143,7 +143,3 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
     }
     return &dialog;
 }
-
-void RegisterShopDialog(DialogController& controller) {
-    controller.SetTemplate(DialogType::Shop, MakeDialogTemplate<ShopDialog>(&ShopDialog::Build));
-}

@@ -8,8 +8,6 @@
 #include "engine/Ref.h"
 #include "engine/Text.h"
 
-class DialogController;
-
 class ShopDialog : public SingleInstanceDialog<ShopDialog> {
 public:
     // Scene data: one text per hint pack, in pack order.
@@ -28,5 +26,3 @@ public:
 private:
     void NotifyOffersShopClosed();
 };
-
-void RegisterShopDialog(DialogController& controller);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include "rules/GameShape.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ TEST(LevelGeneratorTest, UsedBoardsAreNotRepeated) {
 TEST(LevelGeneratorTest, WorldOneIsReproducibleAndValid) {
     const auto levels = GenerateWorld(1, DEFAULT_SEED, {});
     const auto again = GenerateWorld(1, DEFAULT_SEED, {});
-    ASSERT_EQ(levels.size(), static_cast<size_t>(hexgrid::MAX_LEVEL));
+    ASSERT_EQ(levels.size(), static_cast<size_t>(GameShape::MAX_LEVEL));
     std::vector<levelrules::CollectionEntry> entries;
     for (size_t i = 0; i < levels.size(); ++i) {
         ASSERT_TRUE(levels[i].Ok) << "level " << i + 1;
@@ -82,9 +83,9 @@ TEST(LevelGeneratorTest, WorldOneIsReproducibleAndValid) {
 TEST(LevelGeneratorTest, PlanRisesThroughTheWorlds) {
     EXPECT_EQ(PlanFor(1, 1).Pieces, levelrules::TUTORIAL_PIECES);
     double lastMean = 0;
-    for (int world = 1; world <= levelrules::WORLD_COUNT; ++world) {
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
         double sum = 0;
-        for (int level = 1; level <= hexgrid::MAX_LEVEL; ++level) {
+        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level) {
             const auto plan = PlanFor(world, level);
             sum += plan.Pieces;
             EXPECT_GE(plan.Pieces - plan.Decoys, 2) << world << "/" << level;
@@ -95,13 +96,13 @@ TEST(LevelGeneratorTest, PlanRisesThroughTheWorlds) {
                     EXPECT_LE(plan.Pieces, levelrules::EARLY_MAX_PIECES);
                 }
             }
-            if (world == levelrules::WORLD_COUNT && level > hexgrid::MAX_LEVEL - levelrules::FINAL_LEVELS) {
+            if (world == GameShape::WORLDS_COUNT && level > GameShape::MAX_LEVEL - levelrules::FINAL_LEVELS) {
                 EXPECT_GE(plan.Pieces, levelrules::FINAL_MIN_PIECES);
                 EXPECT_GE(plan.Decoys, 1);
             }
         }
-        EXPECT_GT(sum / hexgrid::MAX_LEVEL, lastMean) << "world " << world;
-        lastMean = sum / hexgrid::MAX_LEVEL;
+        EXPECT_GT(sum / GameShape::MAX_LEVEL, lastMean) << "world " << world;
+        lastMean = sum / GameShape::MAX_LEVEL;
     }
 }
 

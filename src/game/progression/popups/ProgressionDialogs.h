@@ -6,12 +6,8 @@
 namespace engine {
 class GameObject;
 }
-class DialogController;
 class LevelCompletePopup;
 class ChestPopup;
 
 LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root);
 ChestPopup* BuildChestPopup(engine::GameObject& root);
-
-// Registers LevelComplete, ChestReward, RoomUpgrade, FirstOpenRoom and RoomCurrencyInfo.
-void RegisterProgressionDialogs(DialogController& controller);
