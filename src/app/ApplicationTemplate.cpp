@@ -7,6 +7,8 @@
 #include "app/RetentionServicesTemplate.h"
 #include "dialogs/GameUIManager.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "game/progression/GameManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -44,11 +46,14 @@ std::string AnalyticsFilePath() {
 engine::Ref<TimeManager> AddTimeManager(engine::GameObject& root, NetworkManager& network) {
     auto& time = root.AddComponent<TimeManager>();
     std::vector<engine::Ref<TimeEntity>> entities;
-    // Headless runs (tests, self-play) stay off the network: the device clock alone answers.
+    // Headless runs (tests, self-play) stay off the network, and a browser cannot ask a time server:
+    // the device clock alone answers.
     const auto* runtime = engine::Runtime::Instance();
     const std::string ntpHost =
         PlatformSettings::Get(PlatformSettings::NTP_HOST, StandardServerTimeGetter::DEFAULT_POOL_HOST);
-    if (runtime && !runtime->IsHeadless() && !ntpHost.empty()) {
+    if (!engine::platform::HasNetworkTime())
+        engine::Log::Info("Network time is unavailable on this platform; the device clock is used");
+    if (runtime && !runtime->IsHeadless() && !ntpHost.empty() && engine::platform::HasNetworkTime()) {
         auto& serverObject = engine::GameObject::Create("ServerTime", &root);
         auto& server = serverObject.AddComponent<ServerTimeEntity>(StandardServerTimeGetter(ntpHost));
         server.SetPriority(SERVER_TIME_PRIORITY);

@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/ScreenProbe.h"
 #include "dialogs/Dialog.h"
-#include "dialogs/DialogController.h"
-#include "dialogs/ScreenFader.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -35,9 +34,6 @@ constexpr int DRAG_MOVES = 6;
 // The world screen opens the daily gift half a second after the game has loaded there.
 constexpr double DAILY_GIFT_WAIT = 0.8;
 constexpr double SETTLE_FOR_PICTURE = 1.5;
-// Each dialog's way out, in the order the player would choose it.
-const char* const DISMISS_BUTTONS[] = {"Continue",    "ContinueButton", "CollectButton", "AcceptButton",
-                                       "CloseButton", "LaterButton",    "NoButton",      "OkButton"};
 
 // The most memory the process has held so far, in MiB (0 where the system does not tell).
 int64_t PeakResidentMiB() {
@@ -48,51 +44,6 @@ int64_t PeakResidentMiB() {
 
 std::string Name(LevelId id) { return progression::IntText(id.world) + ":" + progression::IntText(id.level); }
 
-engine::Runtime& Rt() { return *engine::Runtime::Instance(); }
-
-template <typename T>
-T* FindComponent(const std::function<bool(T&)>& match) {
-    T* found = nullptr;
-    Rt().ForEachComponent([&](engine::Component& c) {
-        if (found) return;
-        if (auto* t = dynamic_cast<T*>(&c); t && match(*t)) found = t;
-    });
-    return found;
-}
-
-engine::GameObject* FindByName(engine::GameObject& root, const std::string& name) {
-    if (root.Name() == name && root.ActiveInHierarchy()) return &root;
-    for (auto& child : root.Children())
-        if (engine::GameObject* hit = FindByName(*child, name)) return hit;
-    return nullptr;
-}
-
-bool SceneSettled(Scene scene) {
-    const ScreenFader* fader = ScreenFader::instance();
-    return Rt().ActiveSceneIndex() == SceneIndex(scene) && Rt().PendingSceneIndex() < 0 &&
-           (!fader || fader->IsFinished());
-}
-
-// The dialog in front has begun to close and is still on its way out.
-bool DialogClosing() {
-    const DialogController* dialogs = DialogController::instance();
-    Dialog* current = dialogs ? dialogs->current() : nullptr;
-    return Dialog::IsPresent(current) && !current->IsShowing();
-}
-
-Dialog* FrontDialog() {
-    const DialogController* dialogs = DialogController::instance();
-    Dialog* current = dialogs ? dialogs->current() : nullptr;
-    if (Dialog::IsPresent(current) && current->IsShowing()) return current;
-    // A single-instance dialog opened while the last screen faded out stays open over this one, outside the
-    // new screen's stack; the player still sees it and closes it.
-    Dialog* stray = nullptr;
-    Rt().ForEachComponent([&](engine::Component& c) {
-        if (auto* d = dynamic_cast<Dialog*>(&c); d && !stray && d->IsShowing() && d->gameObject().ActiveInHierarchy())
-            stray = d;
-    });
-    return stray;
-}
 }  // namespace
 
 std::optional<AutoPlayRange> ParseAutoPlayRange(const std::string& text) {
@@ -210,9 +161,7 @@ engine::Routine AutoPlay::DismissDialogs() {
         co_await engine::WaitUnscaled(0.35);  // its show animation
         Dialog* dialog = FrontDialog();
         if (!dialog) co_return;
-        engine::GameObject* button = nullptr;
-        for (const char* name : DISMISS_BUTTONS)
-            if ((button = FindByName(dialog->gameObject(), name))) break;
+        engine::GameObject* button = DismissButton(*dialog);
         Log("closing dialog " + std::string(DialogTypeName(dialog->dialogType)));
         _dialogsClosed.push_back(dialog->dialogType);
         if (button) {

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "engine/Log.h"
+#include "engine/Platform.h"
 
 namespace engine {
 namespace {
@@ -383,6 +384,7 @@ bool Preferences::Save() {
     }
     _changedKeys.clear();
     _clearAll = false;
+    platform::PersistStoredData();
     return true;
 }
 

@@ -18,6 +18,7 @@
 #include "engine/Fault.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Sprite.h"
 
@@ -112,7 +113,8 @@ bool Runtime::Init() {
     _dataDir = _options.dataDir.empty() ? UserDataDir(_options.organisation, _options.application) : _options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
-    if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
+    if (_options.writeLogFile && platform::WritesLogFile())
+        Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
     Log::Info("Game data: " + _resources.Root() + "; stored data: " + _dataDir);
 
     const bool opened = _options.headless
@@ -458,7 +460,7 @@ void Runtime::RunFrame() {
         Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " +
                   std::to_string(static_cast<int>(ms)) + " ms after start (steady clock " + std::to_string(at) + " s)");
     }
-    if (!_options.headless) {
+    if (!_options.headless && !platform::HostPacesFrames()) {
         // Without vsync (or with nothing presented), keep to the target frame rate.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;

@@ -65,6 +65,7 @@ public:
         _quitRequested = true;
     }
     bool QuitRequested() const { return _quitRequested; }
+    int ExitCode() const { return _exitCode; }
 
     // Scenes by build index. Loading happens at the end of the current frame: every object not kept across
     // loads is destroyed, then the scene's builder creates the new objects.

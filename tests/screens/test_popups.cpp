@@ -244,7 +244,7 @@ TEST_F(Popups, AchievementsShowTheSourcePageByPageOrTheEmptyState) {
         for (auto& child : popup->_listRoot->Children()) rows += !child->IsDestroyed();
         return rows;
     };
-    EXPECT_EQ(rowsShown(), AchievsPopup::PAGE_SIZE);
+    EXPECT_EQ(rowsShown(), AchievsPopup::ROWS_PER_PAGE);
     host.Tap(*popup->_pager->FindChild("NextPage"));
     EXPECT_EQ(popup->Page(), 1);
     EXPECT_EQ(rowsShown(), 2);

@@ -57,7 +57,7 @@ void BuildRow(GameObject& list, const AchievementEntry& entry, float y) {
 }  // namespace
 
 int AchievsPopup::PageCount() const {
-    return std::max(1, static_cast<int>((_entries.size() + PAGE_SIZE - 1) / PAGE_SIZE));
+    return std::max(1, static_cast<int>((_entries.size() + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE));
 }
 
 void AchievsPopup::OnEnable() { Refresh(); }
@@ -88,8 +88,8 @@ void AchievsPopup::ShowPage() {
     if (GameObject* pager = _pager.Get()) pager->SetActive(PageCount() > 1);
     if (Text* pageText = _pageText.Get())
         pageText->SetText(std::to_string(_page + 1) + " / " + std::to_string(PageCount()));
-    const size_t first = static_cast<size_t>(_page) * PAGE_SIZE;
-    const size_t last = std::min(_entries.size(), first + PAGE_SIZE);
+    const size_t first = static_cast<size_t>(_page) * ROWS_PER_PAGE;
+    const size_t last = std::min(_entries.size(), first + ROWS_PER_PAGE);
     Runtime::BuildBatch batch;
     for (size_t i = first; i < last; ++i) BuildRow(*list, _entries[i], -ROW_STEP * static_cast<float>(i - first));
 }

@@ -24,7 +24,7 @@ using AchievementListSource = std::function<std::vector<AchievementEntry>()>;
 
 class AchievsPopup : public SingleInstanceDialog<AchievsPopup> {
 public:
-    static constexpr int PAGE_SIZE = 5;
+    static constexpr int ROWS_PER_PAGE = 5;
 
     AchievementListSource source;  // none: the empty state
     // Scene data.

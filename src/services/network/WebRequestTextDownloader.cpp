@@ -2,7 +2,7 @@
 
 #include "services/core/IGameLogger.h"
 #include "services/core/MainThreadExecutor.h"
-#include "services/network/HttpGet.h"
+#include "services/network/HttpFetch.h"
 
 namespace {
 
@@ -20,9 +20,7 @@ WebRequestTextDownloader::~WebRequestTextDownloader() {
         std::lock_guard lock(_shared->mutex);
         _shared->alive = false;
     }
-    _shared->cancel = true;
-    for (auto& worker : _workers)
-        if (worker.joinable()) worker.join();
+    _requests.clear();
 }
 
 void WebRequestTextDownloader::DownloadText(const std::string& url, Callback callback) {
@@ -35,19 +33,18 @@ void WebRequestTextDownloader::DownloadText(const std::string& url, Callback cal
         Complete(_shared, {false, {}, "No main-thread executor; " + url + " is not downloaded"});
         return;
     }
+    std::erase_if(_requests, [](const std::unique_ptr<HttpFetch>& request) { return request->IsDone(); });
     std::weak_ptr<Shared> weakShared = _shared;
-    _workers.emplace_back([url, weakShared, queue = _mainThread, shared = _shared] {
-        Result result = Fetch(url, shared->cancel);
-        queue->Post([weakShared, result = std::move(result)] {
-            if (auto alive = weakShared.lock()) Complete(alive, result);
-        });
-    });
+    const HttpGetLimits limits{static_cast<long>(CONNECT_TIMEOUT.count()), static_cast<long>(TRANSFER_TIMEOUT.count())};
+    _requests.push_back(
+        std::make_unique<HttpFetch>(url, limits, [url, weakShared, queue = _mainThread](HttpGetResult got) {
+            queue->Post([weakShared, result = ToResult(url, std::move(got))] {
+                if (auto alive = weakShared.lock()) Complete(alive, result);
+            });
+        }));
 }
 
-WebRequestTextDownloader::Result WebRequestTextDownloader::Fetch(const std::string& url,
-                                                                 const std::atomic<bool>& cancel) {
-    const HttpGetLimits limits{static_cast<long>(CONNECT_TIMEOUT.count()), static_cast<long>(TRANSFER_TIMEOUT.count())};
-    HttpGetResult got = HttpGet(url, cancel, limits);
+WebRequestTextDownloader::Result WebRequestTextDownloader::ToResult(const std::string& url, HttpGetResult got) {
     Result result;
     result.ok = got.ok;
     result.body = std::move(got.body);

@@ -1,18 +1,19 @@
 #pragma once
-// HTTP(S) GET on libcurl in a worker thread; the result reaches the main thread through the
-// main-thread queue. Only http and https are spoken, for the first address and every redirect.
-// One pending request per downloader: a second call replaces the remembered callback, which
-// then receives every completion.
+// HTTP(S) GET beside the frame loop (HttpFetch: libcurl on a worker thread, or the browser's fetch); the
+// result reaches the main thread through the main-thread queue. Only http and https are spoken, for the first address
+// and every redirect. One pending request per downloader: a second call replaces the remembered callback, which then
+// receives every completion.
 #include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
+#include "services/network/HttpGet.h"
 #include "services/network/ITextDownloader.h"
 
+class HttpFetch;
 class IGameLogger;
 class MainThreadQueue;
 
@@ -22,7 +23,7 @@ public:
     static constexpr std::chrono::seconds TRANSFER_TIMEOUT{60};
 
     WebRequestTextDownloader(IGameLogger* logger, std::shared_ptr<MainThreadQueue> mainThread);
-    // Cancels what is still running and waits for the worker threads.
+    // Cancels what is still running (and waits for the worker threads of the desktop).
     ~WebRequestTextDownloader() override;
     WebRequestTextDownloader(const WebRequestTextDownloader&) = delete;
     WebRequestTextDownloader& operator=(const WebRequestTextDownloader&) = delete;
@@ -41,13 +42,12 @@ private:
         Callback callback;
         IGameLogger* logger = nullptr;
         bool alive = true;
-        std::atomic<bool> cancel{false};
     };
 
-    static Result Fetch(const std::string& url, const std::atomic<bool>& cancel);
+    static Result ToResult(const std::string& url, HttpGetResult got);
     static void Complete(const std::shared_ptr<Shared>& shared, const Result& result);
 
     std::shared_ptr<Shared> _shared;
     std::shared_ptr<MainThreadQueue> _mainThread;
-    std::vector<std::thread> _workers;
+    std::vector<std::unique_ptr<HttpFetch>> _requests;
 };

@@ -50,6 +50,7 @@ std::string PlatformName(PlatformType platform) {
         case PlatformType::iOS: return "IPhonePlayer";
         case PlatformType::WSA: return "WSAPlayerX64";
         case PlatformType::Desktop: return "LinuxPlayer";
+        case PlatformType::Web: return "WebGLPlayer";
     }
     return "Unknown";
 }

@@ -1,11 +1,11 @@
 #pragma once
-// One HTTP(S) GET for the catalogue, run on a worker thread so the loading routine can wait for it frame by
-// frame. The body is kept as bytes (texts and pictures alike). Destroying the request cancels it and waits
-// for the thread.
+// One HTTP(S) GET for the catalogue, run beside the frame loop (HttpFetch) so the loading routine can wait for
+// it frame by frame. The body is kept as bytes (texts and pictures alike). Destroying the request cancels it.
 #include <atomic>
 #include <memory>
 #include <string>
-#include <thread>
+
+#include "services/network/HttpFetch.h"
 
 class OurGamesWebRequest {
 public:
@@ -22,13 +22,11 @@ public:
     const std::string& Error() const { return _error; }
 
 private:
-    void Run();
-
     std::string _url;
     std::string _body;
     std::string _error;
     bool _succeeded = false;
-    std::atomic<bool> _cancel{false};
     std::atomic<bool> _done{false};
-    std::thread _worker;
+    // Last: its completion fills the fields above.
+    std::unique_ptr<HttpFetch> _fetch;
 };

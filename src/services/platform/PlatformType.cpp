@@ -1,7 +1,9 @@
 #include "services/platform/PlatformType.h"
 
 PlatformType RunningPlatform() {
-#if defined(__ANDROID__)
+#if defined(__EMSCRIPTEN__)
+    return PlatformType::Web;
+#elif defined(__ANDROID__)
     return PlatformType::Android;
 #elif defined(__APPLE__) && defined(__MACH__) && defined(HEXFIT_IOS)
     return PlatformType::iOS;
@@ -12,9 +14,7 @@ PlatformType RunningPlatform() {
 
 std::vector<PlatformData> DefaultPlatformsData() {
     return {
-        {PlatformType::Android, true, "_android"},
-        {PlatformType::iOS, true, "_ios"},
-        {PlatformType::WSA, true, "_wsa"},
-        {PlatformType::Desktop, true, "_desktop"},
+        {PlatformType::Android, true, "_android"}, {PlatformType::iOS, true, "_ios"}, {PlatformType::WSA, true, "_wsa"},
+        {PlatformType::Desktop, true, "_desktop"}, {PlatformType::Web, true, "_web"},
     };
 }

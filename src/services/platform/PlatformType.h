@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-enum class PlatformType { Android = 0, iOS = 1, WSA = 2, Desktop = 3 };
+enum class PlatformType { Android = 0, iOS = 1, WSA = 2, Desktop = 3, Web = 4 };
 
 struct PlatformData {
     PlatformType Platform = PlatformType::Desktop;

@@ -1,0 +1,16 @@
+#pragma once
+// What differs between the platforms the engine runs on (the desktop, the browser); each platform has
+// its own implementation file, chosen by the build.
+
+namespace engine::platform {
+
+// Stored data was just written: the browser copies its in-memory files into its persistent store.
+void PersistStoredData();
+// The host calls each frame at its own pace (the browser's frame callback): never sleep between frames.
+bool HostPacesFrames();
+// Whether the network time protocol (UDP) can be spoken here at all.
+bool HasNetworkTime();
+// Whether the process may write a log file beside the stored data (a browser persists every file there).
+bool WritesLogFile();
+
+}  // namespace engine::platform

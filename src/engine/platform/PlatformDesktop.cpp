@@ -1,0 +1,11 @@
+#include "engine/Platform.h"
+
+namespace engine::platform {
+
+// The disk keeps what SQLite wrote; nothing to copy.
+void PersistStoredData() {}
+bool HostPacesFrames() { return false; }
+bool HasNetworkTime() { return true; }
+bool WritesLogFile() { return true; }
+
+}  // namespace engine::platform

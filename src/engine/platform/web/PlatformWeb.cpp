@@ -1,0 +1,20 @@
+#include <emscripten.h>
+
+#include "engine/Platform.h"
+
+namespace engine::platform {
+
+// The page's script (web/pre.js) copies the stored-data folder into IndexedDB, one copy at a time.
+void PersistStoredData() {
+    EM_ASM({
+        if (Module.hexfitPersist) Module.hexfitPersist();
+    });
+}
+
+bool HostPacesFrames() { return true; }
+// A page can send no UDP.
+bool HasNetworkTime() { return false; }
+// Every file beside the stored data is copied to IndexedDB at each save; the log goes to the console.
+bool WritesLogFile() { return false; }
+
+}  // namespace engine::platform

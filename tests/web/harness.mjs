@@ -1,0 +1,170 @@
+// Shared by the browser tests and the benchmark: a static server for the built site on loopback, Debian's
+// chromium driven by playwright-core, and the game's own answers about its screen (hexfit_query).
+import { execFileSync } from 'node:child_process';
+import { createReadStream, existsSync, statSync } from 'node:fs';
+import { createServer } from 'node:http';
+import path from 'node:path';
+import { chromium } from 'playwright-core';
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.data': 'application/octet-stream',
+  '.png': 'image/png',
+};
+
+// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
+export function serve(root) {
+  const server = createServer((request, response) => {
+    const address = new URL(request.url, 'http://localhost');
+    const relative = decodeURIComponent(address.pathname).replace(/^\/+/, '') || 'index.html';
+    const file = path.resolve(root, relative);
+    if (!file.startsWith(path.resolve(root) + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
+      response.writeHead(404).end();
+      return;
+    }
+    response.writeHead(200, {
+      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
+      'Cache-Control': 'no-store',
+    });
+    createReadStream(file).pipe(response);
+  });
+  return new Promise((resolve) => {
+    server.listen(0, '127.0.0.1', () => {
+      resolve({
+        url: `http://127.0.0.1:${server.address().port}/`,
+        close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
+      });
+    });
+  });
+}
+
+// The chromium on PATH (or HEXFIT_CHROMIUM): users' browsers live in many places.
+export function chromiumPath() {
+  if (process.env.HEXFIT_CHROMIUM) return process.env.HEXFIT_CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try {
+      return execFileSync('sh', ['-c', `command -v ${name}`], { encoding: 'utf8' }).trim();
+    } catch { /* next */ }
+  }
+  throw new Error('no chromium on PATH (scripts/web installs Debian\'s)');
+}
+
+export async function launch() {
+  const args = [
+    '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+    '--disable-component-update', '--disable-sync', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    // Frames keep coming in a page nobody looks at.
+    '--disable-background-timer-throttling', '--disable-renderer-backgrounding',
+    '--autoplay-policy=user-gesture-required',
+  ];
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
+}
+
+// A page of a new context (its own IndexedDB), portrait 540 x 960 at pixel ratio 1, collecting the console.
+export async function openPage(browser, { width = 540, height = 960, scale = 1, locale = 'en-US' } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, locale });
+  const page = await context.newPage();
+  page.log = [];
+  page.on('console', (message) => page.log.push(message.text()));
+  page.on('pageerror', (error) => page.log.push('pageerror: ' + error.message));
+  return { context, page };
+}
+
+export async function query(page) {
+  return page.evaluate(() => {
+    if (!window.Module || !Module._hexfit_query || !Module.UTF8ToString) return null;
+    try {
+      return JSON.parse(Module.UTF8ToString(Module._hexfit_query()));
+    } catch {
+      return null; // between the end of the game and the page's end
+    }
+  });
+}
+
+export function sleep(ms) {
+  return new Promise((resolve) => setTimeout(resolve, ms));
+}
+
+// Polls the game until `accept(state)` holds; fails with the last state and the end of the log.
+export async function waitFor(page, what, accept, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  let state = null;
+  while (Date.now() < deadline) {
+    state = await query(page);
+    if (state && accept(state)) return state;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(state)}\n` +
+    page.log.slice(-15).join('\n'));
+}
+
+export async function waitForLog(page, pattern, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  while (Date.now() < deadline) {
+    const line = page.log.find((text) => pattern.test(text));
+    if (line) return line;
+    await sleep(100);
+  }
+  throw new Error(`timed out waiting for a log line ${pattern}\n` + page.log.slice(-15).join('\n'));
+}
+
+async function frame(page) {
+  return page.evaluate(() => (window.Module && Module._hexfit_frame ? Module._hexfit_frame() : -1));
+}
+
+// Waits until the game has drawn `count` more frames, so that each pointer event lands in a frame of its own
+// however slowly the machine draws.
+export async function nextFrames(page, count = 1) {
+  const start = await frame(page);
+  const deadline = Date.now() + 10000;
+  while ((await frame(page)) < start + count && Date.now() < deadline) await sleep(5);
+}
+
+// A point the game reports (pick(state)) once it has stopped moving over a few frames: dialogs and screens
+// slide and grow into place.
+export async function stablePoint(page, what, pick, timeoutMs = 30000) {
+  const deadline = Date.now() + timeoutMs;
+  let last = null;
+  let still = 0;
+  while (Date.now() < deadline) {
+    const state = await query(page);
+    const point = state ? pick(state) : null;
+    if (point && last && Math.abs(point[0] - last[0]) < 0.5 && Math.abs(point[1] - last[1]) < 0.5) {
+      if (++still >= 3) return point;
+    } else {
+      still = 0;
+    }
+    last = point;
+    await nextFrames(page, 2);
+  }
+  throw new Error(`timed out waiting for ${what} to stand still (last ${JSON.stringify(last)})`);
+}
+
+// A tap of a finger (mouse) at a page point, held for two frames.
+export async function tap(page, [x, y]) {
+  await page.mouse.move(x, y);
+  await nextFrames(page);
+  await page.mouse.down();
+  await nextFrames(page, 2);
+  await page.mouse.up();
+  await nextFrames(page);
+}
+
+// One finger drags from a point to another in small steps, a frame each, as a player would, and rests a
+// moment before it lets go. `to` may be a function of the held state, asked once the finger is down.
+export async function drag(page, from, to, steps = 8) {
+  await page.mouse.move(from[0], from[1]);
+  await page.mouse.down();
+  await nextFrames(page, 2);
+  if (typeof to === 'function') to = await to();
+  for (let i = 1; i <= steps; ++i) {
+    await page.mouse.move(from[0] + ((to[0] - from[0]) * i) / steps, from[1] + ((to[1] - from[1]) * i) / steps);
+    await nextFrames(page);
+  }
+  await nextFrames(page, 2);
+  await page.mouse.up();
+  await nextFrames(page);
+}
