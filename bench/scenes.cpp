@@ -39,12 +39,6 @@ struct Game {
         host.Rt().LoadSceneNow(0);
         host.Step(30);
     }
-    // The runtime's teardown ends no life cycle and the game's events are static: every component leaves them
-    // first, so the next run starts clean.
-    ~Game() {
-        for (GameObject* root : host.Rt().RootsInDrawOrder()) GameObject::Destroy(root);
-        host.Step();
-    }
     void Open(int scene) {
         host.Rt().LoadSceneNow(scene);
         host.StepUntil([] { return !ScreenFader::instance() || ScreenFader::instance()->IsFinished(); }, 120);

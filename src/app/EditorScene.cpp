@@ -4,6 +4,7 @@
 
 #include "engine/Button.h"
 #include "engine/Controls.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -52,30 +53,14 @@ GameObject& Frame(GameObject& parent, const std::string& name) {
     return o;
 }
 
-using boardcells::Cell;
-using boardcells::PieceCell;
-
 void FillTemplates(BoardRefs& refs) {
+    boardcells::FillCellTemplates(refs, PIECE_SKINS);
+    // The editor's slots take taps: each switches its cell on or off.
     refs.tile_background = [](GameObject& p) -> Tile& {
-        Tile& slot = Cell(p, "Slot", boardart::Slot(), Tile::Type::Background, true);
+        Tile& slot = boardcells::Cell(p, "Slot", boardart::Slot(), Tile::Type::Background, true);
         slot.gameObject().AddComponent<EditorCell>();
         return slot;
     };
-    refs.tile_background2 = [](GameObject& p) -> Tile& {
-        return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
-    };
-    refs.tile_background_bottom = [](GameObject& p) -> Tile& {
-        return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
-    };
-    refs.tile_shadow = [](GameObject& p) -> Tile& {
-        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
-    };
-    refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
-    refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
-    for (int i = 0; i < PIECE_SKINS; ++i) {
-        const int colour = i % boardart::PieceColorCount();
-        refs.tileSprites.push_back([colour](uint8_t outerEdges) { return boardart::PieceCell(colour, outerEdges); });
-    }
 }
 
 engine::InputField& Input(GameObject& canvas, const std::string& name, const std::string& caption, float x) {
@@ -108,7 +93,8 @@ engine::Button& Button(GameObject& canvas, const std::string& name, const std::s
 template <typename F>
 void OnClick(engine::Button& button, F action) {
     button.onClick.Subscribe(&button, 0, std::function<void()>([action] {
-        if (MakeLevelController* controller = MakeLevelController::instance()) action(*controller);
+        if (MakeLevelController* controller = engine::Required(MakeLevelController::instance(), "MakeLevelController"))
+            action(*controller);
     }));
 }
 

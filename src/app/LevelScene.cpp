@@ -9,6 +9,7 @@
 #include "dialogs/UiLayers.h"
 #include "dialogs/kit/LocalizedText.h"
 #include "dialogs/kit/UiStyle.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -66,9 +67,6 @@ GameObject& Frame(GameObject& parent, const std::string& name) {
     return o;
 }
 
-using boardcells::Cell;
-using boardcells::PieceCell;
-
 Piece& PieceObject(GameObject& parent) {
     GameObject& o = Frame(parent, "Piece");
     GameObject& shadows = Frame(o, "shadows");
@@ -78,23 +76,8 @@ Piece& PieceObject(GameObject& parent) {
 }
 
 void FillTemplates(BoardRefs& refs) {
-    refs.tile_background = [](GameObject& p) -> Tile& {
-        return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background);
-    };
-    refs.tile_background2 = [](GameObject& p) -> Tile& {
-        return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
-    };
-    refs.tile_background_bottom = [](GameObject& p) -> Tile& {
-        return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
-    };
-    refs.tile_shadow = [](GameObject& p) -> Tile& {
-        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
-    };
-    refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
-    refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
+    boardcells::FillCellTemplates(refs, boardart::PieceColorCount());
     refs.pieceTemplate = [](GameObject& p) -> Piece& { return PieceObject(p); };
-    for (int i = 0; i < boardart::PieceColorCount(); ++i)
-        refs.tileSprites.push_back([i](uint8_t outerEdges) { return boardart::PieceCell(i, outerEdges); });
 }
 
 GameObject& HighlightMarker(GameObject& parent) {
@@ -154,7 +137,8 @@ void BuildHintButton(GameObject& canvas) {
     auto& button =
         ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
     ui::kit::OnClick(button, [] {
-        if (MainController* controller = MainController::instance()) controller->ShowHint();
+        if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
+            controller->ShowHint();
     });
     GameObject& badge = menulook::Node(button.gameObject(), "Counter", {38, 36}, {50, 50});
     badge.AddComponent<engine::Image>(CounterSprite()).raycastTarget = false;
@@ -177,7 +161,7 @@ GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
 }
 
 void OpenPauseDialog() {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
     if (!dialogs || dialogs->IsDialogShowing()) return;
     ShowPauseDialog(DialogShow::REPLACE_CURRENT);
 }
@@ -200,7 +184,7 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
 class PauseAtEscape : public engine::Component {
 public:
     void Update() override {
-        DialogController* dialogs = DialogController::instance();
+        DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
         if (!dialogs || dialogs->IsDialogShowing()) return;
         if (engine::Runtime::Instance()->GetInput().ConsumeKeyDown(engine::Key::Escape)) OpenPauseDialog();
     }

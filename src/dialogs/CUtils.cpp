@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "dialogs/ScreenFader.h"
+#include "engine/Fault.h"
 #include "engine/Runtime.h"
 #include "services/platform/PlatformSettings.h"
 
@@ -25,7 +26,7 @@ std::string EncodeQueryValue(std::string_view value) {
 }  // namespace
 
 void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
-    auto* runtime = engine::Runtime::Instance();
+    auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime");
     if (!runtime) return;
     if (!useScreenFader) {
         runtime->LoadScene(sceneIndex);
@@ -40,7 +41,8 @@ void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
 }
 
 void CUtils::ReloadScene(bool useScreenFader) {
-    if (auto* runtime = engine::Runtime::Instance()) LoadScene(runtime->ActiveSceneIndex(), useScreenFader);
+    if (auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime"))
+        LoadScene(runtime->ActiveSceneIndex(), useScreenFader);
 }
 
 std::string CUtils::GamePackageId() { return PlatformSettings::Get(PACKAGE_ID_SETTING, DEFAULT_PACKAGE_ID); }
@@ -52,7 +54,7 @@ std::string CUtils::StoreAddress(const std::string& id) {
 void CUtils::OpenStore() { OpenStore(GamePackageId()); }
 
 void CUtils::OpenStore(const std::string& id) {
-    auto* runtime = engine::Runtime::Instance();
+    auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime");
     if (!runtime) return;
     const std::string address = StoreAddress(id);
     if (!runtime->OpenUrl(address)) engine::Log::Error("[CUtils]. Could not open the store page " + address);

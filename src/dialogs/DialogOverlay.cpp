@@ -1,6 +1,7 @@
 #include "dialogs/DialogOverlay.h"
 
 #include "dialogs/DialogController.h"
+#include "engine/Fault.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 
@@ -9,26 +10,14 @@ void DialogOverlay::Awake() { _image = gameObject().GetComponent<engine::Image>(
 void DialogOverlay::Start() {
     _controller = DialogController::instance();
     if (auto* controller = _controller.Get()) {
-        controller->onDialogsOpened.Subscribe(this, &DialogOverlay::OnDialogsOpened);
-        controller->onDialogsClosed.Subscribe(this, &DialogOverlay::OnDialogsClosed);
-    }
-}
-
-void DialogOverlay::OnDestroy() {
-    if (auto* controller = _controller.Get()) {
-        controller->onDialogsOpened.Unsubscribe(this, &DialogOverlay::OnDialogsOpened);
-        controller->onDialogsClosed.Unsubscribe(this, &DialogOverlay::OnDialogsClosed);
+        UntilDestroyed(controller->onDialogsOpened.Connect(this, &DialogOverlay::OnDialogsOpened));
+        UntilDestroyed(controller->onDialogsClosed.Connect(this, &DialogOverlay::OnDialogsClosed));
     }
 }
 
 void DialogOverlay::OnEnable() {
-    if (auto* runtime = engine::Runtime::Instance())
-        runtime->sceneLoaded.Subscribe(this, &DialogOverlay::OnSceneLoaded);
-}
-
-void DialogOverlay::OnDisable() {
-    if (auto* runtime = engine::Runtime::Instance())
-        runtime->sceneLoaded.Unsubscribe(this, &DialogOverlay::OnSceneLoaded);
+    if (auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime"))
+        UntilDisabled(runtime->sceneLoaded.Connect(this, &DialogOverlay::OnSceneLoaded));
 }
 
 void DialogOverlay::OnDialogsOpened() {

@@ -17,8 +17,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void LateUpdate() override;
 
     engine::Image* OverlayImage() const { return _image; }

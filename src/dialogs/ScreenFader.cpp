@@ -5,6 +5,7 @@
 #include "dialogs/TimedTask.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Animator.h"
+#include "engine/Fault.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 
@@ -53,12 +54,8 @@ void ScreenFader::Awake() { _instance = this; }
 void ScreenFader::OnEnable() {
     _animator = gameObject().GetComponent<engine::Animator>();
     _image = gameObject().GetComponent<engine::Image>();
-    if (auto* runtime = engine::Runtime::Instance()) runtime->sceneLoaded.Subscribe(this, &ScreenFader::OnSceneLoaded);
-}
-
-void ScreenFader::OnDisable() {
-    if (auto* runtime = engine::Runtime::Instance())
-        runtime->sceneLoaded.Unsubscribe(this, &ScreenFader::OnSceneLoaded);
+    if (auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime"))
+        UntilDisabled(runtime->sceneLoaded.Connect(this, &ScreenFader::OnSceneLoaded));
 }
 
 void ScreenFader::GotoScene(int sceneIndex) {

@@ -88,6 +88,13 @@ void Component::DoDisable() {
     if (!_enabledCalled) return;
     _enabledCalled = false;
     OnDisable();
+    _untilDisabled.Clear();
+}
+
+void Component::DoDestroy() {
+    OnDestroy();
+    _untilDisabled.Clear();
+    _untilDestroyed.Clear();
 }
 
 }  // namespace engine

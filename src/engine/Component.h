@@ -11,6 +11,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
+#include "engine/Subscription.h"
 
 namespace engine {
 
@@ -36,6 +37,12 @@ public:
     void StopAllRoutines();
     size_t RunningRoutineCount() const { return _routines.size(); }
 
+    // Keeps a subscription until this component is next disabled (subscribe in OnEnable) or until it is
+    // destroyed (subscribe in Awake or Start). Either way it ends at the latest with the component.
+    void UntilDisabled(Subscription subscription) { _untilDisabled += std::move(subscription); }
+    void UntilDestroyed(Subscription subscription) { _untilDestroyed += std::move(subscription); }
+    void UntilDisabled(Subscriptions subscriptions) { _untilDisabled.Add(std::move(subscriptions)); }
+
     // Name of the run-time class, for log tags.
     std::string ClassName() const;
 
@@ -57,6 +64,7 @@ private:
     void DoAwake();
     void DoEnable();
     void DoDisable();
+    void DoDestroy();
 
     GameObject* _gameObject = nullptr;
     Lifetime _lifetime;
@@ -65,6 +73,8 @@ private:
     bool _enabledCalled = false;  // OnEnable ran and OnDisable has not yet
     bool _started = false;
     bool _destroyed = false;
+    Subscriptions _untilDisabled;
+    Subscriptions _untilDestroyed;
     std::list<Routine> _routines;
     std::list<Routine> _graveyard;
     unsigned _generation = 0;

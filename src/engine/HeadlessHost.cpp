@@ -15,7 +15,8 @@ HeadlessHost::HeadlessHost(std::string dataDir, int width, int height, uint64_t 
                 .string();
         _ownsDir = true;
     }
-    std::filesystem::create_directories(_dataDir);
+    std::error_code ec;
+    std::filesystem::create_directories(_dataDir, ec);
     RuntimeOptions o;
     o.headless = true;
     o.width = width;

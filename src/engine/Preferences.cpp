@@ -2,7 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <sys/stat.h>
+
 #include <cmath>
+#include <ctime>
+#include <filesystem>
 #include <limits>
 
 #include "engine/Log.h"
@@ -69,6 +73,57 @@ constexpr int TYPE_FLOAT = 1;
 constexpr int TYPE_STRING = 2;
 constexpr const char* NAN_TEXT = "NaN";
 
+// What the database says is wrong with its content (as opposed to a file we may not open, a full
+// disk or a lock held by another process).
+bool IsUnreadableContent(sqlite3* db) {
+    if (!db) return false;
+    const int code = sqlite3_errcode(db) & 0xFF;
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_MISMATCH;
+}
+
+// Looks at an existing file without writing anything: false only when SQLite says its content is
+// not a preferences table it can read to the end (garbage, a cut-off file, a foreign database).
+bool ReadableAsPreferences(const std::string& path) {
+    std::error_code ec;
+    if (path == ":memory:" || !std::filesystem::exists(path, ec) || std::filesystem::file_size(path, ec) == 0)
+        return true;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
+    std::unique_ptr<sqlite3, decltype(&sqlite3_close_v2)> db(raw, &sqlite3_close_v2);
+    if (rc != SQLITE_OK) return !IsUnreadableContent(db.get());
+    sqlite3_stmt* probe = nullptr;
+    if (sqlite3_prepare_v2(db.get(), "SELECT count(*) FROM sqlite_master WHERE name = 'preferences'", -1, &probe,
+                           nullptr) != SQLITE_OK)
+        return !IsUnreadableContent(db.get());
+    const bool stepped = sqlite3_step(probe) == SQLITE_ROW;
+    const bool hasTable = stepped && sqlite3_column_int(probe, 0) > 0;
+    sqlite3_finalize(probe);
+    if (!stepped) return !IsUnreadableContent(db.get());
+    if (!hasTable) return true;
+    if (sqlite3_prepare_v2(db.get(), "SELECT key, type, value FROM preferences", -1, &probe, nullptr) != SQLITE_OK)
+        return !IsUnreadableContent(db.get());
+    int step;
+    while ((step = sqlite3_step(probe)) == SQLITE_ROW) {}
+    sqlite3_finalize(probe);
+    return step == SQLITE_DONE || !IsUnreadableContent(db.get());
+}
+
+// Renames the file and its journal companions, if any.
+bool MoveAside(const std::string& path, const std::string& aside) {
+    std::error_code ec;
+    std::filesystem::rename(path, aside, ec);
+    if (ec) {
+        Log::Error("[Preferences]. " + path + " cannot be moved aside: " + ec.message());
+        return false;
+    }
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::error_code companionError;
+        if (std::filesystem::exists(path + companion, companionError))
+            std::filesystem::rename(path + companion, aside + companion, companionError);
+    }
+    return true;
+}
+
 }  // namespace
 
 void Preferences::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -78,11 +133,23 @@ Preferences::Preferences(std::unique_ptr<sqlite3, DatabaseCloser> db) : _db(std:
 Preferences::~Preferences() = default;
 
 std::unique_ptr<Preferences> Preferences::Open(const std::string& dbPath) {
+    OpenFailure failure = OpenFailure::None;
+    return OpenFile(dbPath, failure);
+}
+
+std::unique_ptr<Preferences> Preferences::OpenFile(const std::string& dbPath, OpenFailure& failure) {
+    failure = OpenFailure::None;
+    if (!ReadableAsPreferences(dbPath)) {
+        Log::Error("[Preferences]. " + dbPath + " cannot be read as stored preferences");
+        failure = OpenFailure::Unreadable;
+        return nullptr;
+    }
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(dbPath.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
     if (rc != SQLITE_OK) {
         LogSqliteError("cannot open " + dbPath, db.get());
+        failure = OpenFailure::Unavailable;
         return nullptr;
     }
     sqlite3_busy_timeout(db.get(), 2000);
@@ -91,11 +158,83 @@ std::unique_ptr<Preferences> Preferences::Open(const std::string& dbPath) {
     if (!Execute(db.get(), "PRAGMA journal_mode=WAL") || !Execute(db.get(), "PRAGMA synchronous=FULL") ||
         !Execute(db.get(), CREATE_TABLE)) {
         Log::Error("[Preferences]. " + dbPath + " is not usable as stored preferences");
+        failure = IsUnreadableContent(db.get()) ? OpenFailure::Unreadable : OpenFailure::Unavailable;
         return nullptr;
     }
     std::unique_ptr<Preferences> preferences(new Preferences(std::move(db)));
-    if (!preferences->LoadAll()) return nullptr;
+    if (!preferences->LoadAll()) {
+        failure = IsUnreadableContent(preferences->_db.get()) ? OpenFailure::Unreadable : OpenFailure::Unavailable;
+        return nullptr;
+    }
+    preferences->_path = dbPath;
+    if (dbPath != ":memory:") preferences->_fileId = IdOf(dbPath);
     return preferences;
+}
+
+std::unique_ptr<Preferences> Preferences::OpenKeepingUnreadable(const std::string& dbPath) {
+    OpenFailure failure = OpenFailure::None;
+    if (auto preferences = OpenFile(dbPath, failure)) return preferences;
+    if (failure != OpenFailure::Unreadable) return nullptr;
+    const std::string aside = AsideName(dbPath, "unreadable");
+    if (!MoveAside(dbPath, aside)) return nullptr;
+    Log::Error("[Preferences]. " + dbPath + " could not be read; it is kept as " + aside + " and a new store begins");
+    auto preferences = OpenFile(dbPath, failure);
+    if (preferences) preferences->_filesKeptAside.push_back(aside);
+    return preferences;
+}
+
+std::string Preferences::AsideName(const std::string& dbPath, const std::string& reason) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = dbPath + "." + reason + "-" + stamp;
+    std::string name = base;
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+std::optional<Preferences::FileId> Preferences::IdOf(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileId{static_cast<unsigned long long>(info.st_dev), static_cast<unsigned long long>(info.st_ino)};
+}
+
+bool Preferences::FileStillOurs() const {
+    if (!_fileId) return true;
+    return IdOf(_path) == _fileId;
+}
+
+bool Preferences::Recreate() {
+    const bool replaced = IdOf(_path).has_value();
+    // SQLite leaves the journal of a database file that moved under it; that journal is ours (every
+    // value is written again below) and must not be read into the new file or the replacement.
+    _db.reset();
+    for (const char* companion : {"-wal", "-shm"}) {
+        std::error_code ec;
+        std::filesystem::remove(_path + companion, ec);
+    }
+    if (replaced) {
+        const std::string aside = AsideName(_path, "replaced");
+        if (!MoveAside(_path, aside)) return false;
+        _filesKeptAside.push_back(aside);
+        Log::Error("[Preferences]. " + _path + " was replaced while the game ran; the replacement is kept as " + aside +
+                   " and the store is written again");
+    } else {
+        Log::Error("[Preferences]. " + _path + " was removed while the game ran; it is created again");
+    }
+    OpenFailure failure = OpenFailure::None;
+    auto fresh = OpenFile(_path, failure);
+    if (!fresh) return false;
+    _db = std::move(fresh->_db);
+    _fileId = fresh->_fileId;
+    _unreadableKeys.clear();
+    // The new file gets the whole current state, not only what changed.
+    _clearAll = true;
+    for (const auto& [key, value] : _values) _changedKeys.insert(key);
+    return true;
 }
 
 bool Preferences::LoadAll() {
@@ -108,11 +247,10 @@ bool Preferences::LoadAll() {
         std::string key(keyText ? keyText : "", static_cast<size_t>(sqlite3_column_bytes(s, 0)));
         const int type = sqlite3_column_int(s, 1);
         const int storage = sqlite3_column_type(s, 2);
-        if (type == TYPE_INT && storage == SQLITE_INTEGER) {
-            const sqlite3_int64 v = sqlite3_column_int64(s, 2);
-            if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
-                _values[key] = static_cast<int>(v);
-            }
+        const bool intRow = type == TYPE_INT && storage == SQLITE_INTEGER;
+        const sqlite3_int64 v = intRow ? sqlite3_column_int64(s, 2) : 0;
+        if (intRow && v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+            _values[key] = static_cast<int>(v);
         } else if (type == TYPE_FLOAT && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
             _values[key] = static_cast<float>(sqlite3_column_double(s, 2));
         } else if (type == TYPE_FLOAT && storage == SQLITE_TEXT) {
@@ -120,8 +258,12 @@ bool Preferences::LoadAll() {
         } else if (type == TYPE_STRING && storage == SQLITE_TEXT) {
             const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, 2));
             _values[key] = std::string(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(s, 2)));
+        } else {
+            // Not written by us: it is ignored rather than guessed at, and left as it is on disk.
+            _unreadableKeys.insert(key);
+            continue;
         }
-        // Any other row was not written by us; it is ignored rather than guessed at.
+        _unreadableKeys.erase(key);
     }
     if (rc != SQLITE_DONE) {
         LogSqliteError("reading failed", _db.get());
@@ -193,12 +335,42 @@ std::vector<std::string> Preferences::Keys() const {
     return keys;
 }
 
-void Preferences::MarkChanged(const std::string& key) { _changedKeys.insert(key); }
+void Preferences::MarkChanged(const std::string& key) {
+    _changedKeys.insert(key);
+    _unreadableKeys.erase(key);
+}
+
+bool Preferences::CopyStoredRow(const std::string& from, const std::string& to) {
+    if (!_db) return false;
+    Statement copy = Prepare(_db.get(),
+                             "INSERT OR REPLACE INTO preferences (key, type, value) "
+                             "SELECT ?2, type, value FROM preferences WHERE key = ?1");
+    if (!copy) return false;
+    if (sqlite3_bind_text(copy.get(), 1, from.data(), static_cast<int>(from.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
+        sqlite3_bind_text(copy.get(), 2, to.data(), static_cast<int>(to.size()), SQLITE_TRANSIENT) != SQLITE_OK ||
+        sqlite3_step(copy.get()) != SQLITE_DONE) {
+        LogSqliteError("copy failed", _db.get());
+        return false;
+    }
+    if (sqlite3_changes(_db.get()) == 0) {
+        Log::Error("[Preferences]. Nothing is stored under " + from + " to copy");
+        return false;
+    }
+    // The copy is on disk as it was; in memory it reads as the original did.
+    if (const auto it = _values.find(from); it != _values.end() && !_unreadableKeys.count(from))
+        _values[to] = it->second;
+    else
+        _unreadableKeys.insert(to);
+    _changedKeys.erase(to);
+    return true;
+}
 
 bool Preferences::HasUnsavedChanges() const { return _clearAll || !_changedKeys.empty(); }
 
 bool Preferences::Save() {
+    if (!FileStillOurs() && !Recreate()) return false;
     if (!HasUnsavedChanges()) return true;
+    if (!_db) return false;
     if (!Execute(_db.get(), "BEGIN IMMEDIATE")) return false;
     if (!WritePending()) {
         Execute(_db.get(), "ROLLBACK");

@@ -21,6 +21,12 @@ public:
     // Opens or creates the database file. Null (and an error in the engine log) when the file
     // cannot be opened or is not a preferences database.
     static std::unique_ptr<Preferences> Open(const std::string& dbPath);
+    // As Open, but a file that is there and cannot be read as a preferences database (damaged,
+    // truncated, something else) is first renamed beside itself with a time stamp, untouched, and a
+    // new store is created. Null only when no store can be made at the path at all.
+    static std::unique_ptr<Preferences> OpenKeepingUnreadable(const std::string& dbPath);
+    // "<file>.<reason>-YYYYMMDD-HHMMSS" in UTC, with "-2", "-3" … when taken.
+    static std::string AsideName(const std::string& dbPath, const std::string& reason);
 
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -40,9 +46,19 @@ public:
     void DeleteAll();
     // Keys in byte order.
     std::vector<std::string> Keys() const;
+    // Keys whose stored row was not written by us (a type that does not match its value); they
+    // read as missing, and stay on disk untouched until written or deleted.
+    const std::set<std::string>& UnreadableKeys() const { return _unreadableKeys; }
+    // Copies the row of `from` as it is on disk, whatever its type, to `to` and writes that at once.
+    // False (and logged) when there is no such row or the write failed.
+    bool CopyStoredRow(const std::string& from, const std::string& to);
+    // Files this store moved aside (an unreadable file at opening, a replacement found at saving).
+    const std::vector<std::string>& FilesKeptAside() const { return _filesKeptAside; }
 
     // Writes every change since the last successful Save() and waits for the disk. On failure the
-    // changes stay pending (a later Save() retries) and false is returned after logging.
+    // changes stay pending (a later Save() retries) and false is returned after logging. A database
+    // file removed or replaced since it was opened is noticed here: a replacement is moved aside,
+    // the file is created again and given every value.
     bool Save();
     bool HasUnsavedChanges() const;
 
@@ -52,13 +68,28 @@ private:
     };
     using Value = std::variant<int, float, std::string>;
 
+    enum class OpenFailure { None, Unreadable, Unavailable };
+    struct FileId {
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+        bool operator==(const FileId&) const = default;
+    };
+
     explicit Preferences(std::unique_ptr<sqlite3, DatabaseCloser> db);
+    static std::unique_ptr<Preferences> OpenFile(const std::string& dbPath, OpenFailure& failure);
+    static std::optional<FileId> IdOf(const std::string& path);
+    bool FileStillOurs() const;
+    bool Recreate();
     bool LoadAll();
     bool WritePending();
     void MarkChanged(const std::string& key);
 
     std::unique_ptr<sqlite3, DatabaseCloser> _db;
+    std::string _path;
+    std::optional<FileId> _fileId;  // none for a store in memory
     std::map<std::string, Value> _values;
+    std::set<std::string> _unreadableKeys;
+    std::vector<std::string> _filesKeptAside;
     // Keys changed or deleted since the last Save(); a key absent from _values is a deletion.
     std::set<std::string> _changedKeys;
     bool _clearAll = false;

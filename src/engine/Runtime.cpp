@@ -15,6 +15,7 @@
 #include "engine/Audio.h"
 #include "engine/CachedLayer.h"
 #include "engine/Component.h"
+#include "engine/Fault.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -130,7 +131,8 @@ AudioDevice& Runtime::Audio() {
 Preferences& Runtime::Prefs() {
     if (!_prefs) {
         const std::string path = (std::filesystem::path(_dataDir.empty() ? "." : _dataDir) / "prefs.db").string();
-        _prefs = Preferences::Open(path);
+        // A file that cannot be read is kept aside (the game tells the player), never written over.
+        _prefs = Preferences::OpenKeepingUnreadable(path);
         if (!_prefs) {
             // An unusable file must not take the game down: keep the player's data in memory for this run.
             Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
@@ -158,10 +160,7 @@ std::string Runtime::ActiveSceneName() const {
 
 void Runtime::DoLoadScene(int index) {
     auto it = _scenes.find(index);
-    if (it == _scenes.end()) {
-        Log::Error("No scene with index " + std::to_string(index));
-        return;
-    }
+    if (!Expect(it != _scenes.end(), "no scene with index " + std::to_string(index))) return;
     for (auto& root : _roots)
         if (!IsPersistent(root.get())) GameObject::Destroy(root.get());
     FlushDestroyed();
@@ -230,7 +229,7 @@ void Runtime::FlushDestroyed() {
             GameObject* owner = c->gameObjectPtr();
             if (!owner) continue;
             c->DoDisable();
-            if (c->_awoken) c->OnDestroy();
+            if (c->_awoken) c->DoDestroy();
             auto& list = owner->_components;
             auto it = std::find_if(list.begin(), list.end(), [&](auto& p) { return p.get() == c; });
             if (it != list.end()) list.erase(it);
@@ -253,7 +252,7 @@ void Runtime::FlushDestroyed() {
                 c->StopAllRoutines();
                 if (c->_awoken && !c->_destroyed) {
                     c->_destroyed = true;
-                    c->OnDestroy();
+                    c->DoDestroy();
                 } else {
                     c->_destroyed = true;
                 }

@@ -38,7 +38,8 @@ TextRenderer::TextRenderer(std::string fontDir) : _dir(std::move(fontDir)) {
         Log::Error(std::string("Could not start the font system: ") + TTF_GetError());
         return;
     }
-    _ok = std::filesystem::exists(_dir + "/" + BODY_FONT);
+    std::error_code missing;
+    _ok = std::filesystem::exists(_dir + "/" + BODY_FONT, missing);
     if (!_ok) Log::Error("Fonts not found in " + _dir);
 }
 

@@ -40,10 +40,6 @@ protected:
         ASSERT_NE(GameManager::Instance(), nullptr);
     }
     void TearDown() override {
-        // The runtime's own teardown ends no life cycle, and the game's events are static: destroying every
-        // object first lets each component unsubscribe, so the next test's runtime starts clean.
-        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
-        host.Step();
         ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
         ::unsetenv("HEXFIT_OUR_GAMES_URL");
     }

@@ -30,6 +30,7 @@
 #include "services/audio/Sound.h"
 #include "services/core/B64XSecurityModule.h"
 #include "services/core/Initializer.h"
+#include "support/LogWatch.h"
 
 namespace boardtest {
 
@@ -40,20 +41,7 @@ using glm::vec3;
 inline constexpr const char* SQUARE_POSITIONS = "0,0|0,1|1,0|1,1|";
 inline constexpr const char* SQUARE_PIECES = "0,0-0,1-2,1|1,0-1,1-6,1|0,0-0,1-10,1-r|";
 
-struct LogWatch {
-    std::vector<std::string> lines;
-    LogWatch() { engine::Log::SetSink(&LogWatch::Receive, this); }
-    ~LogWatch() { engine::Log::SetSink(nullptr, nullptr); }
-    LogWatch(const LogWatch&) = delete;
-    LogWatch& operator=(const LogWatch&) = delete;
-    static void Receive(engine::LogLevel, std::string_view line, void* self) {
-        static_cast<LogWatch*>(self)->lines.emplace_back(line);
-    }
-    bool Has(const std::string& text) const {
-        return std::any_of(lines.begin(), lines.end(),
-                           [&](const std::string& l) { return l.find(text) != std::string::npos; });
-    }
-};
+using testsupport::LogWatch;
 
 // How the level is reached: from the level selection of a running game, or straight from the command line,
 // where the application object is made in the same frame as the level and reads the saved game after it.

@@ -79,8 +79,6 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
 
     game->OnApplicationQuit();
     EXPECT_FALSE(host.Rt().Prefs().GetString("save").empty());
-    for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
-    host.Step();
     ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
     ::unsetenv("HEXFIT_OUR_GAMES_URL");
 }

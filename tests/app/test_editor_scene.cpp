@@ -1,6 +1,7 @@
 // The level editor on the headless host: inputs, buttons, marking cells, cutting the board into pieces and decoys,
 // arranging the tray by dragging, and the record written after every change.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -37,7 +38,8 @@ protected:
     void SetUp() override {
         levelsDir =
             fs::temp_directory_path() /
-            ("hexfit-editor-scene-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+            ("hexfit-editor-scene-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
+             std::to_string(::getpid()));  // other checkouts on the machine run the same tests
         fs::remove_all(levelsDir);
         // A small window: these tests look at objects, not pixels, and software drawing is most of their time.
         host = std::make_unique<engine::HeadlessHost>("", 180, 320);

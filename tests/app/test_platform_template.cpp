@@ -52,10 +52,6 @@ protected:
         });
     }
     void TearDown() override {
-        // The game's events are static: destroying every object lets each component unsubscribe before
-        // the runtime goes, so the next test starts clean.
-        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
-        host.Step();
         ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
         ::unsetenv("HEXFIT_OUR_GAMES_URL");
     }

@@ -151,7 +151,7 @@ TEST(LifeCycle, DestroyDuringUpdateKeepsObjectUntilFrameEnd) {
 }
 
 TEST(LifeCycle, ShutdownDisablesAndEndsEveryComponentIncludingPersistentOnes) {
-    // Components unsubscribe from static events in OnDisable: a runtime that goes away must call it.
+    // Subscriptions to static events end in OnDisable and OnDestroy: a runtime that goes away must run both.
     std::vector<std::string> log;
     {
         HeadlessHost host;

@@ -1,6 +1,7 @@
 // The level editor's rules: what its inputs accept, which cells a press of the pieces button takes, the texts it
 // writes, and where its records go.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -137,9 +138,8 @@ TEST(EditorRules, VerdictNamesTheFiguresOrTheFaults) {
 class EditorStore : public testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("hexfit-editor-store-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("hexfit-editor-store-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir);
     }
     void TearDown() override { fs::remove_all(dir); }

@@ -250,15 +250,18 @@ TEST_F(GameManagerTest, PostStartCallbacksRunExactlyOnce) {
     engine::GameObject& owner = engine::GameObject::Create("Owner");
     auto& early = owner.AddComponent<CallbackCounter>();
     auto& late = owner.AddComponent<CallbackCounter>();
-    GameManager::SetPostStartGameCallback(&early, &CallbackCounter::OnPostStart);
-    GameManager::SetPostStartGameCallback(&early, &CallbackCounter::OnPostStart);  // twice: still once
+    engine::Subscription first = GameManager::SetPostStartGameCallback(&early, &CallbackCounter::OnPostStart);
+    engine::Subscription second = GameManager::SetPostStartGameCallback(&early, &CallbackCounter::OnPostStart);
+    EXPECT_EQ(GameManager::PostStartGameEvent.Count(), 1u);  // twice: still once
+    first.Reset();                                           // the replaced registration's handle ends nothing
+    EXPECT_EQ(GameManager::PostStartGameEvent.Count(), 1u);
     EXPECT_EQ(early.calls, 0);
 
     StartGame();
     EXPECT_EQ(early.calls, 1);
     EXPECT_EQ(GameManager::PostStartGameEvent.Count(), 0u);
 
-    GameManager::SetPostStartGameCallback(&late, &CallbackCounter::OnPostStart);
+    engine::Subscription lateRegistration = GameManager::SetPostStartGameCallback(&late, &CallbackCounter::OnPostStart);
     EXPECT_EQ(late.calls, 1);  // at once
     host.Rt().SetApplicationPaused(true);
     host.Rt().SetApplicationPaused(false);
@@ -266,6 +269,7 @@ TEST_F(GameManagerTest, PostStartCallbacksRunExactlyOnce) {
     EXPECT_EQ(early.calls, 1);
     EXPECT_EQ(late.calls, 1);
     GameManager::RemovePostStartGameCallback(&late, &CallbackCounter::OnPostStart);
+    EXPECT_EQ(GameManager::PostStartGameEvent.Count(), 0u);
 }
 
 TEST_F(GameManagerTest, BackgroundTimeIsNotPlayTimeButAdvancesTheOfflineClock) {

@@ -69,6 +69,8 @@ TEST(LevelFormatTest, PositionFaultsSayWhereParsingStopped) {
         {"0,0|1.0,1|", ParseErrorKind::BadNumber, 1, 1},
         {"0,0|,1|", ParseErrorKind::BadNumber, 1, 1},
         {"0,0|99999999999,1|", ParseErrorKind::BadNumber, 1, 1},
+        {"0,0|2147483647,1|", ParseErrorKind::BadNumber, 1, 1},
+        {"0,0|1,-1000001|", ParseErrorKind::BadNumber, 1, 1},
         // A repeat stops only the second pass: the first one has read every entry.
         {"0,0|1,0|0,0|2,0|", ParseErrorKind::RepeatedSlot, 2, 4},
     };

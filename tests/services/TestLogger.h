@@ -31,5 +31,16 @@ public:
                            [&](const LoggedLine& l) { return l.error == error && l.text.rfind(prefix, 0) == 0; });
     }
 
+    // Any line, of either level, with the text somewhere in it.
+    bool Contains(std::string_view text) const {
+        return std::any_of(lines.begin(), lines.end(),
+                           [&](const LoggedLine& l) { return l.text.find(text) != std::string::npos; });
+    }
+    std::string Dump() const {
+        std::string all;
+        for (const LoggedLine& l : lines) all += (l.error ? "error: " : "info: ") + l.text + "\n";
+        return all;
+    }
+
     std::vector<LoggedLine> lines;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 #include <thread>
 
@@ -12,6 +13,7 @@
 #include "services/core/INetworkChecker.h"
 #include "services/core/IRemoteConfiguration.h"
 #include "services/core/MainThreadExecutor.h"
+#include "support/FakeRemote.h"
 
 namespace {
 
@@ -58,22 +60,7 @@ public:
     bool online = true;
 };
 
-class FakeRemote final : public IRemoteConfiguration {
-public:
-    std::map<std::string, std::string, std::less<>> values;
-    int32_t GetInt(std::string_view key, int32_t def) override {
-        auto it = values.find(key);
-        return it == values.end() ? def : std::stoi(it->second);
-    }
-    float GetFloat(std::string_view, float def) override { return def; }
-    double GetDouble(std::string_view, double def) override { return def; }
-    int64_t GetLong(std::string_view, int64_t def) override { return def; }
-    std::string GetString(std::string_view, std::string_view def) override { return std::string(def); }
-    bool GetBool(std::string_view key, bool def) override {
-        auto it = values.find(key);
-        return it == values.end() ? def : it->second == "1";
-    }
-};
+using testsupport::FakeRemote;
 
 // Records log lines and callback runs in one sequence, so their order can be checked.
 class SequenceLogger final : public IGameLogger {
@@ -385,6 +372,34 @@ TEST_F(AdManagerTest, ServicesReadTheirRemoteKeysDuringInit) {
 TEST_F(AdManagerTest, NothingIsLoadedBeforeInit) {
     AddService("Net");
     EXPECT_FALSE(manager->IsVideoLoaded());
+}
+
+}  // namespace
+
+namespace {
+
+// Chances come from the configuration; two near the int limit used to overflow the sum.
+TEST_F(AdManagerTest, ChancesNearTheIntLimitKeepTheirShares) {
+    constexpr int BIG = std::numeric_limits<int>::max();
+    FakeAdService& first = AddService("First", BIG);
+    FakeAdService& second = AddService("Second", BIG);
+    std::pair<int, int> range{-1, -1};
+    int r = 0;
+    manager->SetRandomRange([&](int low, int high) {
+        range = {low, high};
+        return r;
+    });
+    InitManager();
+    r = 0;
+    EXPECT_EQ(PlayOne({&first, &second}), &first);
+    EXPECT_GT(range.second, 0) << "the draw covers both services";
+    r = range.second;
+    EXPECT_EQ(PlayOne({&first, &second}), &second);
+    // Half the range goes to each.
+    r = range.second / 2 - 1;
+    EXPECT_EQ(PlayOne({&first, &second}), &first);
+    r = range.second / 2 + 2;
+    EXPECT_EQ(PlayOne({&first, &second}), &second);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "services/ads/EmptyAdService.h"
 #include "services/ads/VexoAdsAd.h"
 #include "services/core/IRemoteConfiguration.h"
+#include "support/FakeRemote.h"
 
 namespace {
 
@@ -60,22 +61,7 @@ public:
     bool IsLoaded(int) override { return loaded; }
 };
 
-class FakeRemote final : public IRemoteConfiguration {
-public:
-    std::map<std::string, std::string, std::less<>> values;
-    int32_t GetInt(std::string_view key, int32_t def) override {
-        auto it = values.find(key);
-        return it == values.end() ? def : std::stoi(it->second);
-    }
-    float GetFloat(std::string_view, float def) override { return def; }
-    double GetDouble(std::string_view, double def) override { return def; }
-    int64_t GetLong(std::string_view, int64_t def) override { return def; }
-    std::string GetString(std::string_view, std::string_view def) override { return std::string(def); }
-    bool GetBool(std::string_view key, bool def) override {
-        auto it = values.find(key);
-        return it == values.end() ? def : it->second == "1";
-    }
-};
+using testsupport::FakeRemote;
 
 // Watches a service's three events in order.
 struct EventRecord {

@@ -8,36 +8,13 @@
 #include "engine/Log.h"
 #include "rules/save/DictionaryJson.h"
 #include "services/saving/DictionaryExtensions.h"
+#include "support/LogWatch.h"
 
 namespace {
 
 namespace DE = DictionaryExtensions;
 
-// Collects the engine's error lines while a test runs.
-class LogCapture {
-public:
-    LogCapture() {
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink(&LogCapture::Receive, this);
-    }
-    ~LogCapture() { engine::Log::SetSink(nullptr, nullptr); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::string Errors() const {
-        std::string all;
-        for (const auto& line : _errors) all += line + "\n";
-        return all;
-    }
-    bool Empty() const { return _errors.empty(); }
-    void Clear() { _errors.clear(); }
-
-private:
-    static void Receive(engine::LogLevel level, std::string_view line, void* user) {
-        if (level == engine::LogLevel::Error) static_cast<LogCapture*>(user)->_errors.emplace_back(line);
-    }
-    std::vector<std::string> _errors;
-};
+using testsupport::LogWatch;
 
 // {"k": <valueJson>}, or an empty dictionary when valueJson is empty.
 SaveDictionary WithKey(const std::string& valueJson) {
@@ -46,11 +23,11 @@ SaveDictionary WithKey(const std::string& valueJson) {
     return parsed.value_or(SaveDictionary::object());
 }
 
-void ExpectLog(const LogCapture& log, const std::string& expected) {
+void ExpectLog(const LogWatch& log, const std::string& expected) {
     if (expected.empty()) {
-        EXPECT_TRUE(log.Empty()) << log.Errors();
+        EXPECT_TRUE(log.NoErrors()) << log.ErrorText();
     } else {
-        EXPECT_EQ(log.Errors(), expected + "\n");
+        EXPECT_EQ(log.ErrorText(), expected + "\n");
     }
 }
 
@@ -86,7 +63,7 @@ TEST(DictionaryGetters, GetInt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);
-        LogCapture log;
+        LogWatch log;
         EXPECT_EQ(DE::GetInt(WithKey(c.valueJson), "k", c.defaultValue), c.expected);
         ExpectLog(log, c.log);
     }
@@ -101,7 +78,7 @@ TEST(DictionaryGetters, GetBool) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);
-        LogCapture log;
+        LogWatch log;
         EXPECT_EQ(DE::GetBool(WithKey(c.valueJson), "k", c.defaultValue), c.expected);
         ExpectLog(log, c.log);
     }
@@ -129,12 +106,12 @@ TEST(DictionaryGetters, GetFloatAndGetDoubleAcceptThePermissiveForms) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);
         {
-            LogCapture log;
+            LogWatch log;
             EXPECT_EQ(DE::GetDouble(WithKey(c.valueJson), "k", c.defaultValue), c.expected);
             ExpectLog(log, c.log);
         }
         {
-            LogCapture log;
+            LogWatch log;
             EXPECT_EQ(DE::GetFloat(WithKey(c.valueJson), "k", static_cast<float>(c.defaultValue)),
                       static_cast<float>(c.expected));
             ExpectLog(log, c.log);
@@ -153,7 +130,7 @@ TEST(DictionaryGetters, GetLong) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);
-        LogCapture log;
+        LogWatch log;
         EXPECT_EQ(DE::GetLong(WithKey(c.valueJson), "k", c.defaultValue), c.expected);
         ExpectLog(log, c.log);
     }
@@ -174,7 +151,7 @@ TEST(DictionaryGetters, GetStringGivesTheTextForm) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);
-        LogCapture log;
+        LogWatch log;
         EXPECT_EQ(DE::GetString(WithKey(c.valueJson), "k", c.defaultValue), c.expected);
         ExpectLog(log, c.log);
     }
@@ -195,7 +172,7 @@ TEST(DictionaryGetters, GetIntArrayConvertsReaderLists) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.valueJson);
-        LogCapture log;
+        LogWatch log;
         EXPECT_EQ(DE::GetIntArray(WithKey(c.valueJson), "k"), c.expected);
         ExpectLog(log, c.log);
     }
@@ -209,7 +186,7 @@ TEST(DictionaryGetters, GetIntArrayStopsTheLoadOnAnUnconvertibleElement) {
 }
 
 TEST(DictionaryGetters, NestedDictionaries) {
-    LogCapture log;
+    LogWatch log;
     const SaveDictionary data = WithKey(R"({"level":4,"inner":{"x":"1"}})");
     const SaveDictionary* player = DE::GetDictionary(data, "k");
     ASSERT_NE(player, nullptr);
@@ -220,11 +197,11 @@ TEST(DictionaryGetters, NestedDictionaries) {
     EXPECT_EQ(missing, nullptr);
     EXPECT_EQ(DE::GetInt(missing, "level", 1), 1);
     EXPECT_EQ(DE::GetDictionary(player, "level"), nullptr);
-    EXPECT_TRUE(log.Empty()) << log.Errors();
+    EXPECT_TRUE(log.NoErrors()) << log.ErrorText();
 
     const SaveDictionary holdsNull = WithKey("null");
     EXPECT_EQ(DE::GetDictionary(holdsNull, "k"), nullptr);
-    EXPECT_EQ(log.Errors(), NULL_LOG + "\n");
+    EXPECT_EQ(log.ErrorText(), NULL_LOG + "\n");
 }
 
 TEST(DictionaryGetters, GetCustomTellsMissingFromWrongKind) {
@@ -293,11 +270,11 @@ TEST(DictionarySetters, DoublesDifferingBelowTheSmallestFloatCountAsEqual) {
 }
 
 TEST(DictionarySetters, WritingIntoANonObjectChangesNothing) {
-    LogCapture log;
+    LogWatch log;
     SaveDictionary list = SaveDictionary::array({1});
     DE::SetInt(list, "k", 5, 0, true);
     EXPECT_EQ(list, SaveDictionary::array({1}));
-    EXPECT_FALSE(log.Empty());
+    EXPECT_FALSE(log.NoErrors());
 }
 
 }  // namespace

@@ -7,21 +7,11 @@
 #include "engine/Log.h"
 #include "rules/save/DictionaryJson.h"
 #include "services/saving/DictionaryJsonSerializer.h"
+#include "support/LogWatch.h"
 
 namespace {
 
-struct ErrorLines {
-    ErrorLines() {
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink(
-            [](engine::LogLevel level, std::string_view line, void* user) {
-                if (level == engine::LogLevel::Error) static_cast<ErrorLines*>(user)->lines.emplace_back(line);
-            },
-            this);
-    }
-    ~ErrorLines() { engine::Log::SetSink(nullptr, nullptr); }
-    std::vector<std::string> lines;
-};
+using testsupport::LogWatch;
 
 TEST(DictionaryJsonWriter, EscapesEverythingOutsidePrintableAscii) {
     struct Case {
@@ -86,13 +76,14 @@ TEST(DictionaryJsonWriter, Numbers) {
 
 TEST(DictionaryJsonWriter, TextThatIsNotUtf8IsAWriterError) {
     EXPECT_THROW(DictionaryJson::Write(SaveDictionary(std::string("\xff\xfe"))), SaveDictionary::exception);
-    ErrorLines log;
+    LogWatch log;
     SaveDictionary data;
     data["bad"] = std::string("a\xc3");
     EXPECT_EQ(DictionaryJsonSerializer::DictionaryToJson(data), "");
-    ASSERT_EQ(log.lines.size(), 1u);
-    EXPECT_EQ(log.lines[0].rfind("Exception. Message: ", 0), 0u) << log.lines[0];
-    EXPECT_NE(log.lines[0].find(". Stacktrace: "), std::string::npos);
+    const std::vector<std::string> errors = log.ErrorLines();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].rfind("Exception. Message: ", 0), 0u) << errors[0];
+    EXPECT_NE(errors[0].find(". Stacktrace: "), std::string::npos);
 }
 
 TEST(DictionaryJsonReader, NumberTokens) {
@@ -141,17 +132,18 @@ TEST(DictionaryJsonReader, MalformedTextReadsAsNothing) {
 }
 
 TEST(DictionaryJsonSerializerTest, OnlyObjectsAreDictionaries) {
-    ErrorLines log;
+    LogWatch log;
     const auto object = DictionaryJsonSerializer::DictionaryToJson(std::string(R"({"a":[1],"b":"x"})"));
     ASSERT_TRUE(object.has_value());
     EXPECT_EQ(DictionaryJsonSerializer::DictionaryToJson(*object), R"({"a":[1],"b":"x"})");
     for (const char* notObject : {"[1,2]", "5", "\"text\"", "null", "{\"a\":", "garbage"}) {
         EXPECT_EQ(DictionaryJsonSerializer::DictionaryToJson(notObject), std::nullopt) << notObject;
     }
-    EXPECT_TRUE(log.lines.empty());
+    EXPECT_TRUE(log.NoErrors());
     EXPECT_EQ(DictionaryJsonSerializer::DictionaryToJson(SaveDictionary::object()), "");
     EXPECT_EQ(DictionaryJsonSerializer::DictionaryToJson(SaveDictionary()), "");
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"dictionary is null or empty", "dictionary is null or empty"}));
+    EXPECT_EQ(log.ErrorLines(),
+              (std::vector<std::string>{"dictionary is null or empty", "dictionary is null or empty"}));
 }
 
 }  // namespace

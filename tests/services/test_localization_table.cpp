@@ -63,6 +63,21 @@ TEST(TranslationTable, ReportsEachMalformedLineAndKeepsTheGoodOnes) {
     }
 }
 
+TEST(TranslationTable, ATablePastTheSizeLimitIsRefusedWhole) {
+    std::string text = "Menu/Good\tGood text\n";
+    while (text.size() <= TranslationTable::MAX_TABLE_BYTES) text += "Menu/Pad" + std::to_string(text.size()) + "\tx\n";
+    TranslationTable table;
+    const auto issues = table.LoadLanguage("de", text, "de.txt");
+    ASSERT_EQ(issues.size(), 1u);
+    EXPECT_NE(issues[0].Message.find("more than the 1048576 it may have"), std::string::npos) << issues[0].ToString();
+    EXPECT_FALSE(table.Find("de", "Menu/Good"));
+    std::vector<TranslationIssue> listIssues;
+    EXPECT_TRUE(TranslationTable::ParseLanguageList(std::string(TranslationTable::MAX_TABLE_BYTES + 1, 'x'),
+                                                    "languages.txt", listIssues)
+                    .empty());
+    EXPECT_EQ(listIssues.size(), 1u);
+}
+
 TEST(TranslationTable, UnknownLanguageOrTermFindsNothing) {
     TranslationTable table;
     table.LoadLanguage("en", "Menu/hint\thint\n", "en.txt");

@@ -279,3 +279,45 @@ TEST(OurGamesCachePath, OnlyPlainRelativePathsInsideTheFolder) {
     }
     fs::remove_all(base, error);
 }
+
+namespace {
+
+// 122 bytes that declare a picture of 30000 × 30000.
+const std::string SVG_BOMB =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" width="30000" height="30000"><rect width="1" height="1"/></svg>)";
+
+// A real PNG past the side limit (all one colour, so the file is small).
+void WriteLargePng(const fs::path& path, int side) {
+    fs::create_directories(path.parent_path());
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 10, 20, 30, 255));
+    IMG_SavePNG(surface, path.string().c_str());
+    SDL_FreeSurface(surface);
+}
+
+}  // namespace
+
+TEST_F(OurGamesTest, PictureBombsAreRefusedBeforeDecodingAndNeverCached) {
+    PublishTwoGames(3);
+    WriteText(catalogue / "pics" / "tiles.png", SVG_BOMB);
+    WriteLargePng(catalogue / "blocks.bmp", 4096);
+    EXPECT_FALSE(RunOnce());
+    EXPECT_TRUE(Logged("Images not loaded", true));
+    EXPECT_FALSE(fs::exists(Cache() / "pics/tiles.png"));
+    EXPECT_FALSE(fs::exists(Cache() / "blocks.bmp"));
+    EXPECT_TRUE(logger.Contains("an SVG of 30000x30000, more than 2048 a side")) << logger.Dump();
+    EXPECT_TRUE(logger.Contains("a picture of 4096x4096, more than 2048 a side")) << logger.Dump();
+}
+
+TEST_F(OurGamesTest, ABombFoundInTheCacheIsDroppedAndFetchedAgain) {
+    PublishTwoGames(3);
+    ASSERT_TRUE(RunOnce());
+    // Planted by an older build, or by hand: every later start would pay for it.
+    WriteLargePng(Cache() / "pics/tiles.png", 4096);
+    WriteText(Cache() / "blocks.bmp", SVG_BOMB);
+    ASSERT_TRUE(RunOnce());
+    EXPECT_TRUE(logger.Contains("Cached picture dropped")) << logger.Dump();
+    EXPECT_TRUE(IsPng(Cache() / "pics/tiles.png"));
+    EXPECT_LT(fs::file_size(Cache() / "pics/tiles.png"), 10'000u) << "the server's small picture replaced it";
+    EXPECT_TRUE(IsPng(Cache() / "blocks.bmp"));
+}

@@ -43,9 +43,13 @@ TEST_F(PlatformSettingsTest, EnvironmentThenFileThenDefault) {
 }
 
 TEST_F(PlatformSettingsTest, UnusableFilesAreIgnored) {
-    for (const char* text : {"not json", "[\"ntp_host\"]", R"({"ntp_host":123})"}) {
+    std::string deep;
+    for (int i = 0; i < 100'000; ++i) deep += "[";
+    const std::string huge = R"({"ntp_host":"file.pool","pad":")" + std::string(70 * 1024, 'p') + "\"}";
+    for (const std::string& text :
+         {std::string("not json"), std::string("[\"ntp_host\"]"), std::string(R"({"ntp_host":123})"), deep, huge}) {
         WriteFile(text);
-        EXPECT_EQ(Get(), "default.pool") << text;
+        EXPECT_EQ(Get(), "default.pool") << text.substr(0, 40);
     }
 }
 

@@ -166,3 +166,39 @@ TEST(WebRequestTextDownloader, GoingAwayCancelsARequestThatHangs) {
 }
 
 }  // namespace
+
+namespace {
+
+std::string Nested(size_t depth) {
+    std::string text;
+    for (size_t i = 0; i < depth; ++i) text += "{\"x\":";
+    text += "0";
+    for (size_t i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
+// A hostile server: a document nested far too deep, or far too large, is refused like any text that
+// is no configuration (nothing in force, nothing stored); the log shows it cut, not whole.
+TEST_F(RemoteConfigurationTest, DeepOrHugeDocumentsAreRefusedAndNeverStored) {
+    _host.Rt().Prefs().SetString(RemoteConfiguration::SAVE_KEY, R"({"AdMobChance":40})");
+    std::string huge = R"({"AdMobChance":41,"pad":")" + std::string(300 * 1024, 'p') + "\"}";
+    for (const std::string& body : {Nested(60'000), huge}) {
+        SCOPED_TRACE(body.size());
+        _logger.lines.clear();
+        LoopbackHttpServer server(200, body);
+        auto& configuration = Start(server.BaseUrl());
+        ASSERT_TRUE(DownloadIn(configuration));
+        EXPECT_EQ(configuration.GetInt("AdMobChance", 0), 0);
+        EXPECT_EQ(Cache(), R"({"AdMobChance":40})");
+    }
+    EXPECT_TRUE(_logger.Contains("The downloaded configuration is refused: it is 307227 bytes, more than the 262144"))
+        << _logger.Dump();
+    // A stored copy past the limit (planted by hand) is not used either.
+    _host.Rt().Prefs().SetString(RemoteConfiguration::SAVE_KEY, huge);
+    _logger.lines.clear();
+    auto& planted = Start("http://127.0.0.1:9", false);
+    EXPECT_EQ(planted.GetInt("AdMobChance", 0), 0);
+    EXPECT_TRUE(_logger.Contains("The stored configuration is refused")) << _logger.Dump();
+}
+
+}  // namespace

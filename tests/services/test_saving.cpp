@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -171,28 +172,79 @@ TEST_F(SavingTest, LoadFailureTable) {
         EXPECT_EQ(_logger.lines.front(), (LogLine{false, TAG + "Json: " + c.stored}));
         EXPECT_TRUE(HasLine(c.error, c.line)) << ::testing::PrintToString(_logger.lines);
 
-        // Whatever the run saves afterwards, a text that did not load stays as it was.
+        // A text that did not load is first kept, untouched, under a backup key; then saving goes on.
+        const std::string backup = _logic->KeptBackupKey();
+        EXPECT_EQ(backup.empty(), c.loads);
         const bool saved = _logic->SaveGameToPreferences(_logic->SaveGameToString(SampleGame));
-        EXPECT_EQ(saved, c.loads);
+        EXPECT_TRUE(saved);
         Reopen();
-        if (c.loads) {
-            EXPECT_NE(Stored(), c.stored);
-        } else {
-            EXPECT_EQ(Stored(), c.stored);
+        EXPECT_NE(Stored(), c.stored);
+        if (!c.loads) {
+            EXPECT_EQ(backup.rfind(GameSavingLogic::BACKUP_KEY_PREFIX, 0), 0u) << backup;
+            EXPECT_EQ(_prefs->GetString(backup, "<absent>"), c.stored);
+            _prefs->DeleteKey(backup);
+            ASSERT_TRUE(_prefs->Save());
         }
     }
 }
 
-TEST_F(SavingTest, AFailedLoadBlocksEverySaveOfTheRun) {
+TEST_F(SavingTest, AFailedLoadIsKeptAsideOnceAndEverySaveOfTheRunWorks) {
     StoreRaw("garbage!");
     Reopen();
     ASSERT_FALSE(_logic->TryLoadGameFromPreferences(nullptr));
-    _logger.lines.clear();
+    const std::string backup = _logic->KeptBackupKey();
+    EXPECT_TRUE(HasLine(true, "The stored save could not be read; it is kept as '" + backup + "' and saving goes on"));
     for (int pause = 0; pause < 2; ++pause)
-        EXPECT_FALSE(_logic->SaveGameToPreferences(Base64::Encode(std::string("{\"a\":1}"))));
-    EXPECT_EQ(_logger.lines, (std::vector<LogLine>(2, {false, TAG + "Skip saving because loading is failed."})));
+        EXPECT_TRUE(_logic->SaveGameToPreferences(Base64::Encode(std::string("{\"a\":1}"))));
     Reopen();
-    EXPECT_EQ(Stored(), "garbage!");
+    EXPECT_EQ(_prefs->GetString(backup), "garbage!");
+    EXPECT_EQ(Stored(), Base64::Encode(std::string("{\"a\":1}")));
+    // The next start loads the new save and keeps nothing more.
+    EXPECT_TRUE(_logic->TryLoadGameFromPreferences(nullptr));
+    EXPECT_EQ(_logic->KeptBackupKey(), "");
+}
+
+TEST_F(SavingTest, AStoredSaveOfTheWrongTypeIsKeptAsItIs) {
+    _prefs->SetInt(GameSavingLogic::SAVE_KEY, 5);
+    ASSERT_TRUE(_prefs->Save());
+    _logic.reset();
+    _prefs.reset();
+    // A row whose type says text but holds a number: no writer of ours made it.
+    sqlite3* db = nullptr;
+    sqlite3_open((_dir / "prefs.db").string().c_str(), &db);
+    sqlite3_exec(db, "UPDATE preferences SET type = 2 WHERE key = 'save'", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    Reopen();
+    EXPECT_FALSE(_logic->TryLoadGameFromPreferences(nullptr));
+    EXPECT_TRUE(HasLine(true, "The stored save is not a text"));
+    const std::string backup = _logic->KeptBackupKey();
+    ASSERT_FALSE(backup.empty());
+    EXPECT_TRUE(_logic->SaveGameToPreferences(_logic->SaveGameToString(SampleGame)));
+    Reopen();
+    EXPECT_EQ(_prefs->UnreadableKeys(), std::set<std::string>{backup}) << "kept with its own type and value";
+    EXPECT_NE(Stored(), "<absent>");
+}
+
+// Only when the damaged save cannot even be copied aside is it protected the old way.
+class NoRoomStorage final : public ISaveStorage {
+public:
+    std::string GetString(const std::string&) override { return "garbage!"; }
+    void SetString(const std::string&, const std::string&) override { ++writes; }
+    bool Flush() override { return true; }
+    std::optional<std::string> KeepAside(const std::string&, const std::string&) override { return std::nullopt; }
+    int writes = 0;
+};
+
+TEST(SavingWithoutRoomForABackup, TheStoredSaveIsLeftAloneForTheRun) {
+    RecordingLogger logger;
+    auto storage = std::make_unique<NoRoomStorage>();
+    NoRoomStorage& raw = *storage;
+    GameSavingLogic logic(&logger, std::move(storage));
+    ASSERT_FALSE(logic.TryLoadGameFromPreferences(nullptr));
+    EXPECT_EQ(logic.KeptBackupKey(), "");
+    EXPECT_FALSE(logic.SaveGameToPreferences(Base64::Encode(std::string("{\"a\":1}"))));
+    EXPECT_EQ(raw.writes, 0);
+    EXPECT_EQ(logger.lines.back(), (LogLine{false, TAG + "Skip saving because loading is failed."}));
 }
 
 TEST_F(SavingTest, AKeyWithoutAnObjectComponentLoadsDefaults) {
@@ -253,6 +305,7 @@ public:
     std::string GetString(const std::string&) override { return ""; }
     void SetString(const std::string&, const std::string&) override {}
     bool Flush() override { return false; }
+    std::optional<std::string> KeepAside(const std::string&, const std::string&) override { return std::nullopt; }
 };
 
 TEST(SavingToFailingStorage, ReportsTheFailure) {

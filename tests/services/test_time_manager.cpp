@@ -2,7 +2,9 @@
 // per-second tick.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
@@ -10,6 +12,7 @@
 #include "services/TestLogger.h"
 #include "services/time/SystemTimeEntity.h"
 #include "services/time/TimeManager.h"
+#include "services/time/TimeTickEvent.h"
 #include "services/time/TimeUtc.h"
 
 namespace {
@@ -155,6 +158,21 @@ TEST_F(TimeManagerTest, SubscriptionsFromManyThreadsAreAllKept) {
         });
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(manager.PerSecUpdateEvent().Count(), static_cast<size_t>(THREADS * PER_THREAD / 2));
+}
+
+TEST(TimeTickEvent, HandlesEndTheirHandlersFromAnyThreadAndOutliveTheEvent) {
+    auto tick = std::make_unique<TimeTickEvent>();
+    int calls = 0;
+    engine::Subscription kept = tick->Connect([&] { ++calls; });
+    std::vector<engine::Subscription> ended(100);
+    for (auto& handle : ended) handle = tick->Connect([] {});
+    std::thread([&] { ended.clear(); }).join();
+    EXPECT_EQ(tick->Count(), 1u);
+    tick->Invoke();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(kept.Connected());
+    tick.reset();
+    EXPECT_FALSE(kept.Connected());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "BackupCommands.h"
 #include "SaveCommands.h"
 #include "ToolLogger.h"
 #include "engine/Log.h"
@@ -18,7 +19,7 @@ std::string TextArgument(const std::string& argument) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"Decode, encode and resave saved games; list stored preferences."};
+    CLI::App app{"Decode, encode and resave saved games; list stored preferences and kept backups."};
     bool verbose = false;
     app.add_flag("-v,--verbose", verbose, "Also print the information lines of loading and saving");
     app.require_subcommand(1);
@@ -36,6 +37,14 @@ int main(int argc, char** argv) {
     auto* prefs = app.add_subcommand("prefs", "List the stored preferences of a data folder");
     prefs->add_option("--data-dir", dataDir, "The folder that holds prefs.db")->required();
 
+    auto* backups = app.add_subcommand("backups", "List the saves and stored-preference files the game kept aside");
+    backups->add_option("--data-dir", dataDir, "The folder that holds prefs.db")->required();
+
+    std::string backupName;
+    auto* restore = app.add_subcommand("restore", "Put a kept save or file back (what it replaces is kept aside)");
+    restore->add_option("--data-dir", dataDir, "The folder that holds prefs.db")->required();
+    restore->add_option("name", backupName, "A name the backups command lists")->required();
+
     auto* resave = app.add_subcommand("resave", "Load a stored save text into the game and save it again");
     resave->add_option("text", text, "The stored save text, or - to read it from standard input")->required();
 
@@ -46,6 +55,8 @@ int main(int argc, char** argv) {
     if (*decode) return SaveTool::Decode(TextArgument(text), pretty, logger, std::cout);
     if (*encode) return SaveTool::Encode(TextArgument(text), logger, std::cout);
     if (*prefs) return SaveTool::ListPreferences(dataDir, std::cout);
+    if (*backups) return SaveTool::ListBackups(dataDir, std::cout);
+    if (*restore) return SaveTool::RestoreBackup(dataDir, backupName, std::cout);
     if (*resave) return SaveTool::Resave(TextArgument(text), logger, std::cout);
     return SaveTool::EXIT_FAILED;
 }

@@ -33,17 +33,8 @@ void LocalizedText::Apply() {
 
 void LocalizedText::OnEnable() {
     Apply();
-    if (Localization* localization = Localization::Instance()) {
-        localization->LanguageChangedEvent().Subscribe(this, &LocalizedText::OnLanguageChanged);
-        _subscribed = true;
-    }
-}
-
-void LocalizedText::OnDisable() {
-    if (!_subscribed) return;
-    _subscribed = false;
     if (Localization* localization = Localization::Instance())
-        localization->LanguageChangedEvent().Unsubscribe(this, &LocalizedText::OnLanguageChanged);
+        UntilDisabled(localization->LanguageChangedEvent().Connect(this, &LocalizedText::OnLanguageChanged));
 }
 
 void LocalizedText::OnLanguageChanged(const std::string&) { Apply(); }

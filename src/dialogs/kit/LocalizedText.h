@@ -20,10 +20,8 @@ public:
     std::string Resolve() const;
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void Apply();
     void OnLanguageChanged(const std::string& languageCode);
-    bool _subscribed = false;
 };

@@ -4,18 +4,10 @@
 
 #include "services/core/IGameLogger.h"
 
-PopupController::~PopupController() { UnsubscribeFromPopups(); }
-
-void PopupController::UnsubscribeFromPopups() {
-    for (auto& [name, entry] : _popupsCache)
-        if (BasePopup* popup = entry.Get())
-            popup->OnBeforeHideEvent.Unsubscribe(this, &PopupController::OnPopupBeforeHide);
-}
-
 void PopupController::Init(IGameLogger* logger) {
     _logger = logger;
     _tag = ClassName();
-    UnsubscribeFromPopups();
+    _popupHides.Clear();
     _popupsCache.clear();
     for (auto& entry : _allPopups) {
         BasePopup* popup = entry.Get();
@@ -31,7 +23,7 @@ void PopupController::Init(IGameLogger* logger) {
         _popupsCache[name] = popup;
         if (!popup->IsInitialized()) popup->Init();
         popup->HideImmediately();
-        popup->OnBeforeHideEvent.Subscribe(this, &PopupController::OnPopupBeforeHide);
+        _popupHides += popup->OnBeforeHideEvent.Connect(this, &PopupController::OnPopupBeforeHide);
     }
 }
 

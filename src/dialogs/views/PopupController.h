@@ -17,7 +17,6 @@ class PopupController : public engine::Component {
 public:
     std::vector<engine::Ref<BasePopup>> _allPopups;  // scene data
 
-    ~PopupController() override;
     void Init(IGameLogger* logger);
 
     template <typename T>
@@ -71,10 +70,10 @@ public:
 private:
     BasePopup* Find(const std::string& name) const;
     void OnPopupBeforeHide(BaseView* view);
-    void UnsubscribeFromPopups();
     void LogError(const std::string& message) const;
 
     std::map<std::string, engine::Ref<BasePopup>> _popupsCache;
+    engine::Subscriptions _popupHides;  // this controller hears each cached popup start to hide
     std::vector<engine::Ref<BasePopup>> _activePopups;
     IGameLogger* _logger = nullptr;
     std::string _tag;

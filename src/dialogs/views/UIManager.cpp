@@ -50,6 +50,13 @@ void UIManager::ShowNoInternetAvailable() {
         LogError("No localization for the no-internet message");
 }
 
+void UIManager::ShowOldProgressKept() {
+    if (_localization)
+        ShowSimpleMessage(Localized(_localization->PredefineKey().OldProgressKeptKey));
+    else
+        LogError("No localization for the old-progress-kept message");
+}
+
 void UIManager::ShowPurchaseIsFailed(const std::string& reason) {
     if (!_localization) {
         LogError("No localization for the purchase-failed message");

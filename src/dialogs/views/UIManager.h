@@ -55,6 +55,8 @@ public:
     void ShowAdNeedWatchToEnd() override;
     void ShowPurchaseIsFailed(const std::string& reason) override;
     void ShowNoInternetAvailable() override;
+    // Stored progress could not be read and was kept aside.
+    void ShowOldProgressKept();
 
 protected:
     void Log(const std::string& message) const;

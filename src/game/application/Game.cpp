@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/GameObject.h"
+#include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/core/EngineLogger.h"
@@ -75,10 +76,20 @@ void Game::LoadGameFromPreferences() {
     Log("Start Loading Game");
     _isLoadSuccess = _savingLogic && _savingLogic->TryLoadGameFromPreferences(
                                          [this](const SaveDictionary& data) { LoadFromDictionary(&data); });
-    if (!_isLoadSuccess) Log("Loading is failed. Saving will be skipped. All next progress will be lost.");
+    if (_isLoadSuccess) return;
+    const std::string kept = _savingLogic ? _savingLogic->KeptBackupKey() : std::string();
+    if (kept.empty()) {
+        Log("Loading is failed. Saving will be skipped. All next progress will be lost.");
+    } else {
+        _storedDataKept = true;
+        Log("Loading is failed. The stored save is kept as '" + kept + "'; saving goes on.");
+    }
 }
 
 void Game::PostStartGame() {
+    if (auto* runtime = engine::Runtime::Instance(); runtime && !runtime->Prefs().FilesKeptAside().empty())
+        _storedDataKept = true;
+    if (_storedDataKept) ShowOldProgressKept();
     if (auto* remote = _managers.remoteConfiguration.Get()) remote->PostStartGame();
     PostStartNotifications();
     PostStartAudio();
@@ -111,7 +122,7 @@ void Game::LoadFromDictionary(const SaveDictionary* data) {
 }
 
 bool Game::CanSave() {
-    if (_isLoadSuccess) return true;
+    if (_isLoadSuccess || _storedDataKept) return true;
     Log("Skip saving because loading is failed.");
     return false;
 }

@@ -83,6 +83,8 @@ public:
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsLoadSuccess() const { return _isLoadSuccess; }
+    // Stored data that could not be read was kept aside at this start (the player is told).
+    bool IsStoredDataKept() const { return _storedDataKept; }
     const std::string& Tag() const { return _tag; }
 
 protected:
@@ -97,8 +99,8 @@ protected:
     virtual std::unique_ptr<ISaveStorage> CreateSaveStorage();
 
 private:
-    // Steps of services that have not joined the program yet; each returns at once while its
-    // manager is empty (GameServiceSlots.cpp).
+    // The start-up, post-start and pause steps of the scene's services (GameServiceSlots.cpp); each returns
+    // at once where the scene has no such manager (tests, tools, the level started on its own).
     void InitConsent();
     void InitAudio();
     void InitAds();
@@ -110,6 +112,7 @@ private:
     void PauseNotifications(bool isPaused);
     void RefreshUserInterface();
     void ShowPurchaseIsFailed(const std::string& reason);
+    void ShowOldProgressKept();
     SaveDictionary BillingToDictionary();
     void BillingFromDictionary(const SaveDictionary* billing);
 
@@ -120,6 +123,7 @@ private:
     Managers _managers;
     std::unique_ptr<GameSavingLogic> _savingLogic;
     bool _isLoadSuccess = false;
+    bool _storedDataKept = false;
     bool _isInitialized = false;
     std::unique_ptr<IGameLogger> _logger;
     std::string _tag;

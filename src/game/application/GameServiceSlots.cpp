@@ -68,15 +68,16 @@ void Game::WireServiceEvents() {
     if (!m.billingManager && !m.adManager) return;
     AnalyticsManager* analytics = m.analyticsManager.Get();
     if (BillingManager* billing = m.billingManager.Get()) {
-        if (analytics) billing->StartPurchaseEvent.Subscribe(analytics, &AnalyticsManager::StartPurchase);
-        billing->PurchaseSucceedEvent.Subscribe(this, &Game::OnPurchaseSucceed);
-        billing->PurchaseFailedEvent.Subscribe(this, &Game::OnPurchaseFailed);
+        if (analytics) UntilDestroyed(billing->StartPurchaseEvent.Connect(analytics, &AnalyticsManager::StartPurchase));
+        UntilDestroyed(billing->PurchaseSucceedEvent.Connect(this, &Game::OnPurchaseSucceed));
+        UntilDestroyed(billing->PurchaseFailedEvent.Connect(this, &Game::OnPurchaseFailed));
     }
     if (AdManager* ads = m.adManager.Get()) {
         AudioManager* audio = m.audioManager.Get();
-        if (audio) ads->OnVideoStartedEvent.Subscribe(audio, &AudioManager::OnAdVideoStarted);
-        if (analytics) ads->OnConcreteVideoStartedEvent.Subscribe(analytics, &AnalyticsManager::ShowAdEvent);
-        if (audio) ads->OnVideoEndedEvent.Subscribe(audio, &AudioManager::OnAdVideoEnded);
+        if (audio) UntilDestroyed(ads->OnVideoStartedEvent.Connect(audio, &AudioManager::OnAdVideoStarted));
+        if (analytics)
+            UntilDestroyed(ads->OnConcreteVideoStartedEvent.Connect(analytics, &AnalyticsManager::ShowAdEvent));
+        if (audio) UntilDestroyed(ads->OnVideoEndedEvent.Connect(audio, &AudioManager::OnAdVideoEnded));
     }
 }
 
@@ -100,6 +101,11 @@ void Game::PauseNotifications(bool isPaused) {
 // After a purchase: UIManager.Refresh().
 void Game::RefreshUserInterface() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();
+}
+
+// Old progress could not be read and was kept aside: UIManager.ShowOldProgressKept().
+void Game::ShowOldProgressKept() {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowOldProgressKept();
 }
 
 // A failed purchase: UIManager.ShowPurchaseIsFailed(reason).

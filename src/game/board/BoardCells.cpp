@@ -28,4 +28,26 @@ Tile& PieceCell(engine::GameObject& parent) {
     return tile;
 }
 
+void FillCellTemplates(BoardRefs& refs, int skins) {
+    using engine::GameObject;
+    refs.tile_background = [](GameObject& p) -> Tile& {
+        return Cell(p, "Slot", boardart::Slot(), Tile::Type::Background);
+    };
+    refs.tile_background2 = [](GameObject& p) -> Tile& {
+        return Cell(p, "SlotBacking", boardart::SlotBacking(), Tile::Type::Background);
+    };
+    refs.tile_background_bottom = [](GameObject& p) -> Tile& {
+        return Cell(p, "TrayCell", boardart::TrayCell(), Tile::Type::Background);
+    };
+    refs.tile_shadow = [](GameObject& p) -> Tile& {
+        return Cell(p, "Shadow", boardart::CellShadow(), Tile::Type::Normal);
+    };
+    refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
+    refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
+    for (int i = 0; i < skins; ++i) {
+        const int colour = i % boardart::PieceColorCount();
+        refs.tileSprites.push_back([colour](uint8_t outerEdges) { return boardart::PieceCell(colour, outerEdges); });
+    }
+}
+
 }  // namespace boardcells

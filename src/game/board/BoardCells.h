@@ -3,6 +3,7 @@
 // level scene and the level editor so both boards look and touch alike.
 #include "engine/GameObject.h"
 #include "engine/Sprite.h"
+#include "game/board/BoardRefs.h"
 #include "game/board/Tile.h"
 
 namespace boardcells {
@@ -14,5 +15,9 @@ Tile& Cell(engine::GameObject& parent, const char* name, engine::SpritePtr sprit
 // A piece cell takes touches on its inner rectangle only: the rectangles of a hexagon grid tile the plane like
 // bricks, so a touch near a corner goes to the cell it is really on.
 Tile& PieceCell(engine::GameObject& parent);
+
+// The board's cell templates: slot, slot backing, tray cell, shadow, stone and piece cell, and `skins` piece
+// skins, the colours cycling past the palette's end.
+void FillCellTemplates(BoardRefs& refs, int skins);
 
 }  // namespace boardcells

@@ -7,8 +7,13 @@
 namespace gamelevel {
 
 std::optional<GameLevel> Load(const engine::Resources& resources, const std::string& resourcePath) {
-    const auto text = resources.ReadText(resourcePath);
-    if (!text) return std::nullopt;
+    std::string tooLarge;
+    const auto text = resources.ReadText(resourcePath, levelformat::MAX_RECORD_BYTES, &tooLarge);
+    if (!text) {
+        if (!tooLarge.empty())
+            engine::Log::Error("[GameLevel]. Level record " + resourcePath + " refused: " + tooLarge);
+        return std::nullopt;
+    }
     std::string error;
     auto level = levelformat::LevelRecordFromJson(*text, &error);
     if (!level) engine::Log::Error("[GameLevel]. Level record " + resourcePath + " is not readable: " + error);

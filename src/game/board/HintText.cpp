@@ -6,25 +6,17 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
-HintText::~HintText() { OnDisable(); }
-
 void HintText::Start() {
     Refresh();
     // Started straight in a level, the counter can start before the saved game is read; it looks again then.
-    if (!GameManager::IsPostStartGameCompleted()) GameManager::SetPostStartGameCallback(this, &HintText::Refresh);
+    if (!GameManager::IsPostStartGameCompleted())
+        UntilDisabled(GameManager::SetPostStartGameCallback(this, &HintText::Refresh));
 }
 
 void HintText::OnEnable() {
-    GameManager::HintsBuyedByPurchaseEvent.Subscribe(this, &HintText::HintsBuyedByPurchase);
-    GameManager::HintsBuyedByAdEvent.Subscribe(this, &HintText::OnHintsBuyedByAd);
-    GameManager::HintsDecreasedEvent.Subscribe(this, &HintText::Refresh);
-}
-
-void HintText::OnDisable() {
-    GameManager::HintsBuyedByPurchaseEvent.Unsubscribe(this, &HintText::HintsBuyedByPurchase);
-    GameManager::HintsBuyedByAdEvent.Unsubscribe(this, &HintText::OnHintsBuyedByAd);
-    GameManager::HintsDecreasedEvent.Unsubscribe(this, &HintText::Refresh);
-    GameManager::RemovePostStartGameCallback(this, &HintText::Refresh);
+    UntilDisabled(GameManager::HintsBuyedByPurchaseEvent.Connect(this, &HintText::HintsBuyedByPurchase));
+    UntilDisabled(GameManager::HintsBuyedByAdEvent.Connect(this, &HintText::OnHintsBuyedByAd));
+    UntilDisabled(GameManager::HintsDecreasedEvent.Connect(this, &HintText::Refresh));
 }
 
 void HintText::Update() {

@@ -17,13 +17,8 @@ public:
     engine::Ref<engine::Text> _hintValue;
     GameManager::SparksTemplate _sparksTemplate;
 
-    // The events are static: a counter that goes without being disabled first (the whole runtime ending) must
-    // not stay subscribed.
-    ~HintText() override;
-
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     void Refresh();

@@ -41,16 +41,10 @@ void MainController::Start() {
     // Started straight in a level, the saved game may not be read yet; the tutorial asks for the unlocked level
     // once it is.
     if (GameManager::Instance() && !GameManager::IsPostStartGameCompleted()) {
-        GameManager::SetPostStartGameCallback(this, &MainController::RefreshTutorialObjects);
+        UntilDestroyed(GameManager::SetPostStartGameCallback(this, &MainController::RefreshTutorialObjects));
         return;
     }
     RefreshTutorialObjects();
-}
-
-MainController::~MainController() { OnDestroy(); }
-
-void MainController::OnDestroy() {
-    GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects);
 }
 
 void MainController::RefreshTutorialObjects() {

@@ -31,12 +31,8 @@ public:
     std::optional<GameLevel> gameLevel;
     LevelSource levelSource;
 
-    // The post-start event is static: a controller that goes with its runtime, without being destroyed first,
-    // must not stay subscribed.
-    ~MainController() override;
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     void Replay();
     void ShowHint();

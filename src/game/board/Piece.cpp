@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -76,7 +77,7 @@ void Piece::OnDrag(engine::PointerEventData& e) {
     // From the first movement on the finger leads; the lift only bridges the moment before it.
     _liftTween.Cancel();
     gameObject().SetWorldPosition((e.worldPosition - beginTouchPosition) + beginPosition + upDelta);
-    if (TileRegion* region = TileRegion::instance()) region->CheckMatch(*this);
+    if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->CheckMatch(*this);
 }
 
 void Piece::OnEndDrag(engine::PointerEventData&) {
@@ -104,8 +105,9 @@ void Piece::OnEndDrag(engine::PointerEventData&) {
 void Piece::MoveToBottom() {
     if (status != Status::OnBoard) return;
     engine::GameObject& self = gameObject();
-    if (BoardRefs* refs = BoardRefs::instance(); refs && refs->dragRegion) self.SetParent(refs->dragRegion.Get(), true);
-    if (TileRegion* region = TileRegion::instance()) region->ClearCovers(*this);
+    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->dragRegion)
+        self.SetParent(refs->dragRegion.Get(), true);
+    if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->ClearCovers(*this);
     Tweens().Scale(self, Uniform(hexgrid::SCALED_TILE), 0.0f).SetSpeed(TO_TRAY_SCALE_SPEED);
     const glm::vec3 home = bottomBackground ? bottomBackground->gameObject().WorldPosition() : self.WorldPosition();
     Tweens().Move(self, home, 0.0f).SetSpeed(REPLAY_TO_TRAY_SPEED).OnComplete([this] { CompleteMoveToBottom(); });
@@ -114,7 +116,7 @@ void Piece::MoveToBottom() {
 
 void Piece::CompleteMoveToBoard() {
     status = Status::OnBoard;
-    if (BoardRefs* refs = BoardRefs::instance(); refs && refs->piecesTransform)
+    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->piecesTransform)
         gameObject().SetParent(refs->piecesTransform.Get(), true);
     for (const engine::Ref<Tile>& slot : matches) {
         if (!slot) continue;
@@ -122,13 +124,13 @@ void Piece::CompleteMoveToBoard() {
         boardPositions.push_back(slot->position);
     }
     UpdateTileBoardPosition();
-    if (TileRegion* region = TileRegion::instance()) region->CheckGameComplete();
+    if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->CheckGameComplete();
     UpdatePiece();
 }
 
 void Piece::CompleteMoveToBottom() {
     status = Status::OnBottom;
-    if (BoardRefs* refs = BoardRefs::instance(); refs && refs->piecesBottomTransform)
+    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->piecesBottomTransform)
         gameObject().SetParent(refs->piecesBottomTransform.Get(), true);
     UpdatePiece();
     for (Tile* tile : tiles)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "game/board/BoardRefs.h"
@@ -14,7 +15,7 @@ engine::TweenManager& Tweens() { return engine::Runtime::Instance()->Tweens(); }
 
 void ReturnToTray(Piece2& piece) {
     piece.status = Piece::Status::OnBottom;
-    if (BoardRefs* refs = BoardRefs::instance(); refs && refs->piecesBottomTransform)
+    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->piecesBottomTransform)
         piece.gameObject().SetParent(refs->piecesBottomTransform.Get(), true);
     piece.UpdatePiece();
 }
@@ -26,7 +27,8 @@ void Piece2::OnPointerDown(engine::PointerEventData& e) {
     beginPosition = self.WorldPosition();
     beginTouchPosition = e.worldPosition;
     Tweens().Cancel(self);
-    if (BoardRefs* refs = BoardRefs::instance(); refs && refs->dragRegion) self.SetParent(refs->dragRegion.Get(), true);
+    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->dragRegion)
+        self.SetParent(refs->dragRegion.Get(), true);
     status = Status::Dragging;
     matches.clear();
     UpdatePiece();
@@ -57,7 +59,9 @@ void Piece2::OnEndDrag(engine::PointerEventData& e) {
                 Piece2* p = self.Get();
                 if (!p) return;
                 ReturnToTray(*p);
-                if (MakeLevelController* controller = MakeLevelController::instance()) controller->OnPieceArranged(*p);
+                if (MakeLevelController* controller =
+                        engine::Required(MakeLevelController::instance(), "MakeLevelController"))
+                    controller->OnPieceArranged(*p);
             });
     } else {
         Tweens().Move(gameObject(), beginPosition, 0.0f).SetSpeed(TO_TRAY_SPEED).OnComplete([self] {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -222,10 +223,10 @@ void TileRegion::CheckGameComplete() {
         StartRoutine(FadeTiles(sorted));
 
         hintPieces.clear();
-        if (BoardRefs* refs = BoardRefs::instance(); refs && refs->hintPiecesTransform)
+        if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->hintPiecesTransform)
             for (const auto& child : refs->hintPiecesTransform->Children()) engine::GameObject::Destroy(child.get());
 
-        if (MainController* controller = MainController::instance())
+        if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
             controller->OnComplete(static_cast<int>(cells.size()));
         else
             engine::Log::Error("[TileRegion]. The board is solved but no level controller is there to hear it");

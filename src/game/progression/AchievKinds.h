@@ -7,7 +7,6 @@
 class FinishPuzzleAchiev : public BaseAchiev {
 public:
     using BaseAchiev::BaseAchiev;
-    ~FinishPuzzleAchiev() override;
     void Init() override;
     void RefreshValue() override;
 
@@ -19,7 +18,6 @@ class FinishWorldAchiev : public BaseAchiev {
 public:
     FinishWorldAchiev(std::string storeAchievId, int32_t needValue, int worldNumber)
         : BaseAchiev(std::move(storeAchievId), needValue), _worldNumber(worldNumber) {}
-    ~FinishWorldAchiev() override;
     void Init() override;
     void RefreshValue() override;
     int WorldNumber() const { return _worldNumber; }
@@ -32,7 +30,6 @@ private:
 class GetLevelAchiev : public BaseAchiev {
 public:
     using BaseAchiev::BaseAchiev;
-    ~GetLevelAchiev() override;
     void Init() override;
     void RefreshValue() override;
 
@@ -43,7 +40,6 @@ private:
 class OpenChestAchiev : public BaseAchiev {
 public:
     using BaseAchiev::BaseAchiev;
-    ~OpenChestAchiev() override;
     void Init() override;
     void RefreshValue() override;
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Subscription.h"
 #include "rules/save/Dictionary.h"
 
 class BaseAchiev {
@@ -16,7 +17,7 @@ public:
     BaseAchiev(const BaseAchiev&) = delete;
     BaseAchiev& operator=(const BaseAchiev&) = delete;
 
-    // Subscribes to the event that changes the progress.
+    // Subscribes to the event that changes the progress (again: still once), for the achievement's life.
     virtual void Init() = 0;
     // Replaces the value with the game state's progress, capped at the target.
     virtual void RefreshValue() = 0;
@@ -42,6 +43,7 @@ protected:
     void SetProgressFromState(int64_t stateValue);
     // Refresh, then report.
     void OnProgressEvent();
+    engine::Subscription _progressEvent;  // what Init connected
 
 private:
     std::string _storeAchievId;

@@ -32,6 +32,6 @@ SaveDictionary Chest::SaveToDictionary() const {
 
 void Chest::LoadFromDictionary(const SaveDictionary* data) {
     if (!data) return;
-    _tokens.SetValue(DictionaryExtensions::GetInt(data, TOKENS_KEY, 0));
-    _openedChestsCount.SetValue(DictionaryExtensions::GetInt(data, OPENED_CHESTS_KEY, 0));
+    _tokens.SetValue(DictionaryExtensions::GetCount(data, TOKENS_KEY, 0));
+    _openedChestsCount.SetValue(DictionaryExtensions::GetCount(data, OPENED_CHESTS_KEY, 0));
 }

@@ -49,30 +49,18 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     return view;
 }
 
-ChestBottomView::~ChestBottomView() { ChestBottomView::OnDisable(); }
-
 void ChestBottomView::Awake() {
-    if (button) button->onClick.Subscribe(this, &ChestBottomView::OpenChest);
-}
-
-void ChestBottomView::OnDestroy() {
-    if (button) button->onClick.Unsubscribe(this, &ChestBottomView::OpenChest);
+    if (button) UntilDestroyed(button->onClick.Connect(this, &ChestBottomView::OpenChest));
 }
 
 void ChestBottomView::OnEnable() {
-    GameManager::WinPopupClosedEvent.Subscribe(this, &ChestBottomView::RefreshWithSparks);
-    GameManager::DailyBonusClosedEvent.Subscribe(this, &ChestBottomView::RefreshWithSparks);
-    GameManager::TokensBoughtEvent.Subscribe(this, &ChestBottomView::RefreshWithSparks);
-    GameManager::SetPostStartGameCallback(this, &ChestBottomView::Refresh);
+    UntilDisabled(GameManager::WinPopupClosedEvent.Connect(this, &ChestBottomView::RefreshWithSparks));
+    UntilDisabled(GameManager::DailyBonusClosedEvent.Connect(this, &ChestBottomView::RefreshWithSparks));
+    UntilDisabled(GameManager::TokensBoughtEvent.Connect(this, &ChestBottomView::RefreshWithSparks));
+    UntilDisabled(GameManager::SetPostStartGameCallback(this, &ChestBottomView::Refresh));
 }
 
-void ChestBottomView::OnDisable() {
-    GameManager::WinPopupClosedEvent.Unsubscribe(this, &ChestBottomView::RefreshWithSparks);
-    GameManager::DailyBonusClosedEvent.Unsubscribe(this, &ChestBottomView::RefreshWithSparks);
-    GameManager::TokensBoughtEvent.Unsubscribe(this, &ChestBottomView::RefreshWithSparks);
-    GameManager::RemovePostStartGameCallback(this, &ChestBottomView::Refresh);
-    SetPulsing(false);
-}
+void ChestBottomView::OnDisable() { SetPulsing(false); }
 
 void ChestBottomView::Refresh() {
     GameManager* game = GameManager::Instance();

@@ -35,13 +35,9 @@ public:
     void OpenChest();
     bool IsPulsing() const { return _pulsing; }
 
-    // A runtime torn down without disabling its objects must not leave handlers behind.
-    ~ChestBottomView() override;
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     void SetPulsing(bool pulsing);

@@ -1,5 +1,6 @@
 #include "game/progression/DailyBonusPopup.h"
 
+#include "engine/Fault.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/ServiceSlots.h"
 #include "rules/progression/DailyBonusRules.h"
@@ -14,5 +15,5 @@ void DailyBonusPopup::OnEnable() {
 
 void DailyBonusPopup::Close() {
     Dialog::Close();
-    if (GameManager* game = GameManager::Instance()) game->FireDailyBonusClosed();
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) game->FireDailyBonusClosed();
 }

@@ -13,9 +13,7 @@ public:
     // Runs once the game has loaded: the gift opens at most once per day.
     void CheckGift();
 
-    ~DailyGiftCheck() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     bool _checked = false;

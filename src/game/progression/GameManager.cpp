@@ -57,7 +57,6 @@ void GameManager::Awake() {
 
 void GameManager::OnDestroy() {
     if (_instance == this) {
-        UnsubscribeServiceEvents();
         _instance = nullptr;
         // The post-start step belongs to this object's run; a new one starts over.
         _isPostStartGameCompleted = false;
@@ -295,11 +294,11 @@ void GameManager::LoadFromDictionary(const SaveDictionary* data) {
     _lastSaveTimeSeconds.SetValue(GetDouble(data, LAST_SAVE_TIME_KEY, 0));
     _totalTimeInGame.SetValue(GetInt(data, TIME_KEY, 0));
     _gameHelper.SetMaxGetExpaPerMap(GetInt(data, MAX_GET_EXPA_PER_MAP_KEY, 0));
-    _hintsCount.SetValue(GetInt(data, HINTS_KEY, DEFAULT_HINTS_COUNT));
+    _hintsCount.SetValue(GetCount(data, HINTS_KEY, DEFAULT_HINTS_COUNT));
     _dailyBonusDay.SetValue(GetInt(data, DAILY_BONUS_DAY_KEY, 0));
-    _mapsFinishedCount.SetValue(GetInt(data, MAPS_FINISHED_KEY, 0));
-    _mapsFinishedAdsCount.SetValue(GetInt(data, MAPS_FINISHED_ADS_KEY, 0));
-    _totalAdsCount.SetValue(GetInt(data, TOTAL_ADS_KEY, 0));
+    _mapsFinishedCount.SetValue(GetCount(data, MAPS_FINISHED_KEY, 0));
+    _mapsFinishedAdsCount.SetValue(GetCount(data, MAPS_FINISHED_ADS_KEY, 0));
+    _totalAdsCount.SetValue(GetCount(data, TOTAL_ADS_KEY, 0));
     // "totalTime" decides; "time" is only read first.
     _totalTimeInGame.SetValue(GetInt(data, TOTAL_TIME_KEY, 0));
 

@@ -60,7 +60,7 @@ public:
 
     static GameManager* Instance() { return _instance; }
 
-    // Game-wide events. Subscribers add themselves when enabled and remove themselves when disabled.
+    // Game-wide events. Subscribers connect when enabled; their handles end the subscription when disabled.
     static inline engine::Event<const ChestReward&> ChestOpenedEvent;
     static inline engine::Event<> WinPopupClosedEvent;
     static inline engine::Event<> HintsBuyedByPurchaseEvent;
@@ -73,12 +73,14 @@ public:
     static inline engine::Event<> PostStartGameEvent;
 
     // Each callback runs exactly once per process: at the post-start step when registered before it,
-    // at once when registered after it. Registering twice keeps one registration.
+    // at once when registered after it. Registering twice keeps one registration. The registration ends with
+    // the returned handle (or RemovePostStartGameCallback).
     template <typename T>
-    static void SetPostStartGameCallback(T* object, void (T::*callback)()) {
+    [[nodiscard]] static engine::Subscription SetPostStartGameCallback(T* object, void (T::*callback)()) {
         PostStartGameEvent.Unsubscribe(object, callback);
-        PostStartGameEvent.Subscribe(object, callback);
+        engine::Subscription registration = PostStartGameEvent.Connect(object, callback);
         if (object && callback && _isPostStartGameCompleted) (object->*callback)();
+        return registration;
     }
     template <typename T>
     static void RemovePostStartGameCallback(T* object, void (T::*callback)()) {
@@ -166,14 +168,13 @@ private:
     void RestartPlayTime();
     engine::Routine ConsentRoutine();
 
-    // Calls into services that later work brings (GameManagerServiceSlots.cpp); each is skipped
-    // while its service is absent.
+    // Calls into the cloud save, achievements, social, offers, ads, store and other-games services
+    // (GameManagerServiceSlots.cpp); each is skipped where its service is absent.
     void InitCloudSave();
     void InitAchievements();
     void InitSocial();
     void InitOffers();
     void SubscribeServiceEvents();
-    void UnsubscribeServiceEvents();
     void PostStartSocial();
     void PostStartOffers();
     void PostStartAchievements();

@@ -1,6 +1,6 @@
-// GameManager's calls into services that have not joined the program yet. Each sits at its place in
-// the start-up, post-start, save and load order and is skipped while its service is absent; a
-// service joins by making its call here.
+// GameManager's calls into the services around it, in one place. Each sits at its place in the start-up,
+// post-start, save and load order and is skipped where its service is absent (tests, tools, a scene
+// without it).
 #include "game/progression/GameManager.h"
 
 #include "dialogs/views/UIManager.h"
@@ -80,15 +80,9 @@ void GameManager::InitOffers() {
 // OnPurchaseSucceed2 (after the framework's own handler).
 void GameManager::SubscribeServiceEvents() {
     if (AdManager* ads = GetManagers().adManager.Get())
-        ads->OnVideoFinishedEvent.Subscribe(this, &GameManager::OnVideoFinished);
+        UntilDestroyed(ads->OnVideoFinishedEvent.Connect(this, &GameManager::OnVideoFinished));
     if (BillingManager* billing = GetManagers().billingManager.Get())
-        billing->PurchaseSucceedEvent.Subscribe(this, &GameManager::OnPurchaseSucceed2);
-}
-void GameManager::UnsubscribeServiceEvents() {
-    if (AdManager* ads = GetManagers().adManager.Get())
-        ads->OnVideoFinishedEvent.Unsubscribe(this, &GameManager::OnVideoFinished);
-    if (BillingManager* billing = GetManagers().billingManager.Get())
-        billing->PurchaseSucceedEvent.Unsubscribe(this, &GameManager::OnPurchaseSucceed2);
+        UntilDestroyed(billing->PurchaseSucceedEvent.Connect(this, &GameManager::OnPurchaseSucceed2));
 }
 
 // Post-start: NativeSocialManager.PostStartGame, OfferManager.PostStartGame,

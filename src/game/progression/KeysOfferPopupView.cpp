@@ -17,11 +17,7 @@ KeysOfferPopup* KeysOfferPopup::Build(engine::GameObject& root) {
     engine::GameObject& panel = *frame.panel;
     auto& popup = root.AddComponent<KeysOfferPopup>();
 
-    TextOptions caption;
-    caption.fontSize = style::SMALL_SIZE;
-    caption.fontStyle = engine::FontStyle::Bold;
-    caption.color = style::INK_SOFT;
-    AddLabel(panel, "LimitedTime", "Offer/LimitedTime", {0, 310}, {520, 40}, caption);
+    const TextOptions caption = offerlook::AddLimitedTimeHeading(panel, 310);
 
     engine::GameObject& well = AddWell(panel, "KeysWell", {0, 150}, {420, 230}, engine::Color::FromRgb(0xf3e3c6));
     AddIcon(well, "Chest", "chest", {-95, 10}, 150);
@@ -35,13 +31,9 @@ KeysOfferPopup* KeysOfferPopup::Build(engine::GameObject& root) {
     small.fontSize = 24;
     AddLabel(well, "Caption", "Reward/Keys", {100, -60}, {200, 36}, small);
 
-    offerlook::AddCountdownRow(panel, -40, popup.countdown);
     engine::Ref<KeysOfferPopup> self(&popup);
-    popup.priceText = &offerlook::AddPriceAndBuyButton(panel, -300, [self] {
+    popup.priceText = &offerlook::AddFoot(frame, popup, popup.countdown, -40, -300, [self] {
         if (KeysOfferPopup* p = self.Get()) p->OnBuyClicked();
     });
-
-    AddCloseButton(frame, popup);
-    AddShowHideAnimation(popup, frame);
     return &popup;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "dialogs/DialogController.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "game/progression/GameManager.h"
@@ -11,13 +12,7 @@
 #include "services/store/IBaseBilling.h"
 #include "services/time/TimeManager.h"
 
-namespace {
-// The tag of the once-a-second handler on the time manager.
-constexpr int PER_SECOND_TAG = 0;
-}  // namespace
-
 OfferManager::~OfferManager() {
-    Unsubscribe();
     if (_instance == this) _instance = nullptr;
 }
 
@@ -26,29 +21,17 @@ void OfferManager::Awake() {
 }
 
 void OfferManager::OnDestroy() {
-    Unsubscribe();
     if (_instance == this) _instance = nullptr;
 }
 
 void OfferManager::Init(TimeManager* timeManager, BillingManager* billingManager) {
-    Unsubscribe();
-    _timeManager = timeManager;
-    if (timeManager) timeManager->SubscribePerSecUpdate(this, PER_SECOND_TAG, [this] { OnPerSecondTick(); });
-    _billingManager = billingManager;
+    _wiring.Clear();  // a second Init starts over
+    if (timeManager) _wiring += timeManager->PerSecUpdateEvent().Connect([this] { OnPerSecondTick(); });
     if (!billingManager) return;
-    billingManager->InitializedEvent.Subscribe(this, &OfferManager::OnBillingInitialized);
+    _wiring += billingManager->InitializedEvent.Connect(this, &OfferManager::OnBillingInitialized);
     // A store that was ready at once (before this subscription) must not keep the running offer closed.
     if (const IBaseBilling* store = billingManager->ActiveBilling(); store && store->IsInitialized())
         OnBillingInitialized();
-}
-
-void OfferManager::Unsubscribe() {
-    GameManager::RemovePostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
-    if (TimeManager* time = _timeManager.Get()) time->UnsubscribePerSecUpdate(this, PER_SECOND_TAG);
-    _timeManager = nullptr;
-    if (BillingManager* billing = _billingManager.Get())
-        billing->InitializedEvent.Unsubscribe(this, &OfferManager::OnBillingInitialized);
-    _billingManager = nullptr;
 }
 
 void OfferManager::PostStartGame() {
@@ -57,7 +40,7 @@ void OfferManager::PostStartGame() {
 }
 
 void OfferManager::OnBillingInitialized() {
-    GameManager::SetPostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
+    _wiring += GameManager::SetPostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
 }
 
 void OfferManager::RefreshActiveOfferAndShowPopup() {
@@ -137,7 +120,7 @@ void OfferManager::OpenActiveOffer() {
 }
 
 void OfferManager::ShowOfferDialog(OfferType offerType) {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
     if (!dialogs) return;
     const DialogType dialog = offerType == OfferType::KeysOffer ? DialogType::KeysOffer : DialogType::StarterPack;
     dialogs->ShowDialog(dialog, DialogShow::OVER_CURRENT);

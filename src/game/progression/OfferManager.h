@@ -76,9 +76,8 @@ private:
     engine::Routine ShowActiveOfferLater();
     engine::Routine StartOfferAfterShop();
     static void ShowOfferDialog(OfferType offerType);
-    void Unsubscribe();
 
     static inline OfferManager* _instance = nullptr;
-    engine::Ref<TimeManager> _timeManager;
-    engine::Ref<BillingManager> _billingManager;
+    // The once-a-second tick, the store's ready event and the post-start callback.
+    engine::Subscriptions _wiring;
 };

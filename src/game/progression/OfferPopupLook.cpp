@@ -53,4 +53,22 @@ engine::Text& AddPriceAndBuyButton(engine::GameObject& parent, float y, std::fun
     return price;
 }
 
+TextOptions AddLimitedTimeHeading(engine::GameObject& panel, float y) {
+    TextOptions caption;
+    caption.fontSize = style::SMALL_SIZE;
+    caption.fontStyle = engine::FontStyle::Bold;
+    caption.color = style::INK_SOFT;
+    AddLabel(panel, "LimitedTime", "Offer/LimitedTime", {0, y}, {520, 40}, caption);
+    return caption;
+}
+
+engine::Text& AddFoot(const DialogFrame& frame, Dialog& popup, OfferPopupCountdown& countdown, float countdownY,
+                      float buyY, std::function<void()> onBuy) {
+    AddCountdownRow(*frame.panel, countdownY, countdown);
+    engine::Text& price = AddPriceAndBuyButton(*frame.panel, buyY, std::move(onBuy));
+    AddCloseButton(frame, popup);
+    AddShowHideAnimation(popup, frame);
+    return price;
+}
+
 }  // namespace offerlook

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "dialogs/DialogKit.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -21,5 +22,12 @@ engine::Text& AddContentTile(engine::GameObject& parent, const std::string& name
 void AddCountdownRow(engine::GameObject& parent, float y, OfferPopupCountdown& countdown);
 // The price label (filled by the popup) and the buy button, which runs onBuy.
 engine::Text& AddPriceAndBuyButton(engine::GameObject& parent, float y, std::function<void()> onBuy);
+
+// The "limited time" heading at y; returns the caption style it is written in.
+ui::kit::TextOptions AddLimitedTimeHeading(engine::GameObject& panel, float y);
+// The foot of an offer popup: the countdown row, the price and the buy button (returns the price label), the
+// close button and the show and hide animation.
+engine::Text& AddFoot(const ui::kit::DialogFrame& frame, Dialog& popup, OfferPopupCountdown& countdown,
+                      float countdownY, float buyY, std::function<void()> onBuy);
 
 }  // namespace offerlook

@@ -9,34 +9,13 @@
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferManager.h"
 
-// The post-start callback list is static: a panel that goes without being disabled (the runtime shutting
-// down) must not stay in it.
-OffersPanel::~OffersPanel() {
-    GameManager::RemovePostStartGameCallback(this, &OffersPanel::Init);
-    Unsubscribe();
-}
-
-void OffersPanel::OnEnable() { GameManager::SetPostStartGameCallback(this, &OffersPanel::Init); }
-
-void OffersPanel::OnDisable() {
-    GameManager::RemovePostStartGameCallback(this, &OffersPanel::Init);
-    Unsubscribe();
-}
-
-void OffersPanel::Unsubscribe() {
-    if (OfferManager* offers = _subscribedTo.Get()) {
-        offers->OfferActivatedEvent.Unsubscribe(this, &OffersPanel::CheckForActiveOffer);
-        offers->OfferDeactivatedEvent.Unsubscribe(this, &OffersPanel::CheckForActiveOffer);
-    }
-    _subscribedTo = nullptr;
-}
+void OffersPanel::OnEnable() { UntilDisabled(GameManager::SetPostStartGameCallback(this, &OffersPanel::Init)); }
 
 void OffersPanel::Init() {
-    Unsubscribe();
-    if (OfferManager* offers = OfferManager::Instance()) {
-        offers->OfferActivatedEvent.Subscribe(this, &OffersPanel::CheckForActiveOffer);
-        offers->OfferDeactivatedEvent.Subscribe(this, &OffersPanel::CheckForActiveOffer);
-        _subscribedTo = offers;
+    OfferManager* offers = OfferManager::Instance();
+    if (offers && !offers->OfferActivatedEvent.Contains(this, &OffersPanel::CheckForActiveOffer)) {
+        UntilDisabled(offers->OfferActivatedEvent.Connect(this, &OffersPanel::CheckForActiveOffer));
+        UntilDisabled(offers->OfferDeactivatedEvent.Connect(this, &OffersPanel::CheckForActiveOffer));
     }
     CheckForActiveOffer();
     Refresh();

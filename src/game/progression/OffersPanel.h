@@ -15,7 +15,6 @@ class OfferManager;
 
 class OffersPanel : public engine::Component {
 public:
-    ~OffersPanel() override;
     // Scene data: the button (hidden while no offer runs) and its countdown.
     engine::Ref<engine::GameObject> button;
     OfferPopupCountdown timer;
@@ -28,7 +27,6 @@ public:
     bool IsShown() const { return _offerType.has_value(); }
 
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
     // Builds the panel at position (layout units) under parent: a round button of the given size with the
@@ -37,8 +35,6 @@ public:
 
 private:
     void SetButtonVisible(bool visible);
-    void Unsubscribe();
 
-    engine::Ref<OfferManager> _subscribedTo;
     std::optional<OfferType> _offerType;  // the offer shown, while the panel runs
 };

@@ -41,8 +41,8 @@ void Player::LoadFromDictionary(const SaveDictionary* data) {
     if (!data) return;
     _level.SetValue(DictionaryExtensions::GetInt(data, LEVEL_KEY, 0));
     _expa.SetValue(DictionaryExtensions::GetInt(data, EXPA_KEY, 0));
-    _expaX2Count.SetValue(DictionaryExtensions::GetInt(data, EXPA_X2_KEY, 0));
-    _tokensX2Count.SetValue(DictionaryExtensions::GetInt(data, TOKENS_X2_KEY, 0));
-    _scoreX2Count.SetValue(DictionaryExtensions::GetInt(data, SCORE_X2_KEY, 0));
-    _winAgainCount.SetValue(DictionaryExtensions::GetInt(data, WIN_AGAIN_KEY, 0));
+    _expaX2Count.SetValue(DictionaryExtensions::GetCount(data, EXPA_X2_KEY, 0));
+    _tokensX2Count.SetValue(DictionaryExtensions::GetCount(data, TOKENS_X2_KEY, 0));
+    _scoreX2Count.SetValue(DictionaryExtensions::GetCount(data, SCORE_X2_KEY, 0));
+    _winAgainCount.SetValue(DictionaryExtensions::GetCount(data, WIN_AGAIN_KEY, 0));
 }

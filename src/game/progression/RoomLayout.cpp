@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "rules/input/JsonReadRules.h"
 #include "rules/progression/NumberText.h"
 
 namespace {
@@ -28,8 +29,9 @@ const RoomPicturePlace* RoomLayout::Find(std::string_view name) const {
 }
 
 std::optional<RoomLayout> ParseRoomLayout(std::string_view json) {
-    const nlohmann::json root = nlohmann::json::parse(json, nullptr, false);
-    if (!root.is_object()) return std::nullopt;
+    const auto parsed = JsonReadRules::Parse(json);
+    if (!parsed || !parsed->is_object()) return std::nullopt;
+    const nlohmann::json& root = *parsed;
     try {
         RoomLayout layout;
         if (auto view = root.find("view"); view != root.end()) {

@@ -37,14 +37,8 @@ ScoreContainer& ScoreContainer::Create(engine::GameObject& parent, engine::Vec3 
     return view;
 }
 
-ScoreContainer::~ScoreContainer() { ScoreContainer::OnDisable(); }
-
 void ScoreContainer::Awake() {
-    if (leaderboardButton) leaderboardButton->onClick.Subscribe(this, &ScoreContainer::ShowLeaderboard);
-}
-
-void ScoreContainer::OnDestroy() {
-    if (leaderboardButton) leaderboardButton->onClick.Unsubscribe(this, &ScoreContainer::ShowLeaderboard);
+    if (leaderboardButton) UntilDestroyed(leaderboardButton->onClick.Connect(this, &ScoreContainer::ShowLeaderboard));
 }
 
 void ScoreContainer::Start() {
@@ -53,15 +47,9 @@ void ScoreContainer::Start() {
 }
 
 void ScoreContainer::OnEnable() {
-    GameManager::ChestOpenedEvent.Subscribe(this, &ScoreContainer::OnChestOpened);
-    GameManager::WinPopupClosedEvent.Subscribe(this, &ScoreContainer::OnWinPopupClosed);
-    GameManager::SetPostStartGameCallback(this, &ScoreContainer::Refresh);
-}
-
-void ScoreContainer::OnDisable() {
-    GameManager::ChestOpenedEvent.Unsubscribe(this, &ScoreContainer::OnChestOpened);
-    GameManager::WinPopupClosedEvent.Unsubscribe(this, &ScoreContainer::OnWinPopupClosed);
-    GameManager::RemovePostStartGameCallback(this, &ScoreContainer::Refresh);
+    UntilDisabled(GameManager::ChestOpenedEvent.Connect(this, &ScoreContainer::OnChestOpened));
+    UntilDisabled(GameManager::WinPopupClosedEvent.Connect(this, &ScoreContainer::OnWinPopupClosed));
+    UntilDisabled(GameManager::SetPostStartGameCallback(this, &ScoreContainer::Refresh));
 }
 
 void ScoreContainer::Refresh() {

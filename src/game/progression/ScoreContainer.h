@@ -32,12 +32,7 @@ public:
     void ShowSparks(engine::Vec3 worldPosition);
     void ShowLeaderboard();
 
-    // A runtime torn down without disabling its objects must not leave handlers behind.
-    ~ScoreContainer() override;
-
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
 };

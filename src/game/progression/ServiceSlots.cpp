@@ -36,10 +36,6 @@ void ShowRoomCurrencyInfoDialog() { ShowDialog(DialogType::RoomCurrencyInfo, Dia
 void ShowGdprDialog() { ShowDialog(DialogType::GDPR, DialogShow::REPLACE_CURRENT); }
 void LoadScene(Scene scene, bool useScreenFader) { CUtils::LoadScene(scene, useScreenFader); }
 
-namespace {
-constexpr int VIDEO_EVENTS_TAG = 0x7ade;
-}  // namespace
-
 bool IsRewardedVideoLoaded() {
     AdManager* ads = AdManager::Instance();
     return ads && ads->IsVideoLoaded();
@@ -54,18 +50,13 @@ void ShowRewardedVideo(std::string_view placement, std::function<void()> onSucce
     ads->ShowVideo(std::string(placement), std::move(onSuccess), std::move(onFailure));
 }
 
-void SubscribeVideoEvents(const void* owner, std::function<void()> onLoaded, std::function<void()> onClosed) {
+engine::Subscriptions ConnectVideoEvents(std::function<void()> onLoaded, std::function<void()> onClosed) {
+    engine::Subscriptions subscriptions;
     AdManager* ads = AdManager::Instance();
-    if (!ads) return;
-    ads->OnVideoLoadedEvent.Subscribe(owner, VIDEO_EVENTS_TAG, std::move(onLoaded));
-    ads->OnVideoClosedEvent.Subscribe(owner, VIDEO_EVENTS_TAG, std::move(onClosed));
-}
-
-void UnsubscribeVideoEvents(const void* owner) {
-    AdManager* ads = AdManager::Instance();
-    if (!ads) return;
-    ads->OnVideoLoadedEvent.Unsubscribe(owner, VIDEO_EVENTS_TAG);
-    ads->OnVideoClosedEvent.Unsubscribe(owner, VIDEO_EVENTS_TAG);
+    if (!ads) return subscriptions;
+    subscriptions += ads->OnVideoLoadedEvent.Connect(std::move(onLoaded));
+    subscriptions += ads->OnVideoClosedEvent.Connect(std::move(onClosed));
+    return subscriptions;
 }
 
 void PlayCompleteSound() {

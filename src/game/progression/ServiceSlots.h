@@ -1,12 +1,14 @@
 #pragma once
 // Calls from progression into the services around it (analytics, dialogs, ads, sound, consent), in one
-// place. Each slot forwards to its service; while that is absent (tests, tools, a service that has not
-// joined yet) the slot is skipped and answers "nothing happened", never a fake success.
+// place. Each slot forwards to its service; where that is absent (tests, tools, a scene without it) the
+// slot is skipped and answers "nothing happened", never a fake success.
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include "rules/Scene.h"
+
+#include "engine/Subscription.h"
 
 namespace ServiceSlots {
 
@@ -26,9 +28,8 @@ void LoadScene(Scene scene, bool useScreenFader);
 // Rewarded video (AdManager). Without an ad service no video is loaded and a request fails.
 bool IsRewardedVideoLoaded();
 void ShowRewardedVideo(std::string_view placement, std::function<void()> onSuccess, std::function<void()> onFailure);
-// The ad manager's video-loaded and video-closed events, keyed by the subscriber.
-void SubscribeVideoEvents(const void* owner, std::function<void()> onLoaded, std::function<void()> onClosed);
-void UnsubscribeVideoEvents(const void* owner);
+// The ad manager's video-loaded and video-closed events, for as long as the returned handles live.
+[[nodiscard]] engine::Subscriptions ConnectVideoEvents(std::function<void()> onLoaded, std::function<void()> onClosed);
 
 // Sounds (AudioManager): the "Complete" jingle and the default button click.
 void PlayCompleteSound();

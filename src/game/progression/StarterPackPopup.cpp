@@ -24,24 +24,6 @@ void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
 }
 }  // namespace
 
-void StarterPackPopup::OnEnable() {
-    OfferManager* offers = OfferManager::Instance();
-    if (!offers) return;
-    offers->OfferDeactivatedEvent.Subscribe(this, &StarterPackPopup::OnOfferDeactivated);
-    _subscribedTo = offers;
-}
-
-void StarterPackPopup::OnDisable() {
-    if (OfferManager* offers = _subscribedTo.Get())
-        offers->OfferDeactivatedEvent.Unsubscribe(this, &StarterPackPopup::OnOfferDeactivated);
-    _subscribedTo = nullptr;
-}
-
-void StarterPackPopup::Show() {
-    Dialog::Show();
-    Refresh();
-}
-
 const StarterPackPreset* StarterPackPopup::FindPreset() const {
     const OfferManager* offers = OfferManager::Instance();
     if (!offers) return nullptr;
@@ -59,22 +41,17 @@ const StarterPackPreset* StarterPackPopup::FindPreset() const {
 }
 
 void StarterPackPopup::Refresh() {
-    _closeRequested = false;
-    _offerType.reset();
-    countdown.Forget();
+    StartRefresh();
     const StarterPackPreset* preset = FindPreset();
     if (!preset) {
-        engine::Log::Error("ActiveStarterPackPreset is null");
-        _closeRequested = true;
+        CloseForNothingToShow("ActiveStarterPackPreset is null");
         return;
     }
     const OfferManager* offers = OfferManager::Instance();
     if (!offers || !offers->GetOfferSaveData(preset->OfferType)) {
-        engine::Log::Error("offerSaveData is null");
-        _closeRequested = true;
+        CloseForNothingToShow("offerSaveData is null");
         return;
     }
-    _offerType = preset->OfferType;
     SetText(titleText, preset->GetTitle());
     // The badge says "{0} more!" in the player's language where it has a term, else the bare figure.
     if (engine::Text* profit = profitText.Get()) {
@@ -88,16 +65,7 @@ void StarterPackPopup::Refresh() {
     SetText(x2KeysText, Amount(preset->X2KeysCount));
     SetText(keysText, Amount(preset->KeysCount));
     SetText(priceText, OfferStore::PriceText(preset->ProductId));
-    countdown.Refresh(preset->OfferType);
-}
-
-void StarterPackPopup::OnDialogUpdate() {
-    if (_closeRequested) {
-        _closeRequested = false;
-        Close();
-        return;
-    }
-    if (_offerType) countdown.Refresh(*_offerType);
+    ShowOffer(preset->OfferType);
 }
 
 void StarterPackPopup::OnBuyClicked() {

@@ -25,11 +25,7 @@ StarterPackPopup* StarterPackPopup::Build(engine::GameObject& root) {
         popup.titleText = frame.title;
     }
 
-    TextOptions caption;
-    caption.fontSize = style::SMALL_SIZE;
-    caption.fontStyle = engine::FontStyle::Bold;
-    caption.color = style::INK_SOFT;
-    AddLabel(panel, "LimitedTime", "Offer/LimitedTime", {0, 385}, {520, 40}, caption);
+    const TextOptions caption = offerlook::AddLimitedTimeHeading(panel, 385);
 
     engine::GameObject& badge = AddWell(panel, "ProfitBadge", {0, 315}, {300, 76}, BADGE_COLOR);
     TextOptions badgeText;
@@ -48,13 +44,9 @@ StarterPackPopup* StarterPackPopup::Build(engine::GameObject& root) {
     popup.x2KeysText =
         &offerlook::AddContentTile(panel, "X2Keys", "key", "Reward/x2Tokens", {135, -27}, TILE_SIZE, true);
 
-    offerlook::AddCountdownRow(panel, -160, popup.countdown);
     engine::Ref<StarterPackPopup> self(&popup);
-    popup.priceText = &offerlook::AddPriceAndBuyButton(panel, -385, [self] {
+    popup.priceText = &offerlook::AddFoot(frame, popup, popup.countdown, -160, -385, [self] {
         if (StarterPackPopup* p = self.Get()) p->OnBuyClicked();
     });
-
-    AddCloseButton(frame, popup);
-    AddShowHideAnimation(popup, frame);
     return &popup;
 }

@@ -1,10 +1,13 @@
 #include "rules/level/LevelFormat.h"
 
+#include "rules/input/InputLimitRules.h"
+#include "rules/input/JsonReadRules.h"
 #include "rules/level/HexGrid.h"
 
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <cstdlib>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -49,12 +52,21 @@ std::optional<ParseErrorKind> ReadAddress(std::string_view entry, glm::vec2& add
     const auto col = ParseInt(fields[0]);
     const auto row = ParseInt(fields[1]);
     if (!col || !row) return ParseErrorKind::BadNumber;
+    // Far beyond any board, and small enough that the grid arithmetic on floats stays exact.
+    if (std::abs(*col) > MAX_COORDINATE || std::abs(*row) > MAX_COORDINATE) return ParseErrorKind::BadNumber;
     address = {static_cast<float>(*col), static_cast<float>(*row)};
     return std::nullopt;
 }
 
 ParseError MakeError(ParseErrorKind kind, size_t index, std::string_view entry) {
     return ParseError{kind, static_cast<int>(index), std::string(entry)};
+}
+
+// Entries that are not empty, as the parsers count them.
+size_t CountEntries(std::string_view text, char separator) {
+    size_t count = 0;
+    for (std::string_view field : SplitFields(text, separator)) count += field.empty() ? 0 : 1;
+    return count;
 }
 
 struct AddressLess {
@@ -97,7 +109,7 @@ std::string ConvertToString(glm::vec2 address) {
 std::string ParseError::Message() const {
     std::string what;
     switch (Kind) {
-        case ParseErrorKind::BadNumber: what = "a column or row that is not a whole number"; break;
+        case ParseErrorKind::BadNumber: what = "a column or row that is not a whole number up to a million"; break;
         case ParseErrorKind::TooFewFields: what = "fewer than two fields"; break;
         case ParseErrorKind::RepeatedSlot: what = "a slot listed before"; break;
         case ParseErrorKind::PieceWithoutCell: what = "no cell before its tray cell"; break;
@@ -226,12 +238,15 @@ std::string LevelRecordToJson(const GameLevelData& level) {
 }
 
 std::optional<GameLevelData> LevelRecordFromJson(std::string_view text, std::string* error) {
-    const auto json = nlohmann::json::parse(text.begin(), text.end(), nullptr, false);
     auto fail = [error](std::string message) -> std::optional<GameLevelData> {
         if (error) *error = std::move(message);
         return std::nullopt;
     };
-    if (json.is_discarded()) return fail("not valid JSON");
+    if (text.size() > MAX_RECORD_BYTES)
+        return fail(InputLimitRules::TooLargeMessage("the record", text.size(), MAX_RECORD_BYTES));
+    const auto parsed = JsonReadRules::Parse(text);
+    if (!parsed) return fail("not valid JSON");
+    const nlohmann::json& json = *parsed;
     if (!json.is_object()) return fail("not a JSON object");
     GameLevelData level;
     for (auto [key, field] : {std::pair{"positions", &level.positions}, std::pair{"pieces", &level.pieces}}) {
@@ -240,6 +255,14 @@ std::optional<GameLevelData> LevelRecordFromJson(std::string_view text, std::str
         if (!it->is_string()) return fail(std::string("field '") + key + "' is not text");
         *field = it->get<std::string>();
     }
+    const size_t positionEntries = CountEntries(level.positions, '|');
+    if (positionEntries > MAX_POSITION_ENTRIES)
+        return fail("the record has " + std::to_string(positionEntries) + " cells, more than the " +
+                    std::to_string(MAX_POSITION_ENTRIES) + " a level may have");
+    const size_t pieceEntries = CountEntries(level.pieces, '|');
+    if (pieceEntries > MAX_PIECE_ENTRIES)
+        return fail("the record has " + std::to_string(pieceEntries) + " pieces, more than the " +
+                    std::to_string(MAX_PIECE_ENTRIES) + " a level may have");
     return level;
 }
 
@@ -249,15 +272,13 @@ std::optional<GameLevelData> ReadLevelFile(const std::filesystem::path& file, st
         if (error) *error = file.string() + ": no such record";
         return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in) {
-        if (error) *error = file.string() + ": cannot be read";
+    const auto content = InputLimitRules::ReadFileUpTo(file, MAX_RECORD_BYTES);
+    if (!content.text) {
+        if (error) *error = content.error;
         return std::nullopt;
     }
     std::string detail;
-    auto level = LevelRecordFromJson(content.str(), &detail);
+    auto level = LevelRecordFromJson(*content.text, &detail);
     if (!level && error) *error = file.string() + ": " + detail;
     return level;
 }

@@ -20,6 +20,9 @@
 
 namespace levelformat {
 
+// The largest column or row a record may name, either way.
+inline constexpr int MAX_COORDINATE = 1'000'000;
+
 // Splits text at a single separator, dropping empty pieces; an empty text gives an empty list.
 std::vector<std::string> BuildListFromString(std::string_view text, char separator);
 
@@ -32,7 +35,7 @@ std::optional<glm::vec2> ConvertToVector2(std::string_view text);
 std::string ConvertToString(glm::vec2 address);
 
 enum class ParseErrorKind {
-    BadNumber,         // a column or row that is not a decimal integer
+    BadNumber,         // a column or row that is not a decimal integer of at most MAX_COORDINATE either way
     TooFewFields,      // an entry or item with fewer than two fields
     RepeatedSlot,      // the same slot twice in positions
     PieceWithoutCell,  // a piece with nothing before its tray cell
@@ -114,7 +117,12 @@ inline constexpr std::string_view LEVEL_FILE_EXTENSION = ".asset";
 inline constexpr const char* LEVELS_FOLDER = "Levels";
 
 // Record file contents: a JSON object {"positions": "...", "pieces": "..."}. A missing field reads
-// as empty text; a field that is not text, or text that is not a JSON object, is an error.
+// as empty text; a field that is not text, or text that is not a JSON object, is an error. So is a
+// record past the limits below: the largest shipped one is 553 bytes with 114 cells, and a board of
+// more than a thousand cells could not be shown anyway.
+inline constexpr size_t MAX_RECORD_BYTES = 64 * 1024;
+inline constexpr size_t MAX_POSITION_ENTRIES = 1024;
+inline constexpr size_t MAX_PIECE_ENTRIES = 256;
 std::string LevelRecordToJson(const GameLevelData& level);
 std::optional<GameLevelData> LevelRecordFromJson(std::string_view json, std::string* error = nullptr);
 

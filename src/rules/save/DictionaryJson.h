@@ -13,7 +13,8 @@ namespace DictionaryJson {
 // Throws nlohmann::json::exception when a text inside is not valid UTF-8.
 std::string Write(const SaveDictionary& value);
 
-// Any JSON value; nothing when the text is malformed (one bad spot spoils the whole text).
+// Any JSON value; nothing when the text is malformed (one bad spot spoils the whole text) or nests
+// deeper than the reader allows.
 std::optional<SaveDictionary> Read(std::string_view text);
 
 }  // namespace DictionaryJson

@@ -33,19 +33,11 @@ CurrencyPanel& CurrencyPanel::Create(engine::GameObject& parent, engine::Vec2 po
 }
 
 void CurrencyPanel::OnEnable() {
-    GameManager::WinPopupClosedEvent.Subscribe(this, &CurrencyPanel::FullRefresh);
-    GameManager::ChestOpenedEvent.Subscribe(this, &CurrencyPanel::OnChestOpened);
-    GameManager::X2ExpaBoughtEvent.Subscribe(this, &CurrencyPanel::OnX2ExpaBought);
-    GameManager::X2TokensBoughtEvent.Subscribe(this, &CurrencyPanel::OnX2TokensBought);
-    GameManager::SetPostStartGameCallback(this, &CurrencyPanel::FullRefresh);
-}
-
-void CurrencyPanel::OnDisable() {
-    GameManager::WinPopupClosedEvent.Unsubscribe(this, &CurrencyPanel::FullRefresh);
-    GameManager::ChestOpenedEvent.Unsubscribe(this, &CurrencyPanel::OnChestOpened);
-    GameManager::X2ExpaBoughtEvent.Unsubscribe(this, &CurrencyPanel::OnX2ExpaBought);
-    GameManager::X2TokensBoughtEvent.Unsubscribe(this, &CurrencyPanel::OnX2TokensBought);
-    GameManager::RemovePostStartGameCallback(this, &CurrencyPanel::FullRefresh);
+    UntilDisabled(GameManager::WinPopupClosedEvent.Connect(this, &CurrencyPanel::FullRefresh));
+    UntilDisabled(GameManager::ChestOpenedEvent.Connect(this, &CurrencyPanel::OnChestOpened));
+    UntilDisabled(GameManager::X2ExpaBoughtEvent.Connect(this, &CurrencyPanel::OnX2ExpaBought));
+    UntilDisabled(GameManager::X2TokensBoughtEvent.Connect(this, &CurrencyPanel::OnX2TokensBought));
+    UntilDisabled(GameManager::SetPostStartGameCallback(this, &CurrencyPanel::FullRefresh));
 }
 
 void CurrencyPanel::FullRefresh() {

@@ -26,7 +26,6 @@ public:
     void OnX2TokensBought();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void RefreshExpaX2();

@@ -21,15 +21,9 @@ HintsAddPanel& HintsAddPanel::Create(engine::GameObject& parent, engine::Vec2 po
 void HintsAddPanel::Start() { RefreshCount(); }
 
 void HintsAddPanel::OnEnable() {
-    GameManager::ChestOpenedEvent.Subscribe(this, &HintsAddPanel::OnChestOpened);
-    GameManager::HintsBuyedByPurchaseEvent.Subscribe(this, &HintsAddPanel::OnHintsBuyedByPurchase);
-    GameManager::HintsBuyedByAdEvent.Subscribe(this, &HintsAddPanel::OnHintsBuyedByAd);
-}
-
-void HintsAddPanel::OnDisable() {
-    GameManager::ChestOpenedEvent.Unsubscribe(this, &HintsAddPanel::OnChestOpened);
-    GameManager::HintsBuyedByPurchaseEvent.Unsubscribe(this, &HintsAddPanel::OnHintsBuyedByPurchase);
-    GameManager::HintsBuyedByAdEvent.Unsubscribe(this, &HintsAddPanel::OnHintsBuyedByAd);
+    UntilDisabled(GameManager::ChestOpenedEvent.Connect(this, &HintsAddPanel::OnChestOpened));
+    UntilDisabled(GameManager::HintsBuyedByPurchaseEvent.Connect(this, &HintsAddPanel::OnHintsBuyedByPurchase));
+    UntilDisabled(GameManager::HintsBuyedByAdEvent.Connect(this, &HintsAddPanel::OnHintsBuyedByAd));
 }
 
 void HintsAddPanel::Update() {

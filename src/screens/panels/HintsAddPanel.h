@@ -29,7 +29,6 @@ public:
 
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
     void Update() override;
 
 private:

@@ -25,15 +25,9 @@ LevelPanel& LevelPanel::Create(engine::GameObject& parent, engine::Vec2 position
 }
 
 void LevelPanel::OnEnable() {
-    GameManager::ChestOpenedEvent.Subscribe(this, &LevelPanel::OnChestOpened);
-    GameManager::WinPopupClosedEvent.Subscribe(this, &LevelPanel::WinPopupClosed);
-    GameManager::SetPostStartGameCallback(this, &LevelPanel::Refresh);
-}
-
-void LevelPanel::OnDisable() {
-    GameManager::ChestOpenedEvent.Unsubscribe(this, &LevelPanel::OnChestOpened);
-    GameManager::WinPopupClosedEvent.Unsubscribe(this, &LevelPanel::WinPopupClosed);
-    GameManager::RemovePostStartGameCallback(this, &LevelPanel::Refresh);
+    UntilDisabled(GameManager::ChestOpenedEvent.Connect(this, &LevelPanel::OnChestOpened));
+    UntilDisabled(GameManager::WinPopupClosedEvent.Connect(this, &LevelPanel::WinPopupClosed));
+    UntilDisabled(GameManager::SetPostStartGameCallback(this, &LevelPanel::Refresh));
 }
 
 void LevelPanel::Refresh() {

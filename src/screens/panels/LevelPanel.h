@@ -26,7 +26,6 @@ public:
     void WinPopupClosed();
 
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void RefreshWithSparks();

@@ -4,6 +4,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/Toast.h"
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/Image.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
@@ -34,11 +35,7 @@ RewardedVideoButton& RewardedVideoButton::Create(engine::GameObject& parent, eng
 }
 
 void RewardedVideoButton::Awake() {
-    if (_button) _button->onClick.Subscribe(this, &RewardedVideoButton::OnClick);
-}
-
-void RewardedVideoButton::OnDestroy() {
-    if (_button) _button->onClick.Unsubscribe(this, &RewardedVideoButton::OnClick);
+    if (_button) UntilDestroyed(_button->onClick.Connect(this, &RewardedVideoButton::OnClick));
 }
 
 void RewardedVideoButton::Start() { RefreshLoadedState(); }
@@ -46,15 +43,8 @@ void RewardedVideoButton::Start() { RefreshLoadedState(); }
 void RewardedVideoButton::OnEnable() {
     _isRewardGet = false;
     if (AdManager* ads = AdManager::Instance()) {
-        ads->OnVideoLoadedEvent.Subscribe(this, &RewardedVideoButton::RefreshLoadedState);
-        ads->OnVideoClosedEvent.Subscribe(this, &RewardedVideoButton::OnVideoClosed);
-    }
-}
-
-void RewardedVideoButton::OnDisable() {
-    if (AdManager* ads = AdManager::Instance()) {
-        ads->OnVideoLoadedEvent.Unsubscribe(this, &RewardedVideoButton::RefreshLoadedState);
-        ads->OnVideoClosedEvent.Unsubscribe(this, &RewardedVideoButton::OnVideoClosed);
+        UntilDisabled(ads->OnVideoLoadedEvent.Connect(this, &RewardedVideoButton::RefreshLoadedState));
+        UntilDisabled(ads->OnVideoClosedEvent.Connect(this, &RewardedVideoButton::OnVideoClosed));
     }
 }
 
@@ -90,7 +80,7 @@ void RewardedVideoButton::OnClick() {
 }
 
 void RewardedVideoButton::SuccessAdFinished() {
-    if (auto* game = GameManager::Instance()) game->IncHintsCount(1);
+    if (auto* game = engine::Required(GameManager::Instance(), "GameManager")) game->IncHintsCount(1);
     if (auto* toast = Toast::instance())
         toast->ShowMessage(Localization::Localize("Menu/You reward:") + " " + progression::IntText(1) + " " +
                                Localization::Localize("Menu/hint"),
@@ -104,6 +94,6 @@ void RewardedVideoButton::OnVideoClosed() {
     if (!_isRewardGet) return;
     _isRewardGet = false;
     _actionForUpdate = [] {
-        if (auto* game = GameManager::Instance()) game->FireHintsBuyedByAd();
+        if (auto* game = engine::Required(GameManager::Instance(), "GameManager")) game->FireHintsBuyedByAd();
     };
 }

@@ -30,8 +30,6 @@ public:
     void Awake() override;
     void Start() override;
     void OnEnable() override;
-    void OnDisable() override;
-    void OnDestroy() override;
     void Update() override;
 
 private:

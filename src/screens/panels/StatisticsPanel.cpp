@@ -45,13 +45,8 @@ StatisticsPanel& StatisticsPanel::Create(engine::GameObject& parent, engine::Vec
 }
 
 void StatisticsPanel::OnEnable() {
-    GameManager::ChestOpenedEvent.Subscribe(this, &StatisticsPanel::OnChestOpened);
-    GameManager::SetPostStartGameCallback(this, &StatisticsPanel::Refresh);
-}
-
-void StatisticsPanel::OnDisable() {
-    GameManager::ChestOpenedEvent.Unsubscribe(this, &StatisticsPanel::OnChestOpened);
-    GameManager::RemovePostStartGameCallback(this, &StatisticsPanel::Refresh);
+    UntilDisabled(GameManager::ChestOpenedEvent.Connect(this, &StatisticsPanel::OnChestOpened));
+    UntilDisabled(GameManager::SetPostStartGameCallback(this, &StatisticsPanel::Refresh));
 }
 
 void StatisticsPanel::Refresh() {

@@ -22,5 +22,4 @@ public:
     void OnChestOpened(const ChestReward&) { Refresh(); }
 
     void OnEnable() override;
-    void OnDisable() override;
 };

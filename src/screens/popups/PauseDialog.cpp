@@ -7,13 +7,14 @@
 #include "dialogs/MyButton.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "game/board/MainController.h"
 
 void PauseDialog::OnReplayClick() {
     Close();
     ui::PlayDefaultButtonSound();
-    if (MainController* controller = MainController::instance())
+    if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
         controller->Replay();
     else
         engine::Log::Error("[PauseDialog]. No level to replay");

@@ -1,6 +1,7 @@
 #include "screens/popups/QuitGame.h"
 
 #include "dialogs/DialogController.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 
 QuitGame::~QuitGame() {
@@ -10,7 +11,7 @@ QuitGame::~QuitGame() {
 void QuitGame::Awake() { _instance = this; }
 
 void QuitGame::ShowConfirmDialog() {
-    if (DialogController* controller = DialogController::instance())
+    if (DialogController* controller = engine::Required(DialogController::instance(), "DialogController"))
         controller->ShowDialog(DialogType::QuitGame, DialogShow::REPLACE_CURRENT);
     else
         engine::Log::Error("[QuitGame]. No dialog controller in the scene");

@@ -1,6 +1,7 @@
 #include "screens/scenes/HomeController.h"
 
 #include "dialogs/DialogController.h"
+#include "engine/Fault.h"
 #include "screens/scenes/MenuServices.h"
 
 void HomeController::Awake() {
@@ -17,6 +18,6 @@ void HomeController::Update() {
 }
 
 void HomeController::ShowOurGamesWindow() {
-    if (DialogController* dialogs = DialogController::instance())
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
         dialogs->ShowDialog(DialogType::OurGames, DialogShow::REPLACE_CURRENT);
 }

@@ -5,6 +5,7 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/kit/LocalizedText.h"
 #include "engine/Animator.h"
+#include "engine/Fault.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "game/progression/GameManager.h"
@@ -22,7 +23,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void ShowDialog(DialogType type) {
-    if (DialogController* dialogs = DialogController::instance())
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
         dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
 }
 
@@ -31,11 +32,7 @@ void LogError(const std::string& message) { engine::Log::Error("[SelectLevelCont
 
 void SelectLevelController::OnEnable() {
     _instance = this;
-    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &SelectLevelController::OnRoomItemUpgraded);
-}
-
-void SelectLevelController::OnDisable() {
-    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &SelectLevelController::OnRoomItemUpgraded);
+    UntilDisabled(UpgradeRoomWidget::ItemUpgradedEvent.Connect(this, &SelectLevelController::OnRoomItemUpgraded));
 }
 
 // The upgrade dialog spent a point: the room screen shows the new item.
@@ -150,7 +147,8 @@ engine::Routine SelectLevelController::UpgradeRoomSequence(int roomIndex) {
         co_return;
     }
     SetActive(_allCanvasBlocker, true);
-    if (DialogController* dialogs = DialogController::instance()) dialogs->CloseDialog(DialogType::RoomUpgrade);
+    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+        dialogs->CloseDialog(DialogType::RoomUpgrade);
     SetActive(_upgradeButtonExclPoint, GetFreePoints() > 0);
     co_await engine::Wait(0.5);
     co_await engine::Wait(0.7);

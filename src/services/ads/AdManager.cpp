@@ -1,5 +1,9 @@
 #include "services/ads/AdManager.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include <fmt/format.h>
 
 #include <exception>
@@ -22,8 +26,6 @@ void AdManager::Awake() {
 
 void AdManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    for (auto& service : _activeServices)
-        if (service) Unsubscribe(*service);
 }
 
 void AdManager::Init(IGameLogger* logger, MainThreadExecutor* mainThreadExecutor, IAdsUIManager* adsUiManager,
@@ -42,9 +44,9 @@ void AdManager::Init(IGameLogger* logger, MainThreadExecutor* mainThreadExecutor
     for (auto& ref : _adServices) {
         BaseAdService* service = ref.Get();
         if (!service || !service->IsAvailable() || !service->IsOn()) continue;
-        service->OnVideoEndedEvent.Subscribe(this, &AdManager::OnServiceVideoEnded);
-        service->OnVideoLoadedEvent.Subscribe(this, &AdManager::OnServiceVideoLoaded);
-        service->OnVideoClosedEvent.Subscribe(this, &AdManager::OnServiceVideoClosed);
+        UntilDestroyed(service->OnVideoEndedEvent.Connect(this, &AdManager::OnServiceVideoEnded));
+        UntilDestroyed(service->OnVideoLoadedEvent.Connect(this, &AdManager::OnServiceVideoLoaded));
+        UntilDestroyed(service->OnVideoClosedEvent.Connect(this, &AdManager::OnServiceVideoClosed));
         service->Init(remoteConfiguration, [this](const std::string& message) { Log(message); });
         Log("Ad service '" + service->gameObject().Name() + "' is initialized");
         active.push_back(ref);
@@ -55,12 +57,6 @@ void AdManager::Init(IGameLogger* logger, MainThreadExecutor* mainThreadExecutor
     }
     _activeServices = std::move(active);
     _isInitialized = true;
-}
-
-void AdManager::Unsubscribe(BaseAdService& service) {
-    service.OnVideoEndedEvent.Unsubscribe(this, &AdManager::OnServiceVideoEnded);
-    service.OnVideoLoadedEvent.Unsubscribe(this, &AdManager::OnServiceVideoLoaded);
-    service.OnVideoClosedEvent.Unsubscribe(this, &AdManager::OnServiceVideoClosed);
 }
 
 std::vector<BaseAdService*> AdManager::ActiveServices() const {
@@ -113,24 +109,38 @@ void AdManager::OnNoVideo(const Callback& failAction) {
 
 BaseAdService* AdManager::SelectService() {
     std::vector<BaseAdService*> candidates;
-    int total = 0;
+    std::vector<int64_t> weights;
+    int64_t total = 0;
     for (BaseAdService* service : ActiveServices()) {
         if (!service->CanPlay()) continue;
         candidates.push_back(service);
-        total += service->Chance();
+        weights.push_back(service->Chance());
+        total += weights.back();
     }
     if (candidates.empty()) return nullptr;
+    // Chances come from the configuration; a sum past the int range is scaled down as a whole
+    // (the draw below is an int), which keeps each service's share.
+    constexpr int64_t DRAW_LIMIT = std::numeric_limits<int>::max() - 1;
+    if (total > DRAW_LIMIT) {
+        const int64_t divisor = total / DRAW_LIMIT + 1;
+        total = 0;
+        for (int64_t& weight : weights) {
+            weight /= divisor;
+            total += weight;
+        }
+    }
+    const int drawTotal = static_cast<int>(std::clamp<int64_t>(total, std::numeric_limits<int>::min() + 1, DRAW_LIMIT));
 
     int r = 0;
     if (_randomRange) {
-        r = _randomRange(0, total);
+        r = _randomRange(0, drawTotal);
     } else if (auto* runtime = engine::Runtime::Instance()) {
-        r = runtime->Rng().Range(0, total + 1);
+        r = runtime->Rng().Range(0, drawTotal + 1);
     }
-    int sum = 0;
-    for (BaseAdService* service : candidates) {
-        sum += service->Chance();
-        if (sum >= r) return service;
+    int64_t sum = 0;
+    for (size_t i = 0; i < candidates.size(); ++i) {
+        sum += weights[i];
+        if (sum >= r) return candidates[i];
     }
     // Only reachable with negative chances; the last candidate is as good as any.
     return candidates.back();

@@ -72,7 +72,6 @@ private:
     void HandleVideoEnded(VideoEndedResult result, const std::string& serviceName);
     void HandleVideoLoaded(const std::string& serviceName);
     void RunOnMainThread(std::function<void(AdManager&)> action);
-    void Unsubscribe(BaseAdService& service);
 
     void Log(std::string_view message);
     void LogError(std::string_view message);

@@ -26,7 +26,7 @@ std::string ResourcePath(std::string_view file) {
 std::vector<TranslationIssue> LocalizationAssets::Load(const engine::Resources& resources) {
     std::vector<TranslationIssue> issues;
     const std::string listPath = ResourcePath(LANGUAGE_LIST_FILE);
-    const auto listText = resources.ReadText(listPath);
+    const auto listText = resources.ReadText(listPath, TranslationTable::MAX_TABLE_BYTES);
     if (!listText) {
         issues.push_back({listPath, 0, "language list not found"});
         return issues;
@@ -34,7 +34,12 @@ std::vector<TranslationIssue> LocalizationAssets::Load(const engine::Resources& 
     const auto codes = TranslationTable::ParseLanguageList(*listText, listPath, issues);
     for (const auto& code : codes) {
         const std::string tablePath = ResourcePath(code + ".txt");
-        const auto tableText = resources.ReadText(tablePath);
+        std::string tooLarge;
+        const auto tableText = resources.ReadText(tablePath, TranslationTable::MAX_TABLE_BYTES, &tooLarge);
+        if (!tooLarge.empty()) {
+            issues.push_back({tablePath, 0, tooLarge});
+            continue;
+        }
         if (!tableText) {
             issues.push_back({tablePath, 0, "table of language '" + code + "' not found"});
             continue;

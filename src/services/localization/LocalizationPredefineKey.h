@@ -8,4 +8,5 @@ struct LocalizationPredefineKey {
     std::string PurchaseIsFailedKey = "Standard/PurchaseIsFailed";
     std::string NoInternetAvailableKey = "Standard/NoInternetAvailable";
     std::string LongTimeNotificationKey = "Standard/LongTimeNotification";
+    std::string OldProgressKeptKey = "Standard/OldProgressKept";
 };

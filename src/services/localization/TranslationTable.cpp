@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "rules/input/InputLimitRules.h"
+
 namespace {
 
 // Splits text into lines, accepting \n and \r\n; the last line needs no line break.
@@ -118,6 +120,10 @@ std::vector<TranslationIssue> TranslationTable::LoadLanguage(std::string_view la
         issues.push_back({source, 0, "bad language code '" + std::string(languageCode) + "'"});
         return issues;
     }
+    if (text.size() > MAX_TABLE_BYTES) {
+        issues.push_back({source, 0, InputLimitRules::TooLargeMessage("the table", text.size(), MAX_TABLE_BYTES)});
+        return issues;
+    }
 
     auto found = _languages.find(languageCode);
     if (found == _languages.end()) {
@@ -176,6 +182,11 @@ std::vector<TranslationIssue> TranslationTable::LoadLanguage(std::string_view la
 std::vector<std::string> TranslationTable::ParseLanguageList(std::string_view text, std::string_view sourceName,
                                                              std::vector<TranslationIssue>& issues) {
     std::vector<std::string> codes;
+    if (text.size() > MAX_TABLE_BYTES) {
+        issues.push_back(
+            {std::string(sourceName), 0, InputLimitRules::TooLargeMessage("the list", text.size(), MAX_TABLE_BYTES)});
+        return codes;
+    }
     const auto lines = SplitLines(StripBom(text));
     for (size_t index = 0; index < lines.size(); ++index) {
         std::string_view line = lines[index];

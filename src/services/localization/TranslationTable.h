@@ -19,6 +19,9 @@ struct TranslationIssue {
 
 class TranslationTable {
 public:
+    // A table or list past this size is refused whole (the shipped ones are about 10 KB).
+    static constexpr size_t MAX_TABLE_BYTES = 1024 * 1024;
+
     // Adds (or extends) a language from the text of its table. Returns the problems found;
     // every good line is kept even when others are bad.
     std::vector<TranslationIssue> LoadLanguage(std::string_view languageCode, std::string_view text,

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <typeinfo>
 
+#include "rules/input/InputLimitRules.h"
+#include "rules/input/JsonReadRules.h"
 #include "services/core/IGameLogger.h"
 #include "services/saving/DictionaryExtensions.h"
 
@@ -16,8 +18,18 @@ bool GamesDataContainer::LoadFromText(const std::string& text) {
         LogError("saveJson is empty");
         return false;
     }
+    if (text.size() > InputLimitRules::CATALOGUE_TEXT_BYTES) {
+        LogError("The catalogue is refused: " +
+                 InputLimitRules::TooLargeMessage("it", text.size(), InputLimitRules::CATALOGUE_TEXT_BYTES));
+        return false;
+    }
     try {
-        const SaveDictionary data = SaveDictionary::parse(text);
+        const std::optional<SaveDictionary> parsed = JsonReadRules::ParseOrdered(text);
+        if (!parsed) {
+            LogError("Load exception: the catalogue is not valid JSON or nests too deep. Stacktrace: unavailable");
+            return false;
+        }
+        const SaveDictionary& data = *parsed;
         if (!data.is_object()) {
             LogError("data is null");
             return false;

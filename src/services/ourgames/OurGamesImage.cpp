@@ -2,14 +2,29 @@
 
 #include <SDL_image.h>
 
+#include "rules/input/InputLimitRules.h"
+#include "rules/input/PictureHeaderRules.h"
+
 namespace OurGamesImage {
 
-Picture Decode(const std::string& bytes) {
+Picture Decode(const std::string& bytes, std::string* refused) {
     if (bytes.empty()) return nullptr;
+    auto refuse = [refused](std::string why) -> Picture {
+        if (refused) *refused = std::move(why);
+        return nullptr;
+    };
+    if (bytes.size() > InputLimitRules::CATALOGUE_PICTURE_BYTES)
+        return refuse(
+            InputLimitRules::TooLargeMessage("the picture", bytes.size(), InputLimitRules::CATALOGUE_PICTURE_BYTES));
+    const PictureHeaderRules::Checked checked = PictureHeaderRules::Check(bytes);
+    if (!checked.Header) return refuse(checked.Error);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    engine::SurfacePtr loaded(IMG_Load_RW(rw, 1));
+    // Decoded as the type its header declared, so no other loader gets to guess at the bytes.
+    engine::SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, PictureHeaderRules::LoaderTypeName(checked.Header->Type)));
     if (!loaded) return nullptr;
+    if (loaded->w > PictureHeaderRules::MAX_SIDE || loaded->h > PictureHeaderRules::MAX_SIDE)
+        return refuse("a picture that decoded larger than its header said");
     // One pixel format for every source, so scaling and saving never meet a palette.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0);
     if (!converted) return nullptr;

@@ -1,15 +1,20 @@
 #include "services/ourgames/OurGamesManager.h"
 
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <iterator>
 #include <system_error>
 
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "rules/input/InputLimitRules.h"
 #include "rules/save/DictionaryNumberText.h"
 #include "services/core/IGameLogger.h"
 #include "services/core/INetworkChecker.h"
@@ -152,7 +157,7 @@ void OurGamesManager::ReadLocalVersion() {
     const fs::path path = Folder() / VERSION_FILE_NAME;
     std::error_code error;
     if (!fs::exists(path, error)) return;
-    const std::string text = ReadFile(path).value_or(std::string());
+    const std::string text = ReadFile(path, VERSION_FILE_BYTES).value_or(std::string());
     if (auto version = ParseVersion(text))
         _version = *version;
     else
@@ -172,13 +177,18 @@ engine::Routine OurGamesManager::LoadCatalogue() {
     if (!fs::exists(path, error)) {
         auto text = std::make_shared<std::optional<std::string>>();
         co_await DownloadText(_rootUrl + "/" + CATALOG_FILE_NAME, text);
+        if (*text && (*text)->size() > InputLimitRules::CATALOGUE_TEXT_BYTES) {
+            LogError("Catalogue refused: " +
+                     InputLimitRules::TooLargeMessage("it", (*text)->size(), InputLimitRules::CATALOGUE_TEXT_BYTES));
+            co_return;
+        }
         if (*text) {
             const std::string writeError = WriteFile(path, **text);
             if (!writeError.empty()) LogError("Fail to save file: " + path.string() + ". Error: " + writeError);
         }
     }
     if (!fs::exists(path, error)) co_return;
-    std::optional<std::string> catalogue = ReadFile(path);
+    std::optional<std::string> catalogue = ReadFile(path, InputLimitRules::CATALOGUE_TEXT_BYTES);
     if (!catalogue) co_return;
     if (!_gamesDataContainer->LoadFromText(*catalogue)) LogError("CatalogJson is incorrect");
 }
@@ -199,24 +209,38 @@ engine::Routine OurGamesManager::LoadPicture(size_t gameIndex) {
 
     std::error_code error;
     if (fs::exists(*localPath, error)) {
-        std::optional<std::string> bytes = ReadFile(*localPath);
-        if (!bytes) co_return;
-        co_await engine::NextFrame();
-        OurGamesImage::Picture picture = OurGamesImage::Decode(*bytes);
-        co_await engine::NextFrame();
-        if (picture) {
-            if (GameData* g = game()) g->ImageSprite = OurGamesImage::MakeSprite("OurGames/" + imagePath, picture);
+        std::optional<std::string> bytes = ReadFile(*localPath, InputLimitRules::CATALOGUE_PICTURE_BYTES);
+        auto decoded = std::make_shared<DecodedPicture>();
+        if (bytes) {
+            co_await engine::NextFrame();
+            co_await DecodeAway(std::move(*bytes), decoded);
         }
-        co_await engine::NextFrame();
-        co_return;
+        if (decoded->picture) {
+            if (GameData* g = game())
+                g->ImageSprite = OurGamesImage::MakeSprite("OurGames/" + imagePath, decoded->picture);
+            co_await engine::NextFrame();
+            co_return;
+        }
+        // A cached file that is too large or refused would cost every start again: it goes, and
+        // the picture is fetched anew below.
+        if (!bytes || !decoded->refused.empty()) {
+            LogError("Cached picture dropped: '" + localPath->string() + "'" +
+                     (decoded->refused.empty() ? std::string() : ". " + decoded->refused));
+            fs::remove(*localPath, error);
+        } else {
+            co_await engine::NextFrame();
+            co_return;
+        }
     }
 
     const std::string url = _rootUrl + "/" + imagePath;
     auto bytes = std::make_shared<std::optional<std::string>>();
     co_await DownloadBytes(url, bytes);
-    OurGamesImage::Picture picture = *bytes ? OurGamesImage::Decode(**bytes) : nullptr;
+    auto decoded = std::make_shared<DecodedPicture>();
+    if (*bytes) co_await DecodeAway(std::move(**bytes), decoded);
+    OurGamesImage::Picture picture = decoded->picture;
     if (!picture) {
-        LogError("texture is null. Url: " + url);
+        LogError("texture is null. Url: " + url + (decoded->refused.empty() ? "" : ". Refused: " + decoded->refused));
         co_return;
     }
     co_await engine::NextFrame();
@@ -229,6 +253,32 @@ engine::Routine OurGamesManager::LoadPicture(size_t gameIndex) {
     else
         LogError("Fail to save file: " + localPath->string() + ". Error: " + saveError);
     co_await engine::NextFrame();
+}
+
+namespace {
+using PendingPicture = std::shared_ptr<std::future<OurGamesManager::DecodedPicture>>;
+
+// Decoding is the slow part; a worker does it while frames go on.
+PendingPicture StartDecoding(std::string bytes) {
+    return std::make_shared<std::future<OurGamesManager::DecodedPicture>>(
+        std::async(std::launch::async, [bytes = std::move(bytes)] {
+            OurGamesManager::DecodedPicture decoded;
+            decoded.picture = OurGamesImage::Decode(bytes, &decoded.refused);
+            // SDL keeps per-thread data (its error text) that only this call gives back.
+            SDL_TLSCleanup();
+            return decoded;
+        }));
+}
+
+std::function<bool()> IsDecoded(PendingPicture pending) {
+    return [pending] { return pending->wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+}
+}  // namespace
+
+engine::Routine OurGamesManager::DecodeAway(std::string bytes, std::shared_ptr<DecodedPicture> result) {
+    const PendingPicture pending = StartDecoding(std::move(bytes));
+    co_await engine::WaitUntil(IsDecoded(pending));
+    *result = pending->get();
 }
 
 engine::Routine OurGamesManager::DownloadText(std::string url, TextResult result) {
@@ -266,7 +316,7 @@ void OurGamesManager::ClearCache() {
     const fs::path catalogPath = Folder() / CATALOG_FILE_NAME;
     std::error_code error;
     if (!fs::exists(catalogPath, error)) return;
-    std::optional<std::string> text = ReadFile(catalogPath);
+    std::optional<std::string> text = ReadFile(catalogPath, InputLimitRules::CATALOGUE_TEXT_BYTES);
     if (!text) return;
     GamesDataContainer cached(_gameName, _logger, _tag);
     if (cached.LoadFromText(*text)) {
@@ -281,23 +331,18 @@ void OurGamesManager::ClearCache() {
     Log("Cache is cleared");
 }
 
-std::optional<std::string> OurGamesManager::ReadFile(const fs::path& path) {
+std::optional<std::string> OurGamesManager::ReadFile(const fs::path& path, size_t maxBytes) {
     std::error_code error;
     if (fs::is_directory(path, error)) {
         LogError("Fail read file: " + path.string() + ". Error: it is a folder");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        LogError("Fail read file: " + path.string() + ". Error: could not open the file");
+    InputLimitRules::FileText file = InputLimitRules::ReadFileUpTo(path, maxBytes);
+    if (!file.text) {
+        LogError("Fail read file: " + path.string() + ". Error: " + file.error);
         return std::nullopt;
     }
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        LogError("Fail read file: " + path.string() + ". Error: could not read the file");
-        return std::nullopt;
-    }
-    return bytes;
+    return std::move(file.text);
 }
 
 std::string OurGamesManager::WriteFile(const fs::path& path, const std::string& bytes) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+struct SDL_Surface;
+
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "services/ourgames/GameData.h"
@@ -21,9 +23,15 @@ class INetworkChecker;
 
 class OurGamesManager : public engine::Component {
 public:
+    // A catalogue picture as the decoding worker hands it back.
+    struct DecodedPicture {
+        std::shared_ptr<SDL_Surface> picture;
+        std::string refused;  // why the header was refused; empty when it was decoded or unreadable
+    };
     static constexpr const char* FOLDER_NAME = "OurGames";
     static constexpr const char* VERSION_FILE_NAME = "version.txt";
     static constexpr const char* CATALOG_FILE_NAME = "catalog.txt";
+    static constexpr size_t VERSION_FILE_BYTES = 64;
     // The setting (see PlatformSettings) that holds the catalogue's address, and its default.
     static constexpr const char* ROOT_URL_SETTING = "our_games_url";
     static constexpr const char* DEFAULT_ROOT_URL = "https://hexfit.example/games-data/our-games";
@@ -67,11 +75,13 @@ private:
     engine::Routine LoadCatalogue();
     engine::Routine LoadPicture(size_t gameIndex);
     engine::Routine DownloadText(std::string url, std::shared_ptr<std::optional<std::string>> result);
+    engine::Routine DecodeAway(std::string bytes, std::shared_ptr<DecodedPicture> result);
     engine::Routine DownloadBytes(std::string url, std::shared_ptr<std::optional<std::string>> result);
     void ReadLocalVersion();
     void ClearCache();
     void SaveVersion();
-    std::optional<std::string> ReadFile(const std::filesystem::path& path);
+    // Nothing (and an error in the log) for a file that cannot be read or is larger than maxBytes.
+    std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t maxBytes);
     // Empty on success.
     std::string WriteFile(const std::filesystem::path& path, const std::string& bytes);
     void Log(std::string_view message);

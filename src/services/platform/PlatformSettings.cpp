@@ -10,6 +10,8 @@
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "rules/input/InputLimitRules.h"
+#include "rules/input/JsonReadRules.h"
 
 namespace PlatformSettings {
 namespace {
@@ -22,25 +24,38 @@ std::optional<std::string> FromFile(std::string_view name, const std::string& da
         dir = runtime->DataDir();
     }
     const std::filesystem::path path = std::filesystem::path(dir) / SETTINGS_FILE;
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    const auto json = nlohmann::json::parse(text.str(), nullptr, false);
-    if (!json.is_object()) {
-        engine::Log::Error("Settings file " + path.string() + " is not a JSON object; it is ignored");
+    std::error_code missing;
+    if (!std::filesystem::exists(path, missing)) return std::nullopt;
+    const auto text = InputLimitRules::ReadFileUpTo(path, InputLimitRules::SETTINGS_BYTES);
+    if (!text.text) {
+        engine::Log::Error("Settings file refused: " + text.error);
         return std::nullopt;
     }
+    return FromText(*text.text, name, path.string());
+}
+
+}  // namespace
+
+std::optional<std::string> FromText(std::string_view text, std::string_view name, const std::string& source) {
+    if (text.size() > InputLimitRules::SETTINGS_BYTES) {
+        engine::Log::Error("Settings file refused: " +
+                           InputLimitRules::TooLargeMessage(source, text.size(), InputLimitRules::SETTINGS_BYTES));
+        return std::nullopt;
+    }
+    const auto parsed = JsonReadRules::Parse(text);
+    if (!parsed || !parsed->is_object()) {
+        engine::Log::Error("Settings file " + source + " is not a JSON object; it is ignored");
+        return std::nullopt;
+    }
+    const nlohmann::json& json = *parsed;
     const auto it = json.find(std::string(name));
     if (it == json.end()) return std::nullopt;
     if (!it->is_string()) {
-        engine::Log::Error("Setting '" + std::string(name) + "' in " + path.string() + " is not a text; it is ignored");
+        engine::Log::Error("Setting '" + std::string(name) + "' in " + source + " is not a text; it is ignored");
         return std::nullopt;
     }
     return it->get<std::string>();
 }
-
-}  // namespace
 
 std::string EnvironmentName(std::string_view name) {
     std::string env = "HEXFIT_";

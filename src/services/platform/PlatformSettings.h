@@ -21,6 +21,9 @@ constexpr const char* SETTINGS_FILE = "settings.json";
 std::optional<std::string> Find(std::string_view name, const std::string& dataDir = "");
 std::string Get(std::string_view name, std::string_view defaultValue, const std::string& dataDir = "");
 
+// The setting in the text of a settings file (source names it in the log), or none.
+std::optional<std::string> FromText(std::string_view text, std::string_view name, const std::string& source);
+
 // The environment variable of a setting: "ntp_host" → "HEXFIT_NTP_HOST".
 std::string EnvironmentName(std::string_view name);
 

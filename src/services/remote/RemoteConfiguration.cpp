@@ -3,6 +3,7 @@
 #include "engine/Preferences.h"
 #include "engine/Ref.h"
 #include "engine/Runtime.h"
+#include "rules/input/InputLimitRules.h"
 #include "services/core/IGameLogger.h"
 #include "services/core/INetworkChecker.h"
 #include "services/saving/DictionaryExtensions.h"
@@ -37,6 +38,13 @@ void RemoteConfiguration::Init(IGameLogger* logger, std::unique_ptr<ITextDownloa
     auto* preferences = StoredPreferences();
     if (!preferences) return;
     const std::string cached = preferences->GetString(SAVE_KEY);
+    if (cached.size() > InputLimitRules::REMOTE_CONFIGURATION_BYTES) {
+        if (_logger)
+            _logger->LogError(this, std::string("[") + TAG + "]. The stored configuration is refused: " +
+                                        InputLimitRules::TooLargeMessage("it", cached.size(),
+                                                                         InputLimitRules::REMOTE_CONFIGURATION_BYTES));
+        return;
+    }
     if (!cached.empty()) _data = DictionaryJsonSerializer::DictionaryToJson(cached);
 }
 
@@ -68,6 +76,16 @@ void RemoteConfiguration::PostStartGame() {
 
 void RemoteConfiguration::OnJsonDownloaded(const std::string& json) {
     if (_logger) _logger->Log(std::string("[") + TAG + "]. Remote config: " + json);
+    if (json.size() > InputLimitRules::REMOTE_CONFIGURATION_BYTES) {
+        // Refused like any text that is no configuration: no values for the rest of the run, nothing stored.
+        _data.reset();
+        if (_logger)
+            _logger->LogError(this, std::string("[") + TAG + "]. The downloaded configuration is refused: " +
+                                        InputLimitRules::TooLargeMessage("it", json.size(),
+                                                                         InputLimitRules::REMOTE_CONFIGURATION_BYTES));
+        OnConfigDownloaded.Invoke();
+        return;
+    }
     // Only a JSON object is a configuration; anything else leaves no values for the rest of the run.
     if (!json.empty()) _data = DictionaryJsonSerializer::DictionaryToJson(json);
     if (_data && _data->is_object() && !_data->empty()) {

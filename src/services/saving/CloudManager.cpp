@@ -26,16 +26,13 @@ void CloudManager::Awake() {
 
 void CloudManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    if (auto* social = NativeSocialManager::Instance())
-        social->CloudDataLoadedEvent.Unsubscribe(this, &CloudManager::OnCloudDataLoaded);
 }
 
 void CloudManager::Init(ICloudGameProgress* game) {
     engine::Log::Info("CloudManager. Initialize");
     _game = game;
     if (auto* social = NativeSocialManager::Instance()) {
-        social->CloudDataLoadedEvent.Unsubscribe(this, &CloudManager::OnCloudDataLoaded);
-        social->CloudDataLoadedEvent.Subscribe(this, &CloudManager::OnCloudDataLoaded);
+        _cloudDataLoaded = social->CloudDataLoadedEvent.Connect(this, &CloudManager::OnCloudDataLoaded);
     } else {
         engine::Log::Error("CloudManager. No social manager; the cloud save stays inactive");
     }

@@ -50,6 +50,7 @@ private:
 
     static inline CloudManager* _instance = nullptr;
     bool _isInitialized = false;
+    engine::Subscription _cloudDataLoaded;  // from the social manager, set by Init
     ICloudGameProgress* _game = nullptr;
     std::string _leaderBoardId = LEADER_BOARD_ID_DEFAULT;
 };

@@ -112,6 +112,13 @@ int32_t GetInt(const SaveDictionary* dictionary, std::string_view key, int32_t d
     return defaultValue;
 }
 
+int32_t GetCount(const SaveDictionary* dictionary, std::string_view key, int32_t defaultValue) {
+    const int32_t value = GetInt(dictionary, key, defaultValue);
+    if (value >= 0) return value;
+    engine::Log::Error(fmt::format("Count of key {0} is {1}, below 0; it is read as 0", key, value));
+    return 0;
+}
+
 float GetFloat(const SaveDictionary* dictionary, std::string_view key, float defaultValue) {
     const auto text = FindText(dictionary, key);
     if (!text) return defaultValue;

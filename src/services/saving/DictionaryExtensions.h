@@ -22,6 +22,8 @@ public:
 
 // An absent dictionary (nullptr, or a value that is no JSON object) reads as empty.
 int32_t GetInt(const SaveDictionary* dictionary, std::string_view key, int32_t defaultValue);
+// A count (hints, keys, boosters): as GetInt, but a negative value reads as 0 and is logged.
+int32_t GetCount(const SaveDictionary* dictionary, std::string_view key, int32_t defaultValue);
 float GetFloat(const SaveDictionary* dictionary, std::string_view key, float defaultValue);
 double GetDouble(const SaveDictionary* dictionary, std::string_view key, double defaultValue);
 int64_t GetLong(const SaveDictionary* dictionary, std::string_view key, int64_t defaultValue);
@@ -35,6 +37,9 @@ const SaveDictionary* GetDictionary(const SaveDictionary* dictionary, std::strin
 
 inline int32_t GetInt(const SaveDictionary& d, std::string_view key, int32_t defaultValue) {
     return GetInt(&d, key, defaultValue);
+}
+inline int32_t GetCount(const SaveDictionary& d, std::string_view key, int32_t defaultValue) {
+    return GetCount(&d, key, defaultValue);
 }
 inline float GetFloat(const SaveDictionary& d, std::string_view key, float defaultValue) {
     return GetFloat(&d, key, defaultValue);

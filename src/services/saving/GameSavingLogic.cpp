@@ -1,5 +1,6 @@
 #include "services/saving/GameSavingLogic.h"
 
+#include <ctime>
 #include <exception>
 
 #include "engine/Preferences.h"
@@ -55,6 +56,24 @@ void PreferencesSaveStorage::SetString(const std::string& key, const std::string
 }
 
 bool PreferencesSaveStorage::Flush() { return _preferences.Save(); }
+
+bool PreferencesSaveStorage::IsUnreadable(const std::string& key) {
+    return _preferences.UnreadableKeys().count(key) != 0;
+}
+
+std::optional<std::string> PreferencesSaveStorage::KeepAside(const std::string& key, const std::string& prefix) {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
+    const std::string base = prefix + stamp;
+    std::string name = base;
+    for (int n = 2; _preferences.HasKey(name) || _preferences.UnreadableKeys().count(name); ++n)
+        name = base + "-" + std::to_string(n);
+    if (!_preferences.CopyStoredRow(key, name)) return std::nullopt;
+    return name;
+}
 
 GameSavingLogic::GameSavingLogic(IGameLogger* logger, std::unique_ptr<ISaveStorage> storage)
     : _logger(logger), _storage(std::move(storage)) {}
@@ -135,6 +154,12 @@ bool GameSavingLogic::TryLoadGameFromPreferences(const LoadAction& loadAction) {
         _storedSaveUnreadable = true;
         return false;
     }
+    _keptBackupKey.clear();
+    if (_storage->IsUnreadable(SAVE_KEY)) {
+        LogError("The stored save is not a text");
+        _storedSaveUnreadable = !KeepStoredSaveAside();
+        return false;
+    }
     const std::string text = _storage->GetString(SAVE_KEY);
     Log("Json: " + text);
     if (text.empty()) {
@@ -143,8 +168,19 @@ bool GameSavingLogic::TryLoadGameFromPreferences(const LoadAction& loadAction) {
         return true;
     }
     const bool loaded = TryLoadGame(text, loadAction);
-    _storedSaveUnreadable = !loaded;
+    _storedSaveUnreadable = !loaded && !KeepStoredSaveAside();
     return loaded;
+}
+
+bool GameSavingLogic::KeepStoredSaveAside() {
+    const std::optional<std::string> key = _storage->KeepAside(SAVE_KEY, BACKUP_KEY_PREFIX);
+    if (!key) {
+        LogError("The stored save could not be kept aside; saving is skipped for this run");
+        return false;
+    }
+    _keptBackupKey = *key;
+    LogError("The stored save could not be read; it is kept as '" + *key + "' and saving goes on");
+    return true;
 }
 
 bool GameSavingLogic::TryLoadGame(std::string_view base64SaveJson, const LoadAction& loadAction) {

@@ -20,8 +20,6 @@ void NativeSocialManager::Awake() {
 
 void NativeSocialManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    if (_loginService) _loginService->SingedInEvent.Unsubscribe(this, &NativeSocialManager::OnSignedIn);
-    if (_cloudService) _cloudService->CloudDataLoadedEvent.Unsubscribe(this, &NativeSocialManager::CloudDataLoaded);
 }
 
 void NativeSocialManager::Init(social::ICloudService::PlayTimeAction getPlayTimeAction, bool useCloudSaves) {
@@ -38,8 +36,8 @@ void NativeSocialManager::Init(social::ICloudService::PlayTimeAction getPlayTime
         return;
     }
 
-    _loginService->SingedInEvent.Subscribe(this, &NativeSocialManager::OnSignedIn);
-    _cloudService->CloudDataLoadedEvent.Subscribe(this, &NativeSocialManager::CloudDataLoaded);
+    UntilDestroyed(_loginService->SingedInEvent.Connect(this, &NativeSocialManager::OnSignedIn));
+    UntilDestroyed(_cloudService->CloudDataLoadedEvent.Connect(this, &NativeSocialManager::CloudDataLoaded));
     _loginService->Initialize(useCloudSaves);
     _cloudService->Initialize(std::move(getPlayTimeAction));
     _isInitialized = true;

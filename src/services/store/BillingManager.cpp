@@ -19,11 +19,6 @@ void BillingManager::Awake() {
 
 void BillingManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
-    if (BaseBilling* billing = _activeBilling.Get()) {
-        billing->InitializedEvent.Unsubscribe(this, &BillingManager::OnBillingInitialized);
-        billing->PurchaseSucceedEvent.Unsubscribe(this, &BillingManager::OnPurchaseSucceed);
-        billing->PurchaseFailedEvent.Unsubscribe(this, &BillingManager::OnPurchaseFailed);
-    }
 }
 
 IBaseBilling* BillingManager::ActiveBilling() const { return _activeBilling.Get(); }
@@ -44,9 +39,9 @@ void BillingManager::Init(IGameLogger* logger, ICoreLocalization* localization, 
     if (!billing) billing = &engine::GameObject::Create("Empty Billing", &gameObject()).AddComponent<EmptyBilling>();
     _activeBilling = billing;
 
-    billing->InitializedEvent.Subscribe(this, &BillingManager::OnBillingInitialized);
-    billing->PurchaseSucceedEvent.Subscribe(this, &BillingManager::OnPurchaseSucceed);
-    billing->PurchaseFailedEvent.Subscribe(this, &BillingManager::OnPurchaseFailed);
+    UntilDestroyed(billing->InitializedEvent.Connect(this, &BillingManager::OnBillingInitialized));
+    UntilDestroyed(billing->PurchaseSucceedEvent.Connect(this, &BillingManager::OnPurchaseSucceed));
+    UntilDestroyed(billing->PurchaseFailedEvent.Connect(this, &BillingManager::OnPurchaseFailed));
 
     if (!_productController) {
         _productController = &engine::GameObject::Create("Empty Product Controller", &gameObject())

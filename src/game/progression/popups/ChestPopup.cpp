@@ -1,6 +1,7 @@
 #include "game/progression/popups/ChestPopup.h"
 
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -30,7 +31,8 @@ void ChestPopup::Show() {
 
 void ChestPopup::Close() {
     Dialog::Close();
-    if (GameManager* game = GameManager::Instance()) game->FireChestOpenedEvent(_reward);
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager"))
+        game->FireChestOpenedEvent(_reward);
 }
 
 void ChestPopup::Refresh() {

@@ -2,6 +2,7 @@
 
 #include "dialogs/ButtonSound.h"
 #include "engine/Button.h"
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -34,24 +35,21 @@ void LevelCompletePopup::Awake() {
 
 void LevelCompletePopup::OnEnable() {
     _isRewardGet = false;
-    ServiceSlots::SubscribeVideoEvents(
-        this, [this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); });
+    UntilDisabled(ServiceSlots::ConnectVideoEvents([this] { OnVideoLoaded(); }, [this] { OnVideoClosed(); }));
     ServiceSlots::PlayCompleteSound();
 }
-
-void LevelCompletePopup::OnDisable() { ServiceSlots::UnsubscribeVideoEvents(this); }
 
 void LevelCompletePopup::Show() {
     Dialog::Show();
     if (rootTransform) rootTransform->localPosition = _rootPosition;
     GenerateReward();
     RefreshAdLoadedState();
-    if (GameManager* game = GameManager::Instance()) game->Save(false);
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) game->Save(false);
 }
 
 void LevelCompletePopup::Close() {
     Dialog::Close();
-    if (GameManager* game = GameManager::Instance()) game->FireWinPopupClosedEvent();
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) game->FireWinPopupClosedEvent();
 }
 
 void LevelCompletePopup::DoClose() {

@@ -67,7 +67,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 protected:
     void DoClose() override;

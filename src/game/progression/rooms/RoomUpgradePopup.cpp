@@ -10,13 +10,9 @@
 #include "game/progression/rooms/UpgradeRoomWidget.h"
 #include "rules/progression/NumberText.h"
 
-RoomUpgradePopup::~RoomUpgradePopup() {
-    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded);
-}
-
 void RoomUpgradePopup::Awake() {
     Dialog::Awake();
-    if (infoButton) infoButton->onClick.Subscribe(this, &RoomUpgradePopup::ShowCurrencyInfoPopup);
+    if (infoButton) UntilDestroyed(infoButton->onClick.Connect(this, &RoomUpgradePopup::ShowCurrencyInfoPopup));
 }
 
 void RoomUpgradePopup::OnEnable() {
@@ -25,11 +21,7 @@ void RoomUpgradePopup::OnEnable() {
     if (pointsText && game) pointsText->SetText(progression::IntText(game->GetFreeRoomPoints(_roomIndex)));
     if (widget) widget->SetContent(_roomIndex);
     RedrawPreview();
-    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(this, &RoomUpgradePopup::OnItemUpgraded);
-}
-
-void RoomUpgradePopup::OnDisable() {
-    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(this, &RoomUpgradePopup::OnItemUpgraded);
+    UntilDisabled(UpgradeRoomWidget::ItemUpgradedEvent.Connect(this, &RoomUpgradePopup::OnItemUpgraded));
 }
 
 void RoomUpgradePopup::OnItemUpgraded(int roomIndex, int /*itemIndex*/) {

@@ -19,15 +19,11 @@ public:
     engine::Ref<RoomVisual> roomPreview;
 
     // The room-points explanation, in place of this dialog.
-    // The upgrade event is static: a popup that goes with its runtime, never disabled, must leave it too.
-    ~RoomUpgradePopup() override;
-
     void ShowCurrencyInfoPopup();
     int RoomIndex() const { return _roomIndex; }
 
     void Awake() override;
     void OnEnable() override;
-    void OnDisable() override;
 
 private:
     void RedrawPreview();

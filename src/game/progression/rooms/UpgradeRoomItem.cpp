@@ -6,11 +6,7 @@
 #include "engine/Image.h"
 
 void UpgradeRoomItem::Awake() {
-    if (buyButton) buyButton->onClick.Subscribe(this, &UpgradeRoomItem::OnBuyClicked);
-}
-
-void UpgradeRoomItem::OnDestroy() {
-    if (buyButton) buyButton->onClick.Unsubscribe(this, &UpgradeRoomItem::OnBuyClicked);
+    if (buyButton) UntilDestroyed(buyButton->onClick.Connect(this, &UpgradeRoomItem::OnBuyClicked));
 }
 
 void UpgradeRoomItem::OnBuyClicked() {

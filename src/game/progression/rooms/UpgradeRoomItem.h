@@ -39,7 +39,6 @@ public:
     void SetPicture(const std::string& spritePath, bool isPreview);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnBuyClicked();

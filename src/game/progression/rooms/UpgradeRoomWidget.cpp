@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -40,7 +41,7 @@ void UpgradeRoomWidget::RefreshItem(int itemIndex, int32_t maxLevel, bool hasFre
     if (!room || !item) return;
     const int32_t current = room->GetLevelByIndex(itemIndex);
     item->SetContent(current, maxLevel, hasFreePoint, current < maxLevel, [this, itemIndex] { Upgrade(itemIndex); });
-    if (GameManager* game = GameManager::Instance()) {
+    if (GameManager* game = engine::Required(GameManager::Instance(), "GameManager")) {
         const ::RoomsDB& catalogue = game->RoomsDB();
         std::string sprite = catalogue.GetItemSprite(itemIndex, current);
         const bool isPreview = sprite.empty();

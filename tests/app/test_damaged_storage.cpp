@@ -1,0 +1,130 @@
+// A start on stored data that cannot be read: the data is kept aside, the player is told once in
+// their language, and the game saves as usual from then on.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "app/AppOptions.h"
+#include "app/SceneRegistry.h"
+#include "dialogs/Toast.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "game/progression/GameManager.h"
+#include "services/core/Initializer.h"
+#include "services/localization/Localization.h"
+#include "services/saving/GameSavingLogic.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* NOTICE = "Standard/OldProgressKept";
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+class DamagedStorageStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetQuiet(true);
+        ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
+        ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
+        std::string pattern = (fs::temp_directory_path() / "hexfit-damaged-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
+        ::unsetenv("HEXFIT_OUR_GAMES_URL");
+        fs::remove_all(dir);
+    }
+
+    struct Start {
+        bool told = false;  // the notice was on screen
+        bool loadSuccess = false;
+        std::string savedText;  // what a save of the run stored
+        std::string toldText;
+    };
+
+    // One run of the game on the data folder: start, look at the toasts, save, quit.
+    Start RunGame() {
+        Start start;
+        engine::HeadlessHost host(dir.string(), 90, 160);
+        EXPECT_TRUE(host.Ok());
+        Initializer::ResetForNewRuntime();
+        host.Rt().Prefs().SetInt("gdpr_shown", 1);
+        app::RegisterScenes(host.Rt(), app::AppOptions{});
+        host.Rt().LoadSceneNow(0);
+        const std::string expected = Localization::Localize(NOTICE);
+        for (int frame = 0; frame < 240 && !start.told; ++frame) {
+            host.Step();
+            if (const Toast* toast = Toast::instance(); toast && toast->IsShowing()) {
+                start.toldText = toast->CurrentMessage();
+                start.told = start.toldText == Localization::Localize(NOTICE);
+            }
+        }
+        EXPECT_NE(expected, NOTICE) << "the notice is translated";
+        GameManager* game = GameManager::Instance();
+        EXPECT_NE(game, nullptr);
+        if (game) {
+            start.loadSuccess = game->IsLoadSuccess();
+            game->SaveGameToPreferences();
+        }
+        start.savedText = host.Rt().Prefs().GetString(GameSavingLogic::SAVE_KEY);
+        for (engine::GameObject* root : host.Rt().RootsInDrawOrder()) engine::GameObject::Destroy(root);
+        host.Step();
+        return start;
+    }
+
+    fs::path dir;
+};
+
+TEST_F(DamagedStorageStart, AnUnreadableSaveIsKeptThePlayerToldOnceAndSavingWorks) {
+    {
+        auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
+        prefs->SetString(GameSavingLogic::SAVE_KEY, "two finished levels, damaged!");
+        prefs->Save();
+    }
+    const Start first = RunGame();
+    EXPECT_TRUE(first.told) << "on screen: '" << first.toldText << "'";
+    EXPECT_FALSE(first.loadSuccess);
+    EXPECT_FALSE(first.savedText.empty()) << "the run saves again";
+    EXPECT_NE(first.savedText, "two finished levels, damaged!");
+
+    const Start second = RunGame();
+    EXPECT_FALSE(second.told) << "told once";
+    EXPECT_TRUE(second.loadSuccess);
+
+    auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
+    std::vector<std::string> backups;
+    for (const std::string& key : prefs->Keys())
+        if (key.rfind(GameSavingLogic::BACKUP_KEY_PREFIX, 0) == 0) backups.push_back(key);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(prefs->GetString(backups.front()), "two finished levels, damaged!");
+}
+
+TEST_F(DamagedStorageStart, ADamagedDatabaseFileIsKeptBesideTheNewOne) {
+    std::ofstream(dir / "prefs.db", std::ios::binary) << std::string(4096, '\x7f');
+    const Start first = RunGame();
+    EXPECT_TRUE(first.told) << "on screen: '" << first.toldText << "'";
+    EXPECT_FALSE(first.savedText.empty());
+    int kept = 0;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("prefs.db.unreadable-", 0) == 0) {
+            ++kept;
+            EXPECT_TRUE(Bytes(entry.path()) == std::string(4096, '\x7f')) << "kept byte for byte";
+        }
+    }
+    EXPECT_EQ(kept, 1);
+    EXPECT_FALSE(RunGame().told);
+}
+
+}  // namespace

@@ -1,0 +1,75 @@
+// The game started from a folder the system will not let it look into: no exception escapes, the
+// game finds its assets elsewhere and runs.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path GAME = fs::path(HEXFIT_BUILD_DIR) / "src" / "hexfit";
+
+struct Outcome {
+    int status = -1;
+    std::string log;
+};
+
+Outcome RunFrom(const fs::path& binary, const fs::path& dataDir) {
+    Outcome outcome;
+    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + binary.string() +
+                                "' --headless --frames 2 --size 90x160 --data-dir '" + dataDir.string() + "' 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.log.append(buffer.data(), n);
+    outcome.status = ::pclose(pipe);
+    return outcome;
+}
+
+class UnreadableStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(GAME)) << "build the game first";
+        // Inside the build tree, so the game can be linked there rather than copied.
+        dir = fs::path(HEXFIT_BUILD_DIR) / ("unreadable-start-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "bin");
+        binary = dir / "bin" / "hexfit";
+        std::error_code error;
+        fs::create_hard_link(GAME, binary, error);
+        if (error) fs::copy_file(GAME, binary);
+    }
+    void TearDown() override {
+        std::error_code error;
+        fs::permissions(dir / "locked", fs::perms::owner_all, error);
+        fs::remove_all(dir, error);
+    }
+    fs::path dir, binary;
+};
+
+TEST_F(UnreadableStart, AnAssetsPathTheSystemRefusesIsPassedOver) {
+    // "assets" beside the binary is a link to itself: looking at it fails with "too many levels of
+    // symbolic links" (it used to end the game with an uncaught filesystem error).
+    fs::create_symlink("assets", dir / "bin" / "assets");
+    const Outcome looped = RunFrom(binary, dir / "data");
+    EXPECT_EQ(looped.status, 0) << looped.log.substr(0, 2000);
+    EXPECT_EQ(looped.log.find("terminate called"), std::string::npos);
+
+    // A folder without search permission on the way (only a user other than root is refused).
+    if (::geteuid() != 0) {
+        fs::remove(dir / "bin" / "assets");
+        fs::create_directories(dir / "locked");
+        fs::create_symlink(dir / "locked" / "assets", dir / "bin" / "assets");
+        fs::permissions(dir / "locked", fs::perms::none);
+        const Outcome locked = RunFrom(binary, dir / "data");
+        EXPECT_EQ(locked.status, 0) << locked.log.substr(0, 2000);
+    }
+}
+
+}  // namespace

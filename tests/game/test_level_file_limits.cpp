@@ -1,0 +1,43 @@
+// A level record file past the size limit is refused before it is read.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "game/board/GameLevel.h"
+#include "rules/level/LevelFormat.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string MillionCellRecord() {
+    std::string positions;
+    for (size_t i = 0; i < 1'000'000; ++i) positions += std::to_string(i % 1000) + "," + std::to_string(i / 1000) + "|";
+    return "{\"positions\":\"" + positions + "\",\"pieces\":\"0,0-5,5|\"}";
+}
+
+TEST(LevelLimits, AHugeRecordFileIsNotEvenRead) {
+    engine::Log::SetQuiet(true);
+    std::string pattern = (fs::temp_directory_path() / "hexfit-levels-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = pattern;
+    fs::create_directories(root / "Levels" / "World_1");
+    std::ofstream(root / "Levels" / "World_1" / "Level_1.asset") << MillionCellRecord();
+    std::string logged;
+    engine::Log::SetSink(
+        [](engine::LogLevel, std::string_view line, void* user) { *static_cast<std::string*>(user) += line; }, &logged);
+    const engine::Resources resources(root.string());
+    EXPECT_FALSE(gamelevel::Load(resources, levelformat::LevelResourcePath(1, 1)).has_value());
+    engine::Log::SetSink(nullptr, nullptr);
+    EXPECT_NE(logged.find("more than the 65536 it may have"), std::string::npos) << logged;
+    std::string error;
+    EXPECT_FALSE(levelformat::ReadLevelFile(root / "Levels" / "World_1" / "Level_1.asset", &error).has_value());
+    EXPECT_NE(error.find("more than the 65536"), std::string::npos) << error;
+    fs::remove_all(root);
+}
+
+}  // namespace
