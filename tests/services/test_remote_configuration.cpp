@@ -2,6 +2,9 @@
 // the download replaces it for the next start, and failures leave it alone.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
@@ -46,7 +49,15 @@ protected:
     bool DownloadIn(RemoteConfiguration& configuration) {
         const int before = _downloads;
         configuration.PostStartGame();
-        return _host.StepUntil([&] { return _downloads > before; }, 600);
+        // The download runs on a thread of its own while frames are cheap: pace them so a loaded machine
+        // still has seconds of wall-clock time for it.
+        return _host.StepUntil(
+            [&] {
+                if (_downloads > before) return true;
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+                return false;
+            },
+            600);
     }
     std::string Cache() { return _host.Rt().Prefs().GetString(RemoteConfiguration::SAVE_KEY); }
 
