@@ -1,5 +1,6 @@
 #include "progression/DailyBonusPopup.h"
 
+#include "progression/DailyBonusDay.h"
 #include "progression/GameManager.h"
 #include "progression/ServiceSlots.h"
 #include "progression/rules/DailyBonusRules.h"
@@ -8,6 +9,7 @@ void DailyBonusPopup::OnEnable() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->Chest().AddTokens(progression::DAILY_BONUS_KEYS);
+    DailyBonusDay::StoreToday();
     game->SaveGameToPreferences();
     ServiceSlots::PlayCompleteSound();
 }

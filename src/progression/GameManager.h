@@ -27,6 +27,7 @@
 #include "progression/RoomsDB.h"
 #include "progression/ScoreController.h"
 #include "progression/rules/PlayTime.h"
+#include "services/TimeUtc.h"
 
 namespace engine {
 class GameObject;
@@ -161,6 +162,7 @@ protected:
 
 private:
     void CorrectTimeAfterPause();
+    void ApplyTimeCorrection(UtcTime now);
     void FastProcess(int32_t deltaSeconds);
     void RestartPlayTime();
     engine::Routine ConsentRoutine();

@@ -43,6 +43,11 @@ void KeysOfferPopup::Refresh() {
         _closeRequested = true;
         return;
     }
+    // A bought or expired offer has nothing left to sell.
+    if (offers->IsOfferFinished(OfferType::KeysOffer)) {
+        _closeRequested = true;
+        return;
+    }
     _isFilled = true;
     char digits[16];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, keysPreset->KeysCount);

@@ -76,6 +76,8 @@ private:
     engine::Routine ShowActiveOfferLater();
     engine::Routine StartOfferAfterShop();
     static void ShowOfferDialog(OfferType offerType);
+    // A store is set up but cannot sell (none on the desktop): offers are not pushed at the player.
+    bool StoreCannotSell() const;
     void Unsubscribe();
 
     static inline OfferManager* _instance = nullptr;

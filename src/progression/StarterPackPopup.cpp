@@ -74,6 +74,11 @@ void StarterPackPopup::Refresh() {
         _closeRequested = true;
         return;
     }
+    // A bought or expired offer has nothing left to sell.
+    if (offers->IsOfferFinished(preset->OfferType)) {
+        _closeRequested = true;
+        return;
+    }
     _offerType = preset->OfferType;
     SetText(titleText, preset->GetTitle());
     // The badge says "{0} more!" in the player's language where it has a term, else the bare figure.
