@@ -1,7 +1,7 @@
 #include "services/PlatformNotificationFacility.h"
 
-#include "services/DesktopNotificationFacility.h"
+#include "services/LinuxNotificationFacility.h"
 
 std::unique_ptr<ILocalNotificationFacility> CreatePlatformNotificationFacility() {
-    return std::make_unique<DesktopNotificationFacility>();
+    return std::make_unique<LinuxNotificationFacility>();
 }
