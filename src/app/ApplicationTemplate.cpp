@@ -28,6 +28,7 @@
 #include "services/TimeManager.h"
 #include "services/WebRequestTextDownloaderFactory.h"
 #include "ui/GameUIManager.h"
+#include "ui/dialogs/LegalTextDialog.h"
 
 namespace app {
 namespace {
@@ -107,6 +108,8 @@ engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
     managers.analyticsManager = AddAnalytics(root);
     managers.localization = &root.AddComponent<AssetLocalization>();
     managers.gdprManager = &root.AddComponent<GdprManager>();
+    // Without a web address set, the documents this build ships open in the game.
+    managers.gdprManager->SetDocumentViewer(&ShowLegalDocument);
     // The player-facing service messages (no internet, no video, watch to the end, purchase failed).
     managers.uiManager = &root.AddComponent<GameUIManager>();
     managers.notificationManager = AddNotificationManager(root);
