@@ -16,11 +16,11 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "framework/INetworkChecker.h"
-#include "framework/Initializer.h"
-#include "services/ServerTimeEntity.h"
-#include "services/SystemTimeEntity.h"
-#include "services/TimeManager.h"
+#include "services/core/INetworkChecker.h"
+#include "services/core/Initializer.h"
+#include "services/time/ServerTimeEntity.h"
+#include "services/time/SystemTimeEntity.h"
+#include "services/time/TimeManager.h"
 
 using namespace engine;
 using WallClock = std::chrono::steady_clock;

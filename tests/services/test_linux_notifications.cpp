@@ -8,9 +8,9 @@
 
 #include "PrivateNotificationBus.h"
 #include "engine/Log.h"
-#include "services/LinuxNotificationFacility.h"
-#include "services/LinuxReminderCommands.h"
-#include "services/TimeUtc.h"
+#include "services/notifications/LinuxNotificationFacility.h"
+#include "services/notifications/LinuxReminderCommands.h"
+#include "services/time/TimeUtc.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ TEST(LinuxNotifications, ReminderCommandsAreArgumentVectors) {
               (std::vector<std::string>{"systemd-run", "--user", "--quiet", "--collect", "--unit=hexfit-reminder-3",
                                         "--description=Hexfit reminder", "--on-calendar=2026-12-28 16:00:59 UTC",
                                         "--timer-property=AccuracySec=1min",
-                                        "--setenv=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus",
-                                        "notify-send", "--app-name=Hexfit", "--", title}));
+                                        "--setenv=DBUS_SESSION_BUS_ADDRESS=unix:path=/run/user/1000/bus", "notify-send",
+                                        "--app-name=Hexfit", "--", title}));
     const auto withBody = LinuxReminderCommands::Schedule(1, "-t", "Come back", at, "");
     EXPECT_EQ(std::vector<std::string>(withBody.end() - 3, withBody.end()),
               (std::vector<std::string>{"--", "-t", "Come back"}));

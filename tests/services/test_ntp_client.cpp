@@ -10,11 +10,10 @@
 #include <chrono>
 #include <thread>
 
-#include "services/TimeEntity.h"
-
-#include "services/ServerTimeEntity.h"
-#include "services/StandardServerTimeGetter.h"
-#include "services/TimeUtc.h"
+#include "services/time/ServerTimeEntity.h"
+#include "services/time/StandardServerTimeGetter.h"
+#include "services/time/TimeEntity.h"
+#include "services/time/TimeUtc.h"
 
 namespace {
 

@@ -1,0 +1,262 @@
+// The level scene on the headless host: pieces dragged with injected pointer events, landings and misses,
+// highlights, pick-up from the board, replay, malformed records and the look of the screen.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/LevelSceneFixture.h"
+#include "engine/Image.h"
+#include "game/board/MainController.h"
+#include "rules/level/HexGrid.h"
+
+namespace {
+
+using namespace boardtest;
+using LevelScene = LevelSceneTest;
+
+TEST_F(LevelScene, BuildsTheBoardAndTheTrayFromTheRecord) {
+    Start();
+    EXPECT_EQ(Board().slots.size(), 4u);
+    ASSERT_EQ(Board().pieces.size(), 3u);
+    EXPECT_TRUE(P(2).isExtra);
+    for (size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(P(i).id, static_cast<int>(i));
+        EXPECT_EQ(P(i).status, Piece::Status::OnBottom);
+        EXPECT_TRUE(P(i).shadows->ActiveSelf());
+        EXPECT_FLOAT_EQ(P(i).gameObject().localScale.x, hexgrid::SCALED_TILE);
+        EXPECT_NEAR(glm::length(Anchor(P(i)) - P(i).bottomBackground->gameObject().WorldPosition()), 0.0f, 1e-4f);
+    }
+    // The cells are centred on the board area, the tray on its own.
+    vec3 centre{0, 0, 0};
+    for (vec2 a : {vec2{0, 0}, vec2{0, 1}, vec2{1, 0}, vec2{1, 1}}) centre += SlotWorld(a) / 4.0f;
+    EXPECT_NEAR(centre.x, 0.0f, 1e-3f);
+    EXPECT_NEAR(centre.y, 1.5f, 1e-3f);
+}
+
+TEST_F(LevelScene, AStoneWidensTheBoardButTakesNoPiece) {
+    // Two slots in column 0 and a stone in column 1; a one-cell piece for each slot.
+    Start("0,0|0,1|1,0,s|", "0,0-2,1|0,1-6,1|");
+    EXPECT_EQ(Board().slots.size(), 2u);
+    EXPECT_EQ(Board().slots.Find({1, 0}), nullptr);
+    size_t stones = 0;
+    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children())
+        stones += child->Name() == "Stone";
+    EXPECT_EQ(stones, 1u);
+    // Width: the stone's centre (105) plus the nearest cell's (42).
+    EXPECT_FLOAT_EQ(Board().gameObject().size.x, 147.0f);
+    const vec3 stone = Board().gameObject().FindChild("BoardCells")->FindChild("Stone")->WorldPosition();
+    DragAnchorTo(P(0), stone);
+    ASSERT_TRUE(Settle(P(0)));
+    EXPECT_EQ(P(0).status, Piece::Status::OnBottom);
+}
+
+struct ReleaseCase {
+    const char* name;
+    vec3 offset;  // world units from the target slot
+    bool lands;
+};
+
+class LevelSceneRelease : public LevelScene, public testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(LevelSceneRelease, LandsOnlyCloserThanPointFourToAFreeSlot) {
+    Start();
+    Piece& domino = P(0);
+    DragAnchorTo(domino, SlotWorld({0, 0}) + GetParam().offset);
+    ASSERT_TRUE(Settle(domino));
+    host->StepSeconds(0.3);  // the scale may settle a little after the flight
+    if (GetParam().lands) {
+        EXPECT_EQ(domino.status, Piece::Status::OnBoard);
+        EXPECT_TRUE(Slot({0, 0}).hasCover);
+        EXPECT_TRUE(Slot({0, 1}).hasCover);
+        EXPECT_EQ(domino.boardPositions, (std::vector<vec2>{{0, 0}, {0, 1}}));
+        EXPECT_EQ(domino.tiles[1]->boardPosition, vec2(0, 1));
+        EXPECT_NEAR(glm::length(Anchor(domino) - SlotWorld({0, 0})), 0.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(domino.gameObject().localScale.x, 0.9f);
+        EXPECT_FALSE(domino.shadows->ActiveSelf());
+    } else {
+        EXPECT_EQ(domino.status, Piece::Status::OnBottom);
+        EXPECT_FALSE(Slot({0, 0}).hasCover);
+        EXPECT_NEAR(glm::length(Anchor(domino) - domino.bottomBackground->gameObject().WorldPosition()), 0.0f, 1e-4f);
+        EXPECT_FLOAT_EQ(domino.gameObject().localScale.x, hexgrid::SCALED_TILE);
+        EXPECT_TRUE(domino.shadows->ActiveSelf());
+    }
+    // Highlights are gone once the piece is let go.
+    for (const auto& marker : Board().gameObject().FindChild("Highlights")->Children())
+        EXPECT_FALSE(marker->ActiveSelf());
+}
+
+INSTANTIATE_TEST_SUITE_P(Releases, LevelSceneRelease,
+                         testing::Values(ReleaseCase{"on_the_slot", {0, 0, 0}, true},
+                                         ReleaseCase{"just_inside", {0.39f, 0, 0}, true},
+                                         ReleaseCase{"just_outside", {-0.41f, 0, 0}, false},
+                                         ReleaseCase{"far_away", {0, -3, 0}, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelScene, HighlightsFollowTheDragAndShowOnlyFullMatches) {
+    Start();
+    Piece& domino = P(0);
+    const vec3 touch = Anchor(domino);
+    host->PointerDown(touch);
+    host->Step();
+    auto activeMarkers = [&] {
+        int n = 0;
+        for (const auto& m : Board().gameObject().FindChild("Highlights")->Children()) n += m->ActiveSelf() ? 1 : 0;
+        return n;
+    };
+    const vec3 finger = SlotWorld({0, 0}) - domino.beginPosition - domino.upDelta + domino.beginTouchPosition;
+    host->PointerMove(finger);
+    host->Step();
+    EXPECT_EQ(activeMarkers(), 2);
+    // Anchor over (0,1): the second cell would need (0,2), which is no slot.
+    host->PointerMove(finger + (SlotWorld({0, 1}) - SlotWorld({0, 0})));
+    host->Step();
+    EXPECT_EQ(activeMarkers(), 0);
+    EXPECT_EQ(domino.matches.size(), 1u);  // the slot found before the missing one
+    host->PointerUp(finger);
+    host->Step();
+}
+
+TEST_F(LevelScene, PickingUpFromTheBoardFreesItsSlotsAtOnce) {
+    Start();
+    Piece& domino = P(0);
+    Land(domino, {0, 0});
+    host->PointerDown(Anchor(domino));
+    host->Step();
+    EXPECT_EQ(domino.status, Piece::Status::Dragging);
+    EXPECT_FALSE(Slot({0, 0}).hasCover);
+    EXPECT_FALSE(Slot({0, 1}).hasCover);
+    EXPECT_TRUE(domino.boardPositions.empty());
+    // A release without movement sends it back to the tray...
+    host->PointerUp(Anchor(domino));
+    host->Step();
+    ASSERT_TRUE(Settle(domino));
+    EXPECT_EQ(domino.status, Piece::Status::OnBottom);
+    // ...and the freed place takes it again.
+    Land(domino, {0, 0});
+    EXPECT_TRUE(Slot({0, 1}).hasCover);
+}
+
+TEST_F(LevelScene, ReplaySendsBoardPiecesHomeButNotOneInFlight) {
+    Start("0,0|0,1|1,0|1,1|3,0|3,1|", "0,0-0,1-2,1|1,0-1,1-6,1|3,0-3,1-10,1|");
+    Land(P(0), {0, 0});
+    // P(1) is let go near its place and is still flying there when the replay starts.
+    DragAnchorTo(P(1), SlotWorld({1, 0}) + vec3{0.3f, 0, 0});
+    ASSERT_EQ(P(1).status, Piece::Status::OnTween);
+    MainController::instance()->Replay();
+    EXPECT_FALSE(Slot({0, 0}).hasCover);
+    EXPECT_EQ(P(0).status, Piece::Status::OnTween);
+    ASSERT_TRUE(host->StepUntil(
+        [&] { return P(0).status == Piece::Status::OnBottom && P(1).status == Piece::Status::OnBoard; }));
+    EXPECT_TRUE(Slot({1, 0}).hasCover);
+    EXPECT_NEAR(glm::length(Anchor(P(0)) - P(0).bottomBackground->gameObject().WorldPosition()), 0.0f, 1e-4f);
+    EXPECT_EQ(P(2).status, Piece::Status::OnBottom);
+    EXPECT_TRUE(GameState::canPlay);
+}
+
+TEST_F(LevelScene, ThePauseButtonsReplayPutsThePiecesBack) {
+    Start();
+    Land(P(0), {0, 0});
+    auto click = [&](engine::GameObject* o) {
+        ASSERT_NE(o, nullptr);
+        host->PointerDown(o->WorldPosition());
+        host->Step();
+        host->PointerUp(o->WorldPosition());
+        host->Step();
+    };
+    click(OnCanvas("PauseButton"));
+    host->StepSeconds(0.6);
+    click(host->Find("ReplayButton"));
+    ASSERT_TRUE(Settle(P(0)));
+    EXPECT_EQ(P(0).status, Piece::Status::OnBottom);
+    EXPECT_FALSE(Slot({0, 0}).hasCover);
+    host->StepSeconds(0.6);
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+}
+
+TEST_F(LevelScene, EachMoveOfAPiecePlaysItsSound) {
+    Start();
+    TakeSounds();
+    Land(P(0), {0, 0});
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Select", "OnBoard"}));
+    DragAnchorTo(P(1), SlotWorld({0, 0}) + vec3{0, -3, 0});
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Select"}))
+        << "the miss sounds when the piece is home, not before";
+    ASSERT_TRUE(Settle(P(1)));
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"OnBottom"}));
+    // A replay sounds once for all pieces, and their flights home are silent.
+    MainController::instance()->Replay();
+    ASSERT_TRUE(Settle(P(0)));
+    host->Step();
+    EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Replay"}));
+}
+
+TEST_F(LevelScene, ADecoyCanCompleteTheBoardAndItsCellsAreCounted) {
+    Start();
+    Land(P(2), {0, 0});  // the decoy on the first domino's place
+    Land(P(1), {1, 0});
+    EXPECT_FALSE(GameState::canPlay);
+    const std::vector<Tile*> cells = Board().GetTileOnBoard();
+    EXPECT_EQ(cells.size(), Board().slots.size());
+}
+
+struct MalformedCase {
+    const char* name;
+    const char* positions;
+    const char* pieces;
+    size_t backings;  // second-layer cells built
+    size_t slots;
+    size_t pieceCount;
+    const char* logged;  // the offending entry, as logged
+};
+
+class LevelSceneMalformed : public LevelScene, public testing::WithParamInterface<MalformedCase> {};
+
+TEST_P(LevelSceneMalformed, StopsWhereTheFaultIsAndLogsTheRecordAndEntry) {
+    LogWatch log;
+    const MalformedCase& c = GetParam();
+    Start(c.positions, c.pieces);
+    size_t backings = 0;
+    for (const auto& child : Board().gameObject().FindChild("BoardCells")->Children())
+        backings += child->Name() == "SlotBacking";
+    EXPECT_EQ(backings, c.backings);
+    EXPECT_EQ(Board().slots.size(), c.slots);
+    EXPECT_EQ(Board().pieces.size(), c.pieceCount);
+    EXPECT_TRUE(log.Has("Levels/World_2/Level_1")) << "the record's name";
+    EXPECT_TRUE(log.Has(c.logged)) << "the offending entry";
+    host->Step(3);  // and the scene keeps running
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, LevelSceneMalformed,
+                         testing::Values(MalformedCase{"bad_number", "0,0|0,x|1,0|", "0,0-2,1|", 1, 0, 0, "'0,x'"},
+                                         MalformedCase{"too_few_fields", "0,0|0,1|7|", "0,0-2,1|", 2, 0, 0, "'7'"},
+                                         MalformedCase{"repeated_slot", "0,0|0,1|0,0|1,0|", "0,0-2,1|", 4, 2, 0,
+                                                       "'0,0'"},
+                                         MalformedCase{"piece_without_cell", SQUARE_POSITIONS,
+                                                       "0,0-0,1-2,1|4,2|1,0-1,1-6,1|", 4, 4, 1, "'4,2'"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LevelScene, TheScreenShowsTheBoardAndColouredPieces) {
+    Start();
+    host->Step(2);
+    host->Rt().Render();
+    const auto pixels = host->Rt().Device().ReadPixels();
+    ASSERT_TRUE(pixels);
+    auto at = [&](vec3 world) {
+        const engine::Vec2 s = host->WorldToScreen(world);
+        const int x = static_cast<int>(s.x), y = static_cast<int>(s.y);
+        const auto* p = static_cast<const uint8_t*>(pixels->pixels) + y * pixels->pitch + x * 4;
+        return engine::Color(p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f);
+    };
+    const engine::Color slot = at(SlotWorld({0, 0}));
+    const engine::Color background = at({-3.2f, 0.0f, 0.0f});
+    EXPECT_GT(slot.r + slot.g + slot.b, background.r + background.g + background.b)
+        << "slots are lighter than the backdrop";
+    // Piece 0 is sunflower yellow.
+    const engine::Color piece = at(Anchor(P(0)));
+    EXPECT_GT(piece.r, 0.7f);
+    EXPECT_GT(piece.g, 0.55f);
+    EXPECT_LT(piece.b, 0.5f);
+}
+
+}  // namespace
