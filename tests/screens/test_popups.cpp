@@ -26,6 +26,7 @@
 #include "screens/popups/GameButtons.h"
 #include "screens/popups/GameUi.h"
 #include "screens/popups/GdprPopup.h"
+#include "screens/popups/LegalTextDialog.h"
 #include "screens/popups/PauseDialog.h"
 #include "screens/popups/RatePopup.h"
 #include "screens/popups/SettingsPopup.h"
@@ -33,7 +34,6 @@
 #include "services/audio/AudioManager.h"
 #include "services/consent/GdprManager.h"
 #include "services/localization/AssetLocalization.h"
-#include "screens/popups/LegalTextDialog.h"
 
 using namespace engine;
 

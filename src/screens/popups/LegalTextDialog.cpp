@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/DialogController.h"
+#include "dialogs/DialogKit.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
@@ -10,8 +12,6 @@
 #include "engine/ScrollRect.h"
 #include "engine/Text.h"
 #include "services/localization/Localization.h"
-#include "dialogs/DialogController.h"
-#include "dialogs/DialogKit.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 // hidden: the view needs no clipping of its own.
 #include <vector>
 
+#include "dialogs/Dialog.h"
 #include "engine/Ref.h"
 #include "services/consent/LegalDocuments.h"
-#include "dialogs/Dialog.h"
 
 namespace engine {
 class GameObject;

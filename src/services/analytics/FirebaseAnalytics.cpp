@@ -24,7 +24,8 @@ void FirebaseAnalytics::OnDependenciesChecked(FirebaseDependencyStatus status) {
         if (Logger()) Logger()->Log("Firebase successfully initialized");
         return;
     }
-    const std::string message = "Could not resolve all Firebase dependencies: " + std::string(DependencyStatusName(status));
+    const std::string message =
+        "Could not resolve all Firebase dependencies: " + std::string(DependencyStatusName(status));
     // Missing means this device or build has no Firebase at all (the desktop): a fact, not a fault.
     if (status == FirebaseDependencyStatus::UnavailableMissing) {
         if (Logger()) Logger()->Log("[FirebaseAnalytics]. " + message);

@@ -51,8 +51,7 @@ std::string Run(const std::vector<std::string>& argv) {
     ::posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return "could not start '" + argv[0] + "': " + std::strerror(rc);
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
     return "'" + argv[0] + "' ended with status " +
            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
@@ -153,8 +152,8 @@ void LinuxNotificationFacility::Initialize() {
     });
 }
 
-void LinuxNotificationFacility::ScheduleNotification(int32_t id, const std::string& title,
-                                                     const std::string& message, int32_t seconds) {
+void LinuxNotificationFacility::ScheduleNotification(int32_t id, const std::string& title, const std::string& message,
+                                                     int32_t seconds) {
     LogErrors();
     if (seconds <= 0) {
         if (!IsSupported()) return;

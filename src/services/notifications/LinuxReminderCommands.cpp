@@ -6,8 +6,7 @@
 namespace LinuxReminderCommands {
 
 std::string CalendarText(UtcTime at) {
-    const time_t seconds = static_cast<time_t>(
-        std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count());
+    const time_t seconds = static_cast<time_t>(std::chrono::floor<std::chrono::seconds>(at.time_since_epoch()).count());
     tm parts{};
     ::gmtime_r(&seconds, &parts);
     return fmt::format("{:04}-{:02}-{:02} {:02}:{:02}:{:02} UTC", parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
@@ -33,8 +32,6 @@ std::vector<std::string> Schedule(int32_t id, const std::string& title, const st
     return argv;
 }
 
-std::vector<std::string> CancelAll() {
-    return {"systemctl", "--user", "stop", std::string(UNIT_PREFIX) + "*.timer"};
-}
+std::vector<std::string> CancelAll() { return {"systemctl", "--user", "stop", std::string(UNIT_PREFIX) + "*.timer"}; }
 
 }  // namespace LinuxReminderCommands

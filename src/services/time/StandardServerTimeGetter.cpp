@@ -10,8 +10,8 @@
 #include <cstring>
 #include <memory>
 
-#include "rules/save/DictionaryNumberText.h"
 #include "hexfit/BuildDay.h"
+#include "rules/save/DictionaryNumberText.h"
 
 namespace {
 
