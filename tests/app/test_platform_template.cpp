@@ -138,7 +138,9 @@ TEST_P(DesktopShop, SaysItCannotSellBeforeAnyTapAndTranslatesTheReason) {
     host.Step();
     EXPECT_EQ(Toasted(),
               fmt::format(fmt::runtime(Localized("Standard/PurchaseIsFailed")), Localized("Store/Fail/NotReady")));
-    if (language != "en") EXPECT_EQ(Toasted().find("Billing"), std::string::npos) << Toasted();
+    if (language != "en") {
+        EXPECT_EQ(Toasted().find("Billing"), std::string::npos) << Toasted();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(PlatformTemplate, DesktopShop, ::testing::Values("en", "ru", "de", "es", "it", "zh"));
