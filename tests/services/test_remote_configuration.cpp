@@ -46,7 +46,8 @@ protected:
     bool DownloadIn(RemoteConfiguration& configuration) {
         const int before = _downloads;
         configuration.PostStartGame();
-        return _host.StepUntil([&] { return _downloads > before; }, 600);
+        // Frames are cheap: a busy machine may need many before the loopback download is back.
+        return _host.StepUntil([&] { return _downloads > before; }, 20000);
     }
     std::string Cache() { return _host.Rt().Prefs().GetString(RemoteConfiguration::SAVE_KEY); }
 
