@@ -88,5 +88,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HEXFIT_HOMEPAGE_URL})
 # Library dependencies from the binaries themselves; the fonts the links above point to by hand.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback")
+# The long-absence reminder runs notify-send from a user systemd timer.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

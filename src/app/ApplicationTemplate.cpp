@@ -11,6 +11,7 @@
 #include "engine/Platform.h"
 #include "engine/Runtime.h"
 #include "game/progression/GameManager.h"
+#include "screens/popups/LegalTextDialog.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/EngineAnalytics.h"
 #include "services/analytics/EngineAnalyticsFileModule.h"
@@ -112,6 +113,8 @@ engine::GameObject& InstantiateApplicationTemplate(engine::GameObject* parent) {
     managers.analyticsManager = AddAnalytics(root);
     managers.localization = &root.AddComponent<AssetLocalization>();
     managers.gdprManager = &root.AddComponent<GdprManager>();
+    // Without a web address set, the documents this build ships open in the game.
+    managers.gdprManager->SetDocumentViewer(&ShowLegalDocument);
     // The player-facing service messages (no internet, no video, watch to the end, purchase failed).
     managers.uiManager = &root.AddComponent<GameUIManager>();
     managers.notificationManager = AddNotificationManager(root);

@@ -112,6 +112,7 @@ void DialogController::Discard(Dialog* dialog) {
 }
 
 void DialogController::Register(Dialog* dialog) {
+    ForgetGoneDialogs();
     // The handlers hold the controller weakly: a dialog kept across scene loads outlives it.
     engine::Ref<DialogController> self(this);
     dialog->onDialogOpened.Subscribe(this, OPENED_HANDLER_TAG, [self](Dialog* d) {
@@ -155,10 +156,21 @@ void DialogController::ShowDialog(Dialog* dialog, DialogShow option) {
     onDialogsOpened.Invoke();
 }
 
+void DialogController::ForgetGoneDialogs() {
+    std::erase_if(dialogs, [](const engine::Ref<Dialog>& entry) { return !Dialog::IsPresent(entry.Get()); });
+}
+
 void DialogController::OnDialogClosed(Dialog* dialog) {
-    if (dialog != _current.Get()) return;
+    if (dialog != _current.Get()) {
+        // A dialog replaced while its close was animated is destroyed once it ends: its entry goes with it.
+        if (dialog && dialog->CanDestroyed)
+            std::erase_if(dialogs, [dialog](const engine::Ref<Dialog>& entry) { return entry.Get() == dialog; });
+        ForgetGoneDialogs();
+        return;
+    }
     _current = nullptr;
     if (!dialogs.empty()) dialogs.pop_back();
+    ForgetGoneDialogs();
     if (dialogs.empty()) {
         onDialogsClosed.Invoke();
         return;

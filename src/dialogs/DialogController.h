@@ -68,7 +68,7 @@ public:
     bool IsDialogShowing(DialogType type) const;
 
     Dialog* current() const;
-    // The stack, bottom first (entries may have been destroyed since).
+    // The stack, bottom first; it never keeps an entry whose dialog is gone.
     const std::vector<engine::Ref<Dialog>>& Dialogs() const { return dialogs; }
 
     void Awake() override;
@@ -79,6 +79,7 @@ private:
     void OnDialogOpened(Dialog*) {}
     void OnDialogClosed(Dialog* dialog);
     void Discard(Dialog* dialog);
+    void ForgetGoneDialogs();
 
     engine::Ref<Dialog> _current;
     std::vector<DialogTemplate> baseDialogs = std::vector<DialogTemplate>(DIALOG_TYPE_COUNT);

@@ -1,6 +1,6 @@
 // The platform services as the application template builds them on the desktop: no ad network or
-// store client, so the ads fall back to the empty service and the store never becomes ready; the
-// social services sign in at once and the cloud save stays inactive. The development aids replace
+// store client, so the ads fall back to the empty service and the store never becomes ready (and says
+// so); nobody is signed in and the cloud save stays inactive. The development aids replace
 // both with the placeholder video and the confirming store.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -99,30 +99,76 @@ TEST_F(PlatformTemplate, DesktopHasNoVideoAndSaysSo) {
     EXPECT_EQ(Toasted(), Localized("Standard/AdIsNotLoaded"));
 }
 
-TEST_F(PlatformTemplate, DesktopStoreRefusesPurchasesAndSaysSo) {
+// The desktop has no store: in every language the shop says so before any tap, and a purchase asked for
+// anyway fails with its reason translated.
+class DesktopShop : public PlatformTemplate, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DesktopShop, SaysItCannotSellBeforeAnyTapAndTranslatesTheReason) {
+    const std::string language = GetParam();
+    host.Rt().Prefs().SetString(Localization::SAVE_KEY, language);
     Start();
     BillingManager* billing = BillingManager::Instance();
     ASSERT_NE(billing, nullptr);
     EXPECT_NE(dynamic_cast<StoreBilling*>(billing->ActiveBilling()), nullptr);
-    EXPECT_FALSE(billing->ActiveBilling()->IsInitialized());
-    EXPECT_EQ(billing->GetProductLocalizedPriceString("hints_1"), "---");
+    EXPECT_FALSE(billing->CanSell());
+    ASSERT_EQ(Localization::Instance()->CurrentLanguageCode(), language);
+
+    ShopDialog* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_TRUE(shop->ShowsStoreUnavailable());
+    ASSERT_EQ(shop->unavailableLines.size(), 5u);
+    const std::string line = Localized("Shop/StoreUnavailable");
+    EXPECT_NE(line.find_first_not_of("?"), std::string::npos);
+    for (auto& entry : shop->unavailableLines) {
+        ASSERT_TRUE(entry && entry->ActiveInHierarchy());
+        EXPECT_EQ(entry->GetComponent<engine::Text>()->GetText(), line);
+    }
+    for (auto& part : shop->buyParts) EXPECT_FALSE(part && part->ActiveInHierarchy());
+    shop->Close();
+    host.StepSeconds(0.4);
+
     std::string reason;
     billing->PurchaseFailedEvent.Subscribe(&reason, 1, [&](const std::string&, const std::string& r) { reason = r; });
     billing->BuyProduct("hints_1");
+    billing->PurchaseFailedEvent.Unsubscribe(&reason, 1);
     EXPECT_EQ(reason, "Billing is not initialized");
     host.Step();
     EXPECT_EQ(Toasted(),
-              fmt::format(fmt::runtime(Localized("Standard/PurchaseIsFailed")), "Billing is not initialized"));
+              fmt::format(fmt::runtime(Localized("Standard/PurchaseIsFailed")), Localized("Store/Fail/NotReady")));
+    if (language != "en") {
+        EXPECT_EQ(Toasted().find("Billing"), std::string::npos) << Toasted();
+    }
 }
 
-TEST_F(PlatformTemplate, DesktopSignsInButNeverUploads) {
+INSTANTIATE_TEST_SUITE_P(PlatformTemplate, DesktopShop, ::testing::Values("en", "ru", "de", "es", "it", "zh"));
+
+TEST_F(PlatformTemplate, DesktopStorePushesNoOfferAtThePlayer) {
+    Start();
+    GameManager& game = *GameManager::Instance();
+    OfferManager& offers = *OfferManager::Instance();
+    // Enough levels for the keys offer and no hints for the starter pack.
+    for (int i = 0; i < 30; ++i) game.IncMapsFinishedCount();
+    game.IncHintsCount(-game.HintsCount());
+    offers.OnLevelsSceneOpened();
+    ShopDialog* shop = OpenShop();
+    ASSERT_NE(shop, nullptr);
+    shop->Close();
+    host.StepSeconds(OfferManager::SHOW_DELAY + 0.5);
+    EXPECT_TRUE(offers.OfferSaves.empty()) << "no offer starts, so none runs out unseen either";
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+}
+
+TEST_F(PlatformTemplate, DesktopIsNotSignedInAndNeverUploads) {
     Start();
     NativeSocialManager* social = NativeSocialManager::Instance();
     ASSERT_NE(social, nullptr);
-    EXPECT_TRUE(social->IsSignedIn());
+    EXPECT_FALSE(social->IsSignedIn());
     EXPECT_FALSE(social->IsCloudDataLoaded());
     ASSERT_NE(CloudManager::Instance(), nullptr);
-    EXPECT_TRUE(CloudManager::Instance()->IsAuthenticated());
+    EXPECT_FALSE(CloudManager::Instance()->IsAuthenticated());
+    // The leaderboard asks for a sign-in, which fails again; nothing is shown as if signed in.
+    CloudManager::Instance()->ShowLeaderboard();
+    EXPECT_FALSE(social->IsSignedIn());
     EXPECT_TRUE(social->gameObject().IsPersistent());
     EXPECT_TRUE(CloudManager::Instance()->gameObject().IsPersistent());
 }
@@ -182,7 +228,9 @@ class ShopClosing : public PlatformTemplate, public ::testing::WithParamInterfac
 
 TEST_P(ShopClosing, OffersTheStarterPackOnlyWithoutAPurchase) {
     const bool buy = GetParam();
-    Start();
+    app::AppOptions options;
+    options.devStore = true;  // a store that sells: the desktop's own pushes no offer
+    Start(options);
     GameManager& game = *GameManager::Instance();
     game.IncHintsCount(-game.HintsCount());
     ShopDialog* shop = OpenShop();

@@ -86,14 +86,16 @@ TEST_F(DialogStack, SecondDialogInEachMode) {
         size_t stackSize;
         int openedEvents;
         int closedEvents;
+        // once every close has finished
+        size_t stackSizeAfter;
     };
     const Case cases[] = {
-        {"dont show", DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, true, false, true, true, 1, 1, 0},
-        {"replace animated", DialogShow::REPLACE_CURRENT, true, true, false, true, 2, 2, 0},
-        {"replace at once", DialogShow::REPLACE_CURRENT, false, true, false, false, 1, 2, 1},
-        {"stack", DialogShow::STACK, true, true, false, false, 2, 2, 0},
-        {"show previous", DialogShow::SHOW_PREVIOUS, true, true, true, true, 1, 2, 0},
-        {"over current", DialogShow::OVER_CURRENT, true, true, true, true, 2, 2, 0},
+        {"dont show", DialogShow::DONT_SHOW_IF_OTHERS_SHOWING, true, false, true, true, 1, 1, 0, 1},
+        {"replace animated", DialogShow::REPLACE_CURRENT, true, true, false, true, 2, 2, 0, 1},
+        {"replace at once", DialogShow::REPLACE_CURRENT, false, true, false, false, 1, 2, 1, 1},
+        {"stack", DialogShow::STACK, true, true, false, false, 2, 2, 0, 2},
+        {"show previous", DialogShow::SHOW_PREVIOUS, true, true, true, true, 1, 2, 0, 1},
+        {"over current", DialogShow::OVER_CURRENT, true, true, true, true, 2, 2, 0, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -116,8 +118,8 @@ TEST_F(DialogStack, SecondDialogInEachMode) {
             EXPECT_FALSE(Present(upper));  // discarded
         }
         host.StepSeconds(ANIMATION_DONE);
-        // Every close has finished by now; a replaced dialog is gone but its entry stays below the new one.
-        EXPECT_EQ(StackSize(), c.stackSize);
+        // Every close has finished by now; a replaced dialog that is gone has left the stack with it.
+        EXPECT_EQ(StackSize(), c.stackSizeAfter);
         EXPECT_EQ(events->closed, c.closedEvents);
         while (Dialog* d = controller->current()) {
             d->Close();
@@ -168,7 +170,7 @@ TEST_F(DialogStack, OverCurrentLeavesTheLowerVisibleAndShowsItAgainAfterwards) {
     EXPECT_EQ(StackSize(), 1u);
 }
 
-TEST_F(DialogStack, ReplacingAnAnimatedCloseKeepsTheReplacedEntryBelow) {
+TEST_F(DialogStack, ReplacingAnAnimatedCloseLeavesNoEntryOfAGoneDialog) {
     struct Case {
         const char* name;
         bool canDestroyed;
@@ -182,18 +184,19 @@ TEST_F(DialogStack, ReplacingAnAnimatedCloseKeepsTheReplacedEntryBelow) {
         controller->ShowDialog(replaced.Get(), DialogShow::REPLACE_CURRENT);
         DialogRef front = Make();
         controller->ShowDialog(front.Get(), DialogShow::REPLACE_CURRENT);
+        EXPECT_EQ(StackSize(), 2u) << "the replaced dialog is still closing";
         host.StepSeconds(ANIMATION_DONE);
         EXPECT_EQ(Present(replaced), !c.canDestroyed);
-        EXPECT_EQ(StackSize(), 2u);
+        EXPECT_EQ(StackSize(), c.canDestroyed ? 1u : 2u);
+        for (const DialogRef& entry : controller->Dialogs()) EXPECT_TRUE(Present(entry));
 
         front->Close();
         host.StepSeconds(ANIMATION_DONE);
-        EXPECT_EQ(StackSize(), 1u);
+        EXPECT_EQ(StackSize(), c.lowerShownAgain ? 1u : 0u);
         EXPECT_EQ(controller->current(), c.lowerShownAgain ? replaced.Get() : nullptr);
         EXPECT_EQ(c.lowerShownAgain, Present(replaced) && ActiveAndShowing(replaced));
         EXPECT_EQ(events->opened, opened + (c.lowerShownAgain ? 3 : 2));
-        // The stack is not empty, so no "all closed" event.
-        EXPECT_EQ(events->closed, closed);
+        EXPECT_EQ(events->closed, closed + (c.lowerShownAgain ? 0 : 1)) << "all closed, exactly when nothing is left";
 
         if (c.lowerShownAgain) {
             replaced->Close();
@@ -201,6 +204,22 @@ TEST_F(DialogStack, ReplacingAnAnimatedCloseKeepsTheReplacedEntryBelow) {
             EXPECT_EQ(StackSize(), 0u);
             EXPECT_EQ(events->closed, closed + 1);
         }
+    }
+}
+
+TEST_F(DialogStack, AllClosedKeepsFiringAfterManyAnimatedReplacements) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const int closed = events->closed;
+        DialogRef first = Make({true, true});
+        controller->ShowDialog(first.Get(), DialogShow::REPLACE_CURRENT);
+        DialogRef second = Make({true, true});
+        controller->ShowDialog(second.Get(), DialogShow::REPLACE_CURRENT);
+        host.StepSeconds(ANIMATION_DONE);
+        second->Close();
+        host.StepSeconds(ANIMATION_DONE);
+        EXPECT_EQ(StackSize(), 0u);
+        EXPECT_EQ(events->closed, closed + 1);
     }
 }
 
@@ -263,7 +282,7 @@ TEST_F(DialogStack, OverlayDimsWhileDialogsAreOpen) {
     host.StepSeconds(ANIMATION_DONE + DialogOverlay::FADE_TIME);
     EXPECT_FALSE(overlay->Enabled());
 
-    // A replaced dialog left behind on the stack raises no "all closed"; the overlay still goes off.
+    // A replaced dialog leaves nothing behind on the stack; "all closed" turns the overlay off.
     DialogRef replaced = Make();
     controller->ShowDialog(replaced.Get(), DialogShow::REPLACE_CURRENT);
     DialogRef front = Make();
@@ -271,7 +290,7 @@ TEST_F(DialogStack, OverlayDimsWhileDialogsAreOpen) {
     host.StepSeconds(ANIMATION_DONE);
     front->Close();
     host.StepSeconds(ANIMATION_DONE + DialogOverlay::FADE_TIME + 0.05);
-    EXPECT_EQ(StackSize(), 1u);
+    EXPECT_EQ(StackSize(), 0u);
     EXPECT_FALSE(overlay->Enabled());
 }
 

@@ -280,12 +280,20 @@ TEST(UIManagerTest, ServiceMessagesAreLocalizedAndThePurchaseReasonFillsThePlace
     manager.ShowAdIsNotLoaded();
     manager.ShowAdNeedWatchToEnd();
     manager.ShowNoInternetAvailable();
+    // Every reason reaches the player translated: the store's names, the manager's own, the no-internet
+    // text (translated already), and a reason nobody foresaw.
+    manager.ShowPurchaseIsFailed("UserCancelled");
+    manager.ShowPurchaseIsFailed("Billing is not initialized");
+    manager.ShowPurchaseIsFailed("<Standard/NoInternetAvailable>");
     manager.ShowPurchaseIsFailed("x");
     localization.purchaseFailedText = "broken {";
     manager.ShowPurchaseIsFailed("y");
-    EXPECT_EQ(manager.messages,
-              (std::vector<std::string>{"<Standard/AdIsNotLoaded>", "<Standard/AdNeedWatchToEnd>",
-                                        "<Standard/NoInternetAvailable>", "Purchase failed: x", "broken {"}));
+    EXPECT_EQ(
+        manager.messages,
+        (std::vector<std::string>{
+            "<Standard/AdIsNotLoaded>", "<Standard/AdNeedWatchToEnd>", "<Standard/NoInternetAvailable>",
+            "Purchase failed: <Store/Fail/UserCancelled>", "Purchase failed: <Store/Fail/NotReady>",
+            "Purchase failed: <Standard/NoInternetAvailable>", "Purchase failed: <Store/Fail/Unknown>", "broken {"}));
 
     // The base manager shows nothing itself, and works without controllers.
     auto& base = GameObject::Create("base").AddComponent<UIManager>();

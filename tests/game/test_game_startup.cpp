@@ -213,7 +213,7 @@ TEST_F(GameStartup, ServicesStartInTheFixedOrder) {
         "log [GameSavingLogic]. Save data is empty",
         "Game.PostStartGame",
         "RemoteConfiguration.PostStartGame",
-        "DownloadText https://hexfit.example/games/remote_configs_desktop",
+        // No configuration address is built in: nothing is downloaded unless a setting gives one.
     };
     EXPECT_EQ(g_calls, expected);
     EXPECT_TRUE(TheGame().IsInitialized());

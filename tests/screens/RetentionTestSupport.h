@@ -64,6 +64,8 @@ public:
     engine::HeadlessHost host{"", 90, 160};
     LogWatch log;
     double trustedSeconds = 1.7e9;
+    // Frames a fresh trusted time takes at start and resume (network time answers late).
+    int trustedTimeFrames = 0;
     std::shared_ptr<ReportedProgress> reports = std::make_shared<ReportedProgress>();
     engine::GameObject* application = nullptr;
 
@@ -81,6 +83,7 @@ public:
             auto& time = application->AddComponent<TimeManager>();
             auto& manual =
                 engine::GameObject::Create("ManualTime", application).AddComponent<ManualTime>(trustedSeconds);
+            manual.framesToAnswer = trustedTimeFrames;
             time.SetEntities({&manual});
 
             auto& social = engine::GameObject::Create("Social", application).AddComponent<NativeSocialManager>();

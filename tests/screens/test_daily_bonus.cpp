@@ -1,5 +1,5 @@
-// The daily gift: the once-a-day rule on trusted time, the popup paying and saving the moment it opens, and the
-// gift box paying once however often it is pressed.
+// The daily gift: the once-a-day rule on trusted time (forward only), the popup paying, storing the day and
+// saving the moment it opens, and the gift box paying once however often it is pressed.
 #include <gtest/gtest.h>
 
 #include "engine/Button.h"
@@ -35,28 +35,56 @@ TEST(DailyBonusRules, DaysChangeAtUtcMidnight) {
     for (const Case& c : {Case{0, 0}, Case{86399.9, 0}, Case{86400, 1}, Case{-1, -1}, Case{1.7e9, 19675}}) {
         EXPECT_EQ(progression::DayIndex(c.unixSeconds), c.day) << c.unixSeconds;
     }
-    EXPECT_TRUE(progression::IsDailyGiftDue(0, 19675)) << "a new player";
-    EXPECT_FALSE(progression::IsDailyGiftDue(19675, 19675));
-    EXPECT_TRUE(progression::IsDailyGiftDue(19675, 19676));
-    // Thirty days apart on the same day of the month is still another day.
-    EXPECT_TRUE(progression::IsDailyGiftDue(19675, 19705));
+    struct Due {
+        int32_t stored, today;
+        bool due;
+        const char* why;
+    };
+    for (const Due& c :
+         {Due{0, 19675, true, "a new player"}, Due{19675, 19675, false, "the same day"},
+          Due{19675, 19676, true, "the next day"}, Due{19675, 19705, true, "thirty days on, the same day of the month"},
+          Due{19675, 19674, false, "the clock set back a day"}, Due{19675, -5, false, "the clock set before 1970"}})
+        EXPECT_EQ(progression::IsDailyGiftDue(c.stored, c.today), c.due) << c.why;
 }
 
-TEST_F(DailyBonusTest, TheGiftIsDueOncePerDayAndTheDayIsStoredFirst) {
+TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
     GameManager& game = Start();
+    auto openGift = [&] {
+        DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+        host.Step();
+        if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
+        host.StepSeconds(1);
+    };
     trustedSeconds = 19675.0 * 86400 + 10;
-    ASSERT_TRUE(DailyBonusDay::ClaimTodayIfDue());
+    ASSERT_TRUE(DailyBonusDay::IsGiftDueToday());
+    EXPECT_EQ(game.DailyBonusDay(), 0) << "asking stores nothing";
+    openGift();
     EXPECT_EQ(game.DailyBonusDay(), 19675);
-    EXPECT_EQ(StoredSave()["dailyBonusDay"], 19675) << "saved before the gift pays";
+    EXPECT_EQ(StoredSave()["dailyBonusDay"], 19675) << "saved with the keys";
     trustedSeconds += 20 * 3600;
-    EXPECT_FALSE(DailyBonusDay::ClaimTodayIfDue()) << "later the same day";
+    EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << "later the same day";
     trustedSeconds += 4 * 3600;
-    EXPECT_TRUE(DailyBonusDay::ClaimTodayIfDue()) << "the next day";
+    EXPECT_TRUE(DailyBonusDay::IsGiftDueToday()) << "the next day";
+    openGift();
     EXPECT_EQ(game.DailyBonusDay(), 19676);
 
     // A new run of the game remembers the day.
     RestartGame(GameSetup{nullptr, false, true});
-    EXPECT_FALSE(DailyBonusDay::ClaimTodayIfDue());
+    RegisterDailyBonusDialog(*DialogController::instance());
+    EXPECT_FALSE(DailyBonusDay::IsGiftDueToday());
+
+    // Clock set back a week: nothing until it passes the stored day again.
+    const int32_t keys = GameManager::Instance()->Chest().Tokens();
+    for (int day = 19669; day <= 19676; ++day) {
+        trustedSeconds = day * 86400.0 + 100;
+        EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << day;
+    }
+    trustedSeconds = 19669 * 86400.0;
+    openGift();
+    EXPECT_EQ(GameManager::Instance()->DailyBonusDay(), 19676) << "an earlier day never replaces a later one";
+    trustedSeconds = 19677 * 86400.0;
+    EXPECT_TRUE(DailyBonusDay::IsGiftDueToday());
+    EXPECT_EQ(GameManager::Instance()->Chest().Tokens(), keys + 80);
 }
 
 TEST_F(DailyBonusTest, ThePopupPaysAndSavesWhenItOpensEvenIfClosedAtOnce) {
@@ -110,30 +138,42 @@ TEST_F(DailyBonusTest, TheGiftBoxPaysOnceHoweverOftenItIsPressed) {
     EXPECT_TRUE(dialog->afterOpening->ActiveSelf());
 }
 
-TEST_F(DailyBonusTest, TheWorldScreenOffersTheGiftOncePerDay) {
+TEST_F(DailyBonusTest, TheWorldScreenOffersTheGiftUntilItHasPaid) {
     trustedSeconds = 19675.0 * 86400 + 3600;
-    Start();
+    GameManager& game = Start();
     int offered = 0;
-    auto openScreen = [&] {
+    auto openScreen = [&](bool giftOpens) {
         engine::GameObject* screen = nullptr;
         {
             engine::Runtime::BuildBatch batch;
             screen = &engine::GameObject::Create("WorldScreen");
-            screen->AddComponent<DailyGiftCheck>().onGiftDue = [&] { ++offered; };
+            screen->AddComponent<DailyGiftCheck>().onGiftDue = [&, giftOpens] {
+                ++offered;
+                if (giftOpens)
+                    DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+            };
         }
         host.Step(2);
+        if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
         engine::GameObject::Destroy(screen);
-        host.Step();
+        host.StepSeconds(1);
     };
+    const int32_t keys = game.Chest().Tokens();
 
-    openScreen();
+    // The scene changes before the gift opens: it is still due.
+    openScreen(false);
     EXPECT_EQ(offered, 1);
-    EXPECT_EQ(StoredSave()["dailyBonusDay"], 19675) << "today is stored when the gift is offered";
-    openScreen();
+    EXPECT_EQ(game.DailyBonusDay(), 0);
+    openScreen(true);
+    EXPECT_EQ(offered, 2);
+    EXPECT_EQ(game.Chest().Tokens(), keys + 80);
+    EXPECT_EQ(StoredSave()["dailyBonusDay"], 19675) << "today is stored when the gift pays";
+    openScreen(true);
     trustedSeconds += 20 * 3600;
-    openScreen();
-    EXPECT_EQ(offered, 1) << "coming back the same day offers nothing";
+    openScreen(true);
+    EXPECT_EQ(offered, 2) << "coming back the same day offers nothing";
     trustedSeconds += 4 * 3600;
-    openScreen();
-    EXPECT_EQ(offered, 2) << "the next day";
+    openScreen(true);
+    EXPECT_EQ(offered, 3) << "the next day";
+    EXPECT_EQ(game.Chest().Tokens(), keys + 160);
 }

@@ -96,8 +96,8 @@ TEST_F(OffersTest, AnHourAwayEndsARunningOfferAndItsButtonHides) {
     host.Step();
     EXPECT_FALSE(panel.button->ActiveSelf()) << "the button hides on its next frame";
     EXPECT_FALSE(Offers().HasUnfinishedOffer());
-    // The open popup keeps showing the time below zero.
-    EXPECT_EQ(TextOf(popup->countdown.label).front(), '-');
+    // The open popup shows the time run out, never a time below zero.
+    EXPECT_EQ(TextOf(popup->countdown.label), "00");
 
     // The saved game holds the finished record, and a new run keeps it finished.
     const SaveDictionary saved = StoredSave();
@@ -204,6 +204,35 @@ TEST_F(OffersTest, ARunningOfferOpensHalfASecondAfterTheStartOncePerRun) {
     host.StepSeconds(1);
     EXPECT_EQ(FrontDialog(), nullptr) << "once per run; a running offer starts nothing else either";
 }
+
+// Away longer than the running offer had left: the start-up correction finishes it, and it never opens,
+// whether the trusted time answers at once or a second late (network time).
+class ExpiredOfferAtStart : public OffersTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ExpiredOfferAtStart, NeverOpens) {
+    GameManager& game = StartGame();
+    SetPlayer(game, 22, 3);
+    Offers().OnLevelsSceneOpened();
+    host.Step();
+    ASSERT_NE(dynamic_cast<KeysOfferPopup*>(FrontDialog()), nullptr);
+    FrontDialog()->Close();
+    host.StepSeconds(1);
+    Offers().OfferSaves[0].LeftTime = 10;
+    game.SaveGameFull();
+
+    trustedSeconds += 3600;
+    trustedTimeFrames = GetParam();
+    RestartGame(retentiontest::GameSetup{nullptr, true, false, true});
+    host.StepSeconds(2);
+    EXPECT_TRUE(Offers().IsOfferFinished(OfferType::KeysOffer));
+    EXPECT_EQ(FrontDialog(), nullptr) << "a finished offer never opens";
+    Offers().OpenActiveOffer();
+    host.Step(2);
+    EXPECT_EQ(FrontDialog(), nullptr) << "not even when asked to";
+}
+
+INSTANTIATE_TEST_SUITE_P(OffersTest, ExpiredOfferAtStart, ::testing::Values(0, 60),
+                         [](const auto& info) { return info.param ? "TrustedTimeLate" : "TrustedTimeAtOnce"; });
 
 TEST_F(OffersTest, MissingPresetsAreLoggedAndChangeNothing) {
     StartGame();

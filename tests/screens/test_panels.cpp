@@ -311,17 +311,22 @@ TEST_F(VideoButtonTest, SkippedOrFailedVideoGivesNothing) {
     }
 }
 
-// The result of a video may come after its button has gone with the scene.
-TEST_F(VideoButtonTest, ResultAfterTheButtonIsGoneIsHarmless) {
+// The result of a video may come after its button has gone with the scene: the watched video still pays.
+TEST_F(VideoButtonTest, AVideoWatchedToTheEndPaysItsHintAfterTheButtonIsGone) {
     RewardedVideoButton& button = MakeButton();
     service->Load();
     host.Step();
+    const int32_t hints = game->HintsCount();
     host.Tap(button.gameObject());
     GameObject::Destroy(&button.gameObject());
     host.Step();
     service->End(VideoEndedResult::Success);
     host.StepSeconds(0.1);
-    EXPECT_EQ(hintsByAd, 0);
+    EXPECT_EQ(game->HintsCount(), hints + 1);
+    ASSERT_NE(Toast::instance(), nullptr);
+    EXPECT_EQ(Toast::instance()->CurrentMessage(),
+              Localization::Localize("Menu/You reward:") + " 1 " + Localization::Localize("Menu/hint"));
+    EXPECT_EQ(hintsByAd, 0) << "no level button is left to tell";
 }
 
 }  // namespace

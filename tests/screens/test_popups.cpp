@@ -16,6 +16,7 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
+#include "engine/ScrollRect.h"
 #include "game/board/MainController.h"
 #include "game/progression/BaseAchiev.h"
 #include "game/progression/GameManager.h"
@@ -25,6 +26,7 @@
 #include "screens/popups/AchievsSource.h"
 #include "screens/popups/GameButtons.h"
 #include "screens/popups/GdprPopup.h"
+#include "screens/popups/LegalTextDialog.h"
 #include "screens/popups/PauseDialog.h"
 #include "screens/popups/RatePopup.h"
 #include "screens/popups/SettingsPopup.h"
@@ -323,8 +325,9 @@ TEST(Consent, ShownUntilClosedThenNeverAgain) {
         // Reading the documents does not accept; the override replaces the built-in address.
         host.Tap(*notice->gameObject().FindChild("PrivacyPolicyButton"));
         host.Tap(*notice->gameObject().FindChild("TermsOfUseButton"));
-        EXPECT_EQ(host.Rt().OpenedUrls(),
-                  (std::vector<std::string>{"https://docs.example/privacy", GdprManager::TERMS_OF_USE_URL}));
+        // No terms address and no viewer: nothing to open, and that is logged.
+        EXPECT_EQ(host.Rt().OpenedUrls(), (std::vector<std::string>{"https://docs.example/privacy"}));
+        EXPECT_EQ(logger.errors, (std::vector<std::string>{"[GdprManager]. Terms Of Use url is null"}));
         EXPECT_FALSE(gdpr.IsShown());
         EXPECT_TRUE(notice->IsShowing());
 
@@ -365,6 +368,63 @@ TEST(Consent, SettingsReplaceTheDocumentAddresses) {
     }
     std::error_code ec;
     std::filesystem::remove_all(dataDir, ec);
+}
+
+// With no address set (the default) the documents this build ships open in the game, in the player's
+// language, over the consent notice; the player drags through them.
+TEST_F(Popups, WithoutAnAddressTheShippedDocumentsOpenInTheGame) {
+    services->AddComponent<AssetLocalization>().SetLanguageCode("de");
+    auto& gdpr = services->AddComponent<GdprManager>();
+    gdpr.SetDocumentViewer(&ShowLegalDocument);
+    gdpr.Init(&logger);
+    host.Step();
+    ASSERT_EQ(Localization::Instance()->CurrentLanguageCode(), "de");
+    controller->ShowDialog(DialogType::GDPR, DialogShow::REPLACE_CURRENT);
+    host.StepSeconds(SETTLED);
+    Dialog* notice = controller->current();
+    ASSERT_NE(dynamic_cast<GdprPopup*>(notice), nullptr);
+
+    for (const auto& [open, firstWords] :
+         {std::pair<std::function<void()>, std::string>{[&] { gdpr.OpenPrivacyPolicyUrl(); }, "Hier steht, was"},
+          {[&] { gdpr.OpenTermsOfUseUrl(); }, "Diese Bedingungen gelten"}}) {
+        open();
+        host.StepSeconds(SETTLED);
+        auto* legal = dynamic_cast<LegalTextDialog*>(controller->current());
+        ASSERT_NE(legal, nullptr);
+        EXPECT_TRUE(host.Rt().OpenedUrls().empty());
+        EXPECT_TRUE(logger.errors.empty()) << logger.errors.front();
+        ASSERT_GT(legal->lines.size(), 10u);
+        EXPECT_EQ(legal->lines.front()->GetComponent<Text>()->GetText().rfind(firstWords, 0), 0u);
+        EXPECT_GT(legal->ContentHeight(), LegalTextDialog::VIEW_HEIGHT) << "long enough to need scrolling";
+        // The top is shown, the end is not; scrolled to the end, the other way round.
+        EXPECT_TRUE(legal->lines.front()->ActiveSelf());
+        EXPECT_FALSE(legal->lines.back()->ActiveSelf());
+        legal->scroll->SetNormalizedPosition({0, 0});  // the bottom edge in view
+        host.Step();
+        EXPECT_FALSE(legal->lines.front()->ActiveSelf());
+        EXPECT_TRUE(legal->lines.back()->ActiveSelf());
+        // Opening a document is not accepting the notice; closing the document shows the notice again.
+        EXPECT_FALSE(gdpr.IsShown());
+        legal->Close();
+        host.StepSeconds(SETTLED);
+        EXPECT_EQ(controller->current(), notice);
+    }
+}
+
+// Every language has both documents, and each says what this build stores and whom it contacts.
+TEST(Consent, TheShippedDocumentsExistInEveryLanguageAndNameWhatIsKept) {
+    HeadlessHost host;
+    for (const char* language : {"en", "ru", "de", "es", "it", "zh"}) {
+        SCOPED_TRACE(language);
+        const std::string privacy = LegalDocuments::Load(host.Rt().Assets(), LegalDocument::PrivacyPolicy, language);
+        for (const char* named : {"prefs.db", "analytics.jsonl", "log.txt", "settings.json", "pool.ntp.org", "123"})
+            EXPECT_NE(privacy.find(named), std::string::npos) << named;
+        EXPECT_TRUE(host.Rt().Assets().ReadText(LegalDocuments::AssetPath(LegalDocument::PrivacyPolicy, language)));
+        EXPECT_TRUE(host.Rt().Assets().ReadText(LegalDocuments::AssetPath(LegalDocument::TermsOfUse, language)));
+    }
+    // A language without its own text falls back to English.
+    EXPECT_EQ(LegalDocuments::Load(host.Rt().Assets(), LegalDocument::TermsOfUse, "xx"),
+              LegalDocuments::Load(host.Rt().Assets(), LegalDocument::TermsOfUse, "en"));
 }
 
 TEST(Consent, AnEmptyAddressIsReportedNotOpened) {

@@ -42,7 +42,15 @@ public:
         utcNow = TimeUtc::FromUnixSeconds(_seconds);
         return true;
     }
+    // Like network time, a fresh answer may take this many frames.
+    int framesToAnswer = 0;
+    void BeginUtcNow() override { _framesLeft = framesToAnswer; }
+    TimePoll PollUtcNow(UtcTime& utcNow, std::string& error) override {
+        if (_framesLeft-- > 0) return TimePoll::Pending;
+        return TryGetUtcNow(utcNow, error) ? TimePoll::Answered : TimePoll::NoAnswer;
+    }
 
 private:
     const double& _seconds;
+    int _framesLeft = 0;
 };

@@ -176,15 +176,16 @@ TEST_F(AnalyticsTest, FirebaseDropsEventsUntilItsDependenciesAreAvailableThenMap
                            }));
 }
 
-TEST_F(AnalyticsTest, FirebaseOnTheDesktopReportsMissingDependenciesAndStaysSilent) {
+TEST_F(AnalyticsTest, FirebaseOnTheDesktopSaysItIsMissingWithoutAnErrorAndStaysSilent) {
     auto& firebase =
         AddService<FirebaseAnalytics>("FirebaseAnalytics", std::make_unique<FirebaseAnalyticsDesktopSdk>());
     auto& manager = Manager({&firebase});
     manager.Init(&_logger);
     EXPECT_FALSE(firebase.IsInitialized());
     EXPECT_NE(std::find(_logger.lines.begin(), _logger.lines.end(),
-                        "error: [FirebaseAnalytics]. Could not resolve all Firebase dependencies: UnavailableMissing"),
+                        "[FirebaseAnalytics]. Could not resolve all Firebase dependencies: UnavailableMissing"),
               _logger.lines.end());
+    for (const std::string& line : _logger.lines) EXPECT_NE(line.rfind("error: ", 0), 0u) << line;
 }
 
 TEST_F(AnalyticsTest, EngineModuleAppendsOneJsonLinePerEvent) {

@@ -1,5 +1,5 @@
 // The network time client against a fake time server on loopback: a good reply, the rejected
-// replies and a server that never answers.
+// replies (the sane years included) and a server that never answers, asked off the calling thread.
 #include <gtest/gtest.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -12,6 +12,7 @@
 
 #include "services/time/ServerTimeEntity.h"
 #include "services/time/StandardServerTimeGetter.h"
+#include "services/time/TimeEntity.h"
 #include "services/time/TimeUtc.h"
 
 namespace {
@@ -20,6 +21,9 @@ using namespace std::chrono_literals;
 using Packet = StandardServerTimeGetter::Packet;
 
 constexpr uint32_t NEW_YEAR_2024_NTP = 3913056000u;
+// 2090-01-01 and 2101-01-01 00:00:00 in NTP seconds (the era after the 2036 wrap).
+constexpr uint32_t NEW_YEAR_2090_NTP = 1700933504u;
+constexpr uint32_t NEW_YEAR_2101_NTP = 2048002304u;
 constexpr uint32_t HALF_SECOND = 0x8000'0000u;
 
 std::vector<uint8_t> Reply(uint8_t mode, uint8_t stratum, uint32_t seconds, uint32_t fraction, size_t size = 48) {
@@ -82,10 +86,10 @@ private:
 };
 
 TEST(NtpClient, GoodReplyGivesTheTransmitTimeAndTheRequestIsAClientPacket) {
-    FakeTimeServer server(Reply(4, 2, NEW_YEAR_2024_NTP, HALF_SECOND));
+    FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, HALF_SECOND));
     const StandardServerTimeGetter getter("127.0.0.1", server.Port(), 500ms);
     const UtcTime time = getter.GetNetworkTime();
-    EXPECT_EQ(TimeUtc::IsoText(time), "2024-01-01 00:00:00.500");
+    EXPECT_EQ(TimeUtc::IsoText(time), "2090-01-01 00:00:00.500");
     ASSERT_EQ(server.request.size(), 48u);
     EXPECT_EQ(server.request[0], 0x1B);
     for (size_t i = 1; i < 48; ++i) EXPECT_EQ(server.request[i], 0) << i;
@@ -103,6 +107,8 @@ TEST(NtpClient, RejectedRepliesAndSilenceRaiseErrors) {
         {"stratum 16", Reply(4, 16, NEW_YEAR_2024_NTP, 0), "stratum 16"},
         {"short", Reply(4, 2, NEW_YEAR_2024_NTP, 0, 40), "40 bytes"},
         {"no transmit time", Reply(4, 2, 0, 0), "without a transmit time"},
+        {"a time before this build", Reply(4, 2, NEW_YEAR_2024_NTP, 0), "before this build (2024-01-01"},
+        {"a time after 2100", Reply(4, 2, NEW_YEAR_2101_NTP, 0), "after 2100 (2101-01-01"},
         {"no answer", {}, "within 150 ms"},
     };
     for (const auto& c : cases) {
@@ -142,13 +148,52 @@ TEST(NtpClient, TimestampConversion) {
             << c.seconds;
 }
 
-TEST(NtpClient, ServerEntityTurnsErrorsIntoFailedAnswers) {
-    FakeTimeServer server({});
-    ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 100ms));
+TEST(NtpClient, TrustedYearsRunFromThisBuildTo2100) {
+    EXPECT_LE(StandardServerTimeGetter::EarliestTrustedTime(), TimeUtc::Now());
+    EXPECT_GT(StandardServerTimeGetter::EarliestTrustedTime(), TimeUtc::FromUnixSeconds(1704067200.0));
+    EXPECT_EQ(TimeUtc::IsoText(StandardServerTimeGetter::LatestTrustedTime()), "2100-01-01 00:00:00.000");
+}
+
+// Polls the way the time manager does, once a "frame".
+TimePoll PollUntilDone(ServerTimeEntity& entity, UtcTime& time, std::string& error) {
+    entity.BeginUtcNow();
+    for (;;) {
+        const TimePoll poll = entity.PollUtcNow(time, error);
+        if (poll != TimePoll::Pending) return poll;
+        std::this_thread::sleep_for(5ms);
+    }
+}
+
+TEST(NtpClient, ServerEntityExchangesOffTheCallingThread) {
     UtcTime time;
     std::string error;
-    EXPECT_FALSE(entity.TryGetUtcNow(time, error));
-    EXPECT_NE(error.find("within 100 ms"), std::string::npos) << error;
+    {
+        // A server that never answers: every poll returns at once until the time-out ends the exchange.
+        FakeTimeServer server({});
+        ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 300ms));
+        const auto started = std::chrono::steady_clock::now();
+        entity.BeginUtcNow();
+        EXPECT_TRUE(entity.IsExchangeRunning());
+        // Had BeginUtcNow waited for the exchange, this poll would already have its (failed) outcome.
+        EXPECT_EQ(entity.PollUtcNow(time, error), TimePoll::Pending) << "the exchange has only just begun";
+        EXPECT_EQ(PollUntilDone(entity, time, error), TimePoll::NoAnswer);
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms) << "the time-out is kept";
+        EXPECT_NE(error.find("within 300 ms"), std::string::npos) << error;
+        EXPECT_FALSE(entity.TryGetUtcNow(time, error)) << "no answer yet to carry forward";
+        EXPECT_TRUE(error.empty());
+    }
+    {
+        FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, 0));
+        ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 2000ms));
+        ASSERT_EQ(PollUntilDone(entity, time, error), TimePoll::Answered) << error;
+        EXPECT_EQ(TimeUtc::IsoText(time), "2090-01-01 00:00:00.000");
+        // Between exchanges the answer is carried forward, never asked again on the spot.
+        std::this_thread::sleep_for(50ms);
+        UtcTime carried;
+        ASSERT_TRUE(entity.TryGetUtcNow(carried, error));
+        EXPECT_GE(carried - time, 50ms);
+        EXPECT_LT(carried - time, 10s);
+    }
 
     ServerTimeEntity switchedOff(StandardServerTimeGetter("", 123));
     EXPECT_FALSE(switchedOff.CanGetUtcNow());

@@ -322,13 +322,14 @@ protected:
     NativeSocialManager* social = nullptr;
 };
 
-TEST_F(SocialManagerTest, DesktopSignsInAtOnceButTheCloudNeverBecomesActive) {
+TEST_F(SocialManagerTest, DesktopSignInReportsNotSignedInAndTheCloudNeverBecomesActive) {
     social->Init([] { return int64_t{0}; }, true);
     EXPECT_TRUE(log.HasInfo("DummyLoginService. Initialize. useCloudSaves: 'True'"));
     social->PostStartGame();
-    EXPECT_TRUE(social->IsSignedIn());
-    EXPECT_TRUE(log.HasInfo("OnSignedIn. Result: True"));
-    EXPECT_TRUE(log.HasInfo("DummyCloudService. LoadCloudData"));
+    EXPECT_FALSE(social->IsSignedIn());
+    EXPECT_TRUE(log.HasInfo("OnSignedIn. Result: False"));
+    EXPECT_FALSE(log.HasInfo("OnSignedIn. Result: True"));
+    EXPECT_FALSE(log.HasInfo("DummyCloudService. LoadCloudData")) << "no cloud request without a player";
     EXPECT_FALSE(social->IsCloudDataLoaded());
 
     social->Unlock("first_level");

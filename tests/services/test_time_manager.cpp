@@ -50,6 +50,31 @@ private:
     std::string _error;
 };
 
+// A network-like source: its fresh answer takes this many polls (frames); asking at once gives nothing.
+class SlowTimeEntity : public TimeEntity {
+public:
+    SlowTimeEntity(int polls, std::optional<UtcTime> answer) : _polls(polls), _answer(answer) { SetPriority(10); }
+    std::string EntityName() const override { return "Slow"; }
+    bool CanGetUtcNow() override { return true; }
+    bool TryGetUtcNow(UtcTime&, std::string&) override { return false; }
+    void BeginUtcNow() override { ++begun; }
+    TimePoll PollUtcNow(UtcTime& utcNow, std::string& error) override {
+        if (++polled < _polls) return TimePoll::Pending;
+        if (!_answer) {
+            error = "silent";
+            return TimePoll::NoAnswer;
+        }
+        utcNow = *_answer;
+        return TimePoll::Answered;
+    }
+    int begun = 0;
+    int polled = 0;
+
+private:
+    int _polls;
+    std::optional<UtcTime> _answer;
+};
+
 class TimeManagerTest : public ::testing::Test {
 protected:
     void SetUp() override { engine::Log::SetQuiet(true); }
@@ -125,6 +150,61 @@ TEST_F(TimeManagerTest, DeltaLogNamesTheAnsweringSourceAndMayBeNegative) {
     EXPECT_FLOAT_EQ(manager.CalculateDeltaGameOffSeconds(1704067200.0 + 60), -60.0f);
     EXPECT_EQ(manager.GetCurrentDay(), 1);
     EXPECT_DOUBLE_EQ(manager.GetTimeSeconds(), 1704067200.0);
+}
+
+TEST_F(TimeManagerTest, AFreshAnswerThatTakesFramesArrivesFromTheFrameUpdate) {
+    auto& slow = _sources.AddComponent<SlowTimeEntity>(3, NEW_YEAR);
+    auto& fallback = Add("Fallback", 0, true, NEW_YEAR - 1h);
+    auto& manager = _object.AddComponent<TimeManager>();
+    manager.SetEntities({&slow, &fallback});
+    manager.Init(&_logger);
+
+    std::vector<UtcTime> answers;
+    manager.RequestUtcNow([&](UtcTime now) { answers.push_back(now); });
+    manager.RequestUtcNow([&](UtcTime now) { answers.push_back(now); });
+    EXPECT_TRUE(answers.empty()) << "nothing waits in the call";
+    EXPECT_TRUE(manager.IsRequestPending());
+    EXPECT_EQ(slow.begun, 1) << "requests made while one runs share it";
+    // Meanwhile the time at once comes from what answers at once.
+    EXPECT_EQ(manager.UtcNow(), NEW_YEAR - 1h);
+
+    manager.Update();
+    EXPECT_TRUE(answers.empty());
+    manager.Update();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0], NEW_YEAR);
+    EXPECT_EQ(answers[1], NEW_YEAR);
+    EXPECT_EQ(manager.CurrentEntityName(), "Slow");
+    EXPECT_FALSE(manager.IsRequestPending());
+    EXPECT_EQ(fallback.asked, 1) << "only the one question at once above";
+}
+
+TEST_F(TimeManagerTest, ASlowSourceThatFailsIsLoggedAndTheNextOneAnswers) {
+    auto& slow = _sources.AddComponent<SlowTimeEntity>(2, std::nullopt);
+    auto& fallback = Add("Fallback", 0, true, NEW_YEAR - 1h);
+    auto& manager = _object.AddComponent<TimeManager>();
+    manager.SetEntities({&slow, &fallback});
+    manager.Init(&_logger);
+
+    std::optional<UtcTime> answer;
+    manager.RequestUtcNow([&](UtcTime now) { answer = now; });
+    EXPECT_FALSE(answer);
+    manager.Update();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, NEW_YEAR - 1h);
+    EXPECT_EQ(manager.CurrentEntityName(), "Fallback");
+    EXPECT_TRUE(_logger.Has("[TimeManager]. Time entity 'Slow'. Can't get UtcNow. Error: silent", true));
+}
+
+TEST_F(TimeManagerTest, SourcesThatAnswerAtOnceAnswerARequestInTheCall) {
+    auto& system = _sources.AddComponent<SystemTimeEntity>();
+    auto& manager = _object.AddComponent<TimeManager>();
+    manager.SetEntities({&system});
+    manager.Init(&_logger);
+    bool answered = false;
+    manager.RequestUtcNow([&](UtcTime) { answered = true; });
+    EXPECT_TRUE(answered);
+    EXPECT_FALSE(manager.IsRequestPending());
 }
 
 TEST_F(TimeManagerTest, PerSecondTickFiresOnTheFirstFrameThenEveryThirdAtFourTenths) {

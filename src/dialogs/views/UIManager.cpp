@@ -4,6 +4,7 @@
 
 #include "services/core/IGameLogger.h"
 #include "services/localization/LocalizationInterface.h"
+#include "services/store/PurchaseFailureTerms.h"
 
 UIManager::~UIManager() {
     if (_instance == this) _instance = nullptr;
@@ -63,9 +64,12 @@ void UIManager::ShowPurchaseIsFailed(const std::string& reason) {
         return;
     }
     const std::string text = Localized(_localization->PredefineKey().PurchaseIsFailedKey);
+    // The no-internet reason comes translated already; every other one is a name to translate here.
+    const std::string noInternet = Localized(_localization->PredefineKey().NoInternetAvailableKey);
+    const std::string shownReason = reason == noInternet ? reason : Localized(PurchaseFailureTerms::TermFor(reason));
     std::string message;
     try {
-        message = fmt::format(fmt::runtime(text), reason);
+        message = fmt::format(fmt::runtime(text), shownReason);
     } catch (const fmt::format_error& e) {
         // A translation with broken braces still tells the player something.
         LogError(std::string("Bad format text '") + text + "': " + e.what());

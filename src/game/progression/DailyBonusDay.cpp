@@ -5,17 +5,26 @@
 #include "services/time/TimeManager.h"
 
 namespace DailyBonusDay {
-
-bool ClaimTodayIfDue() {
-    GameManager* game = GameManager::Instance();
+namespace {
+bool Today(int32_t& today) {
     TimeManager* time = TimeManager::Instance();
-    if (!game || !time) return false;
-    const int32_t today = progression::DayIndex(time->GetTimeSeconds());
-    if (!progression::IsDailyGiftDue(game->DailyBonusDay(), today)) return false;
-    // The day is stored before the gift pays, so leaving during the gift never pays it twice.
-    game->SetDailyBonusDay(today);
-    game->SaveGameToPreferences();
+    if (!time) return false;
+    today = progression::DayIndex(time->GetTimeSeconds());
     return true;
+}
+}  // namespace
+
+bool IsGiftDueToday() {
+    GameManager* game = GameManager::Instance();
+    int32_t today = 0;
+    return game && Today(today) && progression::IsDailyGiftDue(game->DailyBonusDay(), today);
+}
+
+void StoreToday() {
+    GameManager* game = GameManager::Instance();
+    int32_t today = 0;
+    // A clock set back never moves the stored day back: the gift waits until the clock passes it again.
+    if (game && Today(today) && today > game->DailyBonusDay()) game->SetDailyBonusDay(today);
 }
 
 }  // namespace DailyBonusDay

@@ -1,6 +1,7 @@
 #include "game/progression/DailyBonusPopup.h"
 
 #include "engine/Fault.h"
+#include "game/progression/DailyBonusDay.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/ServiceSlots.h"
 #include "rules/progression/DailyBonusRules.h"
@@ -9,6 +10,7 @@ void DailyBonusPopup::OnEnable() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
     game->Chest().AddTokens(progression::DAILY_BONUS_KEYS);
+    DailyBonusDay::StoreToday();
     game->SaveGameToPreferences();
     ServiceSlots::PlayCompleteSound();
 }

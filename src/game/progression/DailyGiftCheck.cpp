@@ -11,5 +11,5 @@ void DailyGiftCheck::CheckGift() {
     // One look per opening of the screen.
     if (_checked) return;
     _checked = true;
-    if (DailyBonusDay::ClaimTodayIfDue() && onGiftDue) onGiftDue();
+    if (DailyBonusDay::IsGiftDueToday() && onGiftDue) onGiftDue();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The world selection's daily gift: each time the screen opens (once the game has loaded) it asks whether
-// today's gift is still due, and if so stores today and lets the screen open the gift.
+// today's gift is still due, and if so lets the screen open the gift (which stores the day when it pays).
 #include <functional>
 
 #include "engine/Component.h"

@@ -116,13 +116,28 @@ void GameManager::RestartPlayTime() { _playTime.Restart(_gameHelper.GetCurrentSe
 void GameManager::CorrectTimeAfterPause() {
     TimeManager* time = GetManagers().timeManager.Get();
     if (!time) return;
+    // Network time answers on a later frame; the correction and the save after it wait for it.
+    auto answeredLater = std::make_shared<bool>(false);
+    engine::Ref<GameManager> self(this);
+    time->RequestUtcNow([self, answeredLater](UtcTime now) {
+        GameManager* game = self.Get();
+        if (!game) return;
+        game->ApplyTimeCorrection(now);
+        if (*answeredLater) game->SaveGameFull();
+    });
+    *answeredLater = true;
+}
+
+void GameManager::ApplyTimeCorrection(UtcTime now) {
+    TimeManager* time = GetManagers().timeManager.Get();
+    if (!time) return;
     const double lastSaveTime = _lastSaveTimeSeconds.Value();
     if (lastSaveTime <= 0) {
-        _lastSaveTimeSeconds.SetValue(time->GetTimeSeconds());
+        _lastSaveTimeSeconds.SetValue(TimeUtc::ToUnixSeconds(now));
         return;
     }
-    const float delta = time->CalculateDeltaGameOffSeconds(lastSaveTime);
-    _lastSaveTimeSeconds.SetValue(time->GetTimeSeconds());
+    const float delta = time->CalculateDeltaGameOffSeconds(lastSaveTime, now);
+    _lastSaveTimeSeconds.SetValue(TimeUtc::ToUnixSeconds(now));
     FastProcess(progression::WholeSeconds(delta));
 }
 

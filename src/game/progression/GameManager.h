@@ -28,6 +28,7 @@
 #include "rules/save/Dictionary.h"
 #include "services/core/IUnlockedLevels.h"
 #include "services/core/SecureValue.h"
+#include "services/time/TimeUtc.h"
 
 namespace engine {
 class GameObject;
@@ -164,6 +165,7 @@ protected:
 
 private:
     void CorrectTimeAfterPause();
+    void ApplyTimeCorrection(UtcTime now);
     void FastProcess(int32_t deltaSeconds);
     void RestartPlayTime();
     engine::Routine ConsentRoutine();

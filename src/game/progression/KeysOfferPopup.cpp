@@ -21,6 +21,11 @@ void KeysOfferPopup::Refresh() {
         CloseForNothingToShow("offerSaveData is null");
         return;
     }
+    // A bought or expired offer has nothing left to sell.
+    if (offers->IsOfferFinished(OfferType::KeysOffer)) {
+        CloseQuietly();
+        return;
+    }
     char digits[16];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, keysPreset->KeysCount);
     (void)ec;

@@ -26,6 +26,8 @@ void OfferManager::OnDestroy() {
 
 void OfferManager::Init(TimeManager* timeManager, BillingManager* billingManager) {
     _wiring.Clear();  // a second Init starts over
+    _timeManager = timeManager;
+    _billingManager = billingManager;
     if (timeManager) _wiring += timeManager->PerSecUpdateEvent().Connect([this] { OnPerSecondTick(); });
     if (!billingManager) return;
     _wiring += billingManager->InitializedEvent.Connect(this, &OfferManager::OnBillingInitialized);
@@ -43,6 +45,11 @@ void OfferManager::OnBillingInitialized() {
     _wiring += GameManager::SetPostStartGameCallback(this, &OfferManager::RefreshActiveOfferAndShowPopup);
 }
 
+bool OfferManager::StoreCannotSell() const {
+    const BillingManager* billing = _billingManager.Get();
+    return billing && !billing->CanSell();
+}
+
 void OfferManager::RefreshActiveOfferAndShowPopup() {
     if (!ActiveOfferPreset) {
         if (const OfferSaveData* record = FirstUnfinishedOfferSaveData())
@@ -53,6 +60,12 @@ void OfferManager::RefreshActiveOfferAndShowPopup() {
 
 engine::Routine OfferManager::ShowActiveOfferLater() {
     co_await engine::Wait(SHOW_DELAY);
+    // The start-up time correction may still wait on network time, and may finish the offer.
+    while (TimeManager* time = _timeManager.Get()) {
+        if (!time->IsRequestPending()) break;
+        co_await engine::NextFrame();
+    }
+    if (StoreCannotSell()) co_return;
     OpenActiveOffer();
 }
 
@@ -61,6 +74,8 @@ void OfferManager::ProcessOffer(int32_t deltaTime) { progression::AdvanceOffers(
 void OfferManager::OnLevelsSceneOpened() {
     GameManager* game = GameManager::Instance();
     if (!game) return;
+    // An offer is only a way to buy: while nothing can be bought it neither starts nor opens.
+    if (StoreCannotSell()) return;
     if (auto type = progression::OfferToStartOnLevelsScene(OfferSaves, game->MapsFinishedCount(), game->HintsCount()))
         StartOfferFromScreen(*type);
 }
@@ -78,7 +93,7 @@ void OfferManager::OnShopClosed(bool isBuyStarted) {
 engine::Routine OfferManager::StartOfferAfterShop() {
     co_await engine::Wait(SHOW_DELAY);
     GameManager* game = GameManager::Instance();
-    if (!game) co_return;
+    if (!game || StoreCannotSell()) co_return;
     if (auto type = progression::OfferToStartAfterShop(OfferSaves, game->HintsCount())) {
         ActivateOffer(*type);
         ShowOfferDialog(*type);
@@ -111,6 +126,8 @@ void OfferManager::OpenActiveOffer() {
         engine::Log::Error("ActiveOfferPreset is null");
         return;
     }
+    // A bought or expired offer is over: nothing to show.
+    if (IsOfferFinished(ActiveOfferPreset->OfferType)) return;
     switch (ActiveOfferPreset->OfferType) {
         case OfferType::StarterPack:
         case OfferType::StarterPack2:

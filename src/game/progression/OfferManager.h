@@ -76,8 +76,12 @@ private:
     engine::Routine ShowActiveOfferLater();
     engine::Routine StartOfferAfterShop();
     static void ShowOfferDialog(OfferType offerType);
+    // A store is set up but cannot sell (none on the desktop): offers are not pushed at the player.
+    bool StoreCannotSell() const;
 
     static inline OfferManager* _instance = nullptr;
+    engine::Ref<TimeManager> _timeManager;
+    engine::Ref<BillingManager> _billingManager;
     // The once-a-second tick, the store's ready event and the post-start callback.
     engine::Subscriptions _wiring;
 };

@@ -51,6 +51,8 @@ protected:
         engine::Log::Error(why);
         _closeRequested = true;
     }
+    // Nothing wrong, just nothing left to offer (bought or run out).
+    void CloseQuietly() { _closeRequested = true; }
     void ShowOffer(OfferType offerType) {
         _shownOffer = offerType;
         countdown.Refresh(offerType);

@@ -1,6 +1,6 @@
 #pragma once
 // The countdown label of an offer: the seconds left of the offer's record as 01:02:05 / 02:05 / 05, written
-// only when they change. A record that ran out keeps counting below zero (-01) until the popup closes.
+// only when they change. A record that ran out shows 00, never a time below zero.
 #include <cstdint>
 #include <optional>
 

@@ -52,6 +52,11 @@ void StarterPackPopup::Refresh() {
         CloseForNothingToShow("offerSaveData is null");
         return;
     }
+    // A bought or expired offer has nothing left to sell.
+    if (offers->IsOfferFinished(preset->OfferType)) {
+        CloseQuietly();
+        return;
+    }
     SetText(titleText, preset->GetTitle());
     // The badge says "{0} more!" in the player's language where it has a term, else the bare figure.
     if (engine::Text* profit = profitText.Get()) {

@@ -13,6 +13,6 @@ int32_t DayIndex(double unixSeconds) {
     return static_cast<int32_t>(days);
 }
 
-bool IsDailyGiftDue(int32_t storedDay, int32_t today) { return today != storedDay; }
+bool IsDailyGiftDue(int32_t storedDay, int32_t today) { return today > storedDay; }
 
 }  // namespace progression

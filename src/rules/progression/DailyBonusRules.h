@@ -10,7 +10,8 @@ inline constexpr int64_t DAY_SECONDS = 86400;
 
 // The UTC day of a moment given in Unix seconds (days before 1970 are negative).
 int32_t DayIndex(double unixSeconds);
-// Due once on every day other than the one the gift was last given on.
+// Due once the day has moved forward past the one the gift was last given on; a clock set back pays
+// nothing until it passes that day again.
 bool IsDailyGiftDue(int32_t storedDay, int32_t today);
 
 }  // namespace progression

@@ -69,23 +69,24 @@ void RewardedVideoButton::OnClick() {
             toast->ShowMessage(Localization::Localize("Standard/AdIsNotLoaded"), TOAST_SECONDS);
         return;
     }
-    // The result may come after the scene has gone.
+    // The result may come after the button (or its scene) has gone: the game object, which outlives the
+    // video, pays the hint either way.
     engine::Ref<RewardedVideoButton> self(this);
     ads->ShowVideo(
         PLACEMENT,
         [self] {
-            if (RewardedVideoButton* button = self.Get()) button->SuccessAdFinished();
+            PayHintForVideo();
+            if (RewardedVideoButton* button = self.Get()) button->_isRewardGet = true;
         },
         [] {});
 }
 
-void RewardedVideoButton::SuccessAdFinished() {
+void RewardedVideoButton::PayHintForVideo() {
     if (auto* game = engine::Required(GameManager::Instance(), "GameManager")) game->IncHintsCount(1);
     if (auto* toast = Toast::instance())
         toast->ShowMessage(Localization::Localize("Menu/You reward:") + " " + progression::IntText(1) + " " +
                                Localization::Localize("Menu/hint"),
                            TOAST_SECONDS);
-    _isRewardGet = true;
 }
 
 void RewardedVideoButton::OnVideoClosed() {

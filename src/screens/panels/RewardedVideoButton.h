@@ -33,7 +33,8 @@ public:
     void Update() override;
 
 private:
-    void SuccessAdFinished();
+    // One hint and its toast for a watched video, whether or not a button is still there.
+    static void PayHintForVideo();
     bool _isRewardGet = false;
     std::function<void()> _actionForUpdate;
 };

@@ -51,7 +51,21 @@ engine::Button& AddBuyButton(engine::GameObject& row, engine::Text*& price) {
     return o.AddComponent<engine::Button>();
 }
 
-void AddPackTag(engine::GameObject& row, const char* term) {
+// What a pack shows in its buy button's place while the store cannot sell.
+engine::GameObject& AddUnavailableLine(engine::GameObject& row) {
+    using namespace ui;
+    kit::TextOptions options;
+    options.fontSize = style::SMALL_SIZE;
+    options.fontStyle = engine::FontStyle::Bold;
+    options.color = style::INK_SOFT;
+    engine::Text& text =
+        kit::AddLabel(row, "StoreUnavailable", "Shop/StoreUnavailable", {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, 0},
+                      {BUY_BUTTON_WIDTH, BUY_BUTTON_HEIGHT}, options);
+    text.gameObject().SetActive(false);
+    return text.gameObject();
+}
+
+engine::GameObject* AddPackTag(engine::GameObject& row, const char* term) {
     using namespace ui;
     engine::GameObject& tag = engine::GameObject::Create("Tag", &row);
     tag.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, ROW_HEIGHT / 2 - 2, 0};
@@ -66,6 +80,7 @@ void AddPackTag(engine::GameObject& row, const char* term) {
     options.color = style::WHITE;
     engine::Text& text = kit::AddLabel(tag, "Label", term, {0, 1}, {BUY_BUTTON_WIDTH - 10, 34}, options);
     text.wrap = false;
+    return &tag;
 }
 
 }  // namespace
@@ -83,6 +98,29 @@ void ShopDialog::OnEnable() {
         if (!text) continue;
         const std::string productId = BillingHelper::GetHintsProductId(static_cast<int>(i));
         text->SetText(billing ? billing->GetProductLocalizedPriceString(productId) : "---");
+    }
+    _showsUnavailable.reset();
+    ShowStoreState();
+}
+
+void ShopDialog::OnDialogUpdate() { ShowStoreState(); }
+
+// A store may become ready while the shop is open (the mobile stores answer late).
+void ShopDialog::ShowStoreState() {
+    BillingManager* billing = BillingManager::Instance();
+    const bool unavailable = !billing || !billing->CanSell();
+    if (_showsUnavailable == unavailable) return;
+    const bool becameReady = _showsUnavailable.has_value() && !unavailable;
+    _showsUnavailable = unavailable;
+    for (auto& part : buyParts)
+        if (engine::GameObject* o = part.Get()) o->SetActive(!unavailable);
+    for (auto& line : unavailableLines)
+        if (engine::GameObject* o = line.Get()) o->SetActive(unavailable);
+    if (becameReady) {
+        for (size_t i = 0; i < priceTexts.size(); ++i)
+            if (engine::Text* text = priceTexts[i].Get())
+                text->SetText(
+                    billing->GetProductLocalizedPriceString(BillingHelper::GetHintsProductId(static_cast<int>(i))));
     }
 }
 
@@ -133,7 +171,9 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
 
         engine::Text* price = nullptr;
         engine::Button& buy = AddBuyButton(row, price);
-        if (const char* tag = PackTagTerm(i)) AddPackTag(row, tag);
+        dialog.buyParts.emplace_back(&buy.gameObject());
+        if (const char* tag = PackTagTerm(i)) dialog.buyParts.emplace_back(AddPackTag(row, tag));
+        dialog.unavailableLines.emplace_back(&AddUnavailableLine(row));
 
         dialog.numHintTexts.emplace_back(&count);
         dialog.priceTexts.emplace_back(price);

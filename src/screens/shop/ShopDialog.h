@@ -1,7 +1,8 @@
 #pragma once
-// The shop: the five hint packs with their hint counts and the store's prices ("---" until the store
-// is ready). Buying a pack starts the purchase and closes the shop; the offer manager then decides
-// whether an offer follows.
+// The shop: the five hint packs with their hint counts and the store's prices. While the store cannot
+// sell (not ready yet, or none on this platform) each pack says so in place of its buy button. Buying a
+// pack starts the purchase and closes the shop; the offer manager then decides whether an offer follows.
+#include <optional>
 #include <vector>
 
 #include "dialogs/SingleInstanceDialog.h"
@@ -13,9 +14,14 @@ public:
     // Scene data: one text per hint pack, in pack order.
     std::vector<engine::Ref<engine::Text>> numHintTexts;
     std::vector<engine::Ref<engine::Text>> priceTexts;
+    // Per pack: its buy button (with the price and tag) and the line shown instead while nothing sells.
+    std::vector<engine::Ref<engine::GameObject>> buyParts;
+    std::vector<engine::Ref<engine::GameObject>> unavailableLines;
     bool IsBuyStarted = false;
 
     void OnEnable() override;
+    void OnDialogUpdate() override;
+    bool ShowsStoreUnavailable() const { return _showsUnavailable.value_or(false); }
     // Bound to the pack buttons.
     void OnBuyProduct(int index);
     void Close() override;
@@ -25,4 +31,6 @@ public:
 
 private:
     void NotifyOffersShopClosed();
+    void ShowStoreState();
+    std::optional<bool> _showsUnavailable;
 };

@@ -8,8 +8,7 @@ FirebaseAnalytics::FirebaseAnalytics(std::unique_ptr<IFirebaseAnalyticsSdk> sdk)
 void FirebaseAnalytics::Init(IGameLogger* logger) {
     BaseAnalyticsService::Init(logger);
     if (!_sdk) {
-        LogError("Could not resolve all Firebase dependencies: " +
-                 std::string(DependencyStatusName(FirebaseDependencyStatus::UnavailableMissing)));
+        OnDependenciesChecked(FirebaseDependencyStatus::UnavailableMissing);
         return;
     }
     engine::Ref<FirebaseAnalytics> self(this);
@@ -25,7 +24,14 @@ void FirebaseAnalytics::OnDependenciesChecked(FirebaseDependencyStatus status) {
         if (Logger()) Logger()->Log("Firebase successfully initialized");
         return;
     }
-    LogError("Could not resolve all Firebase dependencies: " + std::string(DependencyStatusName(status)));
+    const std::string message =
+        "Could not resolve all Firebase dependencies: " + std::string(DependencyStatusName(status));
+    // Missing means this device or build has no Firebase at all (the desktop): a fact, not a fault.
+    if (status == FirebaseDependencyStatus::UnavailableMissing) {
+        if (Logger()) Logger()->Log("[FirebaseAnalytics]. " + message);
+        return;
+    }
+    LogError(message);
 }
 
 void FirebaseAnalytics::LogEvent(const std::string& category, const std::string& action, const std::string& value) {

@@ -48,17 +48,21 @@ void GdprManager::Accept() {
 }
 
 void GdprManager::OpenPrivacyPolicyUrl() {
-    OpenUrl(_overridenPrivacyPolicyUrl, PRIVACY_POLICY_URL, "Privacy policy url is null");
+    Open(LegalDocument::PrivacyPolicy, _overridenPrivacyPolicyUrl, PRIVACY_POLICY_URL, "Privacy policy url is null");
 }
 
 void GdprManager::OpenTermsOfUseUrl() {
-    OpenUrl(_overridenTermsOfUseUrl, TERMS_OF_USE_URL, "Terms Of Use url is null");
+    Open(LegalDocument::TermsOfUse, _overridenTermsOfUseUrl, TERMS_OF_USE_URL, "Terms Of Use url is null");
 }
 
-void GdprManager::OpenUrl(const std::string& overriden, std::string_view builtIn, std::string_view nullMessage) {
+void GdprManager::Open(LegalDocument document, const std::string& overriden, std::string_view builtIn,
+                       std::string_view nullMessage) {
     const std::string address = overriden.empty() ? std::string(builtIn) : overriden;
     if (address.empty()) {
-        LogError(nullMessage);
+        if (_documentViewer)
+            _documentViewer(document);
+        else
+            LogError(nullMessage);
         return;
     }
     auto* runtime = engine::Runtime::Instance();

@@ -1,10 +1,13 @@
 #pragma once
 // The consent notice's state: whether the player has accepted it (stored, so it shows once per installation),
-// and the two documents it links to, opened in the system browser.
+// and the two documents it links to: opened in the system browser when an address is set, otherwise the
+// texts this build ships, shown in the game.
+#include <functional>
 #include <string>
 #include <string_view>
 
 #include "engine/Component.h"
+#include "services/consent/LegalDocuments.h"
 
 class IGameLogger;
 namespace engine {
@@ -14,9 +17,10 @@ class Preferences;
 class GdprManager : public engine::Component {
 public:
     static constexpr const char* SHOWN_KEY = "gdpr_shown";
-    // The documents on the makers' site; settings (PlatformSettings) of these names may override them.
-    static constexpr const char* PRIVACY_POLICY_URL = "https://hexfit.example/projects/privacy_policy";
-    static constexpr const char* TERMS_OF_USE_URL = "https://hexfit.example/projects/terms_of_use";
+    // No built-in web addresses: the shipped texts are the documents. Settings (PlatformSettings) of these
+    // names may set an address to open instead.
+    static constexpr const char* PRIVACY_POLICY_URL = "";
+    static constexpr const char* TERMS_OF_USE_URL = "";
     static constexpr const char* PRIVACY_POLICY_SETTING = "privacy_policy_url";
     static constexpr const char* TERMS_OF_USE_SETTING = "terms_of_use_url";
 
@@ -31,6 +35,9 @@ public:
     // Stored preferences to use instead of the runtime's (tools and tests).
     void UsePreferences(engine::Preferences* preferences) { _preferences = preferences; }
 
+    // Shows a shipped document in the game (the user interface sets this).
+    void SetDocumentViewer(std::function<void(LegalDocument)> viewer) { _documentViewer = std::move(viewer); }
+
     void Init(IGameLogger* logger);
     bool IsShown() const { return _isShown; }
     void Accept();
@@ -40,7 +47,8 @@ public:
     void Awake() override;
 
 private:
-    void OpenUrl(const std::string& overriden, std::string_view builtIn, std::string_view nullMessage);
+    void Open(LegalDocument document, const std::string& overriden, std::string_view builtIn,
+              std::string_view nullMessage);
     void LogError(std::string_view message) const;
     engine::Preferences* StoredPreferences() const;
 
@@ -51,4 +59,5 @@ private:
     std::string _tag;
     bool _isShown = false;
     engine::Preferences* _preferences = nullptr;
+    std::function<void(LegalDocument)> _documentViewer;
 };

@@ -1,7 +1,7 @@
 #include "services/notifications/PlatformNotificationFacility.h"
 
-#include "services/notifications/DesktopNotificationFacility.h"
+#include "services/notifications/LinuxNotificationFacility.h"
 
 std::unique_ptr<ILocalNotificationFacility> CreatePlatformNotificationFacility() {
-    return std::make_unique<DesktopNotificationFacility>();
+    return std::make_unique<LinuxNotificationFacility>();
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The local notification facility of the platform this program is built for. The mobile builds bring
-// their own; the desktop has none and says so.
+// their own; the Linux desktop's is libnotify with the user's systemd for later ones.
 #include <memory>
 
 #include "services/notifications/LocalNotificationFacility.h"

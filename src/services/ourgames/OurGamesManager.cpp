@@ -100,6 +100,11 @@ fs::path OurGamesManager::Folder() const {
 engine::Routine OurGamesManager::LoadingRoutine() {
     _isLoadingFinished = false;
     co_await engine::NextFrame();
+    if (_rootUrl.empty()) {
+        Log("No catalogue address set: the other games are not shown");
+        _isLoadingFinished = true;
+        co_return;
+    }
     ReadLocalVersion();
 
     if (HasInternet()) {

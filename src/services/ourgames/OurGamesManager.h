@@ -32,9 +32,10 @@ public:
     static constexpr const char* VERSION_FILE_NAME = "version.txt";
     static constexpr const char* CATALOG_FILE_NAME = "catalog.txt";
     static constexpr size_t VERSION_FILE_BYTES = 64;
-    // The setting (see PlatformSettings) that holds the catalogue's address, and its default.
+    // The setting (see PlatformSettings) that holds the catalogue's address, and its default: none, so
+    // the catalogue is off (nothing contacted) until an operator sets one.
     static constexpr const char* ROOT_URL_SETTING = "our_games_url";
-    static constexpr const char* DEFAULT_ROOT_URL = "https://hexfit.example/games-data/our-games";
+    static constexpr const char* DEFAULT_ROOT_URL = "";
     static constexpr const char* REFERRER = "&referrer=utm_source%3Dmy_games%26utm_medium%3D";
 
     OurGamesManager();

@@ -53,7 +53,9 @@ std::optional<std::string> RemoteConfiguration::ConfigurationUrl() const {
     for (const auto& platform : _platformsData) {
         if (platform.Platform != running) continue;
         if (!platform.IsAvailable) return std::nullopt;
-        return (_overridenRemoteUrl.empty() ? std::string(REMOTE_URL) : _overridenRemoteUrl) + platform.Suffix;
+        const std::string base = _overridenRemoteUrl.empty() ? std::string(REMOTE_URL) : _overridenRemoteUrl;
+        if (base.empty()) return std::nullopt;
+        return base + platform.Suffix;
     }
     return std::nullopt;
 }

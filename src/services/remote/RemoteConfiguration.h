@@ -25,7 +25,8 @@ class RemoteConfiguration : public engine::Component, public IRemoteConfiguratio
 public:
     static constexpr const char* TAG = "RemoteConfiguration";
     static constexpr const char* SAVE_KEY = "remote_config";
-    static constexpr const char* REMOTE_URL = "https://hexfit.example/games/remote_configs";
+    // No built-in address: without the setting nothing is downloaded and the defaults stay in force.
+    static constexpr const char* REMOTE_URL = "";
 
     ~RemoteConfiguration() override;
     static RemoteConfiguration* Instance() { return _instance; }

@@ -13,9 +13,10 @@ void DummyLoginService::Initialize(bool useCloudSaves) {
 }
 
 void DummyLoginService::SignIn() {
-    engine::Log::Info("DummyLoginService. SignIn");
-    _isSignedIn = true;
-    SingedInEvent.Invoke(true);
+    // Nothing here can sign a player in: say so instead of pretending.
+    engine::Log::Info("DummyLoginService. SignIn: no player services on this platform");
+    _isSignedIn = false;
+    SingedInEvent.Invoke(false);
 }
 
 void DummyLoginService::SignOut() {

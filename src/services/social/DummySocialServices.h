@@ -1,7 +1,7 @@
 #pragma once
 // The social services of platforms without player services (the desktop, tools): they log what
-// was asked. Sign-in succeeds at once; the cloud never reports its data ready, so nothing is ever
-// uploaded or read.
+// was asked. Sign-in fails at once (nobody is signed in); the cloud never reports its data ready, so
+// nothing is ever uploaded or read.
 #include "services/social/NativeSocialServices.h"
 
 namespace social {

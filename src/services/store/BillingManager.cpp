@@ -97,6 +97,11 @@ void BillingManager::OnPurchaseSucceed(const std::string& productId) {
     PurchaseSucceedEvent.Invoke(productId, _purchasesCounter);
 }
 
+bool BillingManager::CanSell() const {
+    const BaseBilling* billing = _activeBilling.Get();
+    return billing && billing->CanSell();
+}
+
 bool BillingManager::IsProductAvailable(const std::string& productId) {
     return _activeBilling && _activeBilling->IsProductAvailable(productId);
 }

@@ -39,6 +39,8 @@ public:
               const std::string& priceNotFoundText);
     void BuyProduct(const std::string& productId);
     void RestorePurchases();
+    // The active store is ready and really sells (the desktop has no store: false from the start).
+    bool CanSell() const;
     bool IsProductAvailable(const std::string& productId);
     std::string GetProductLocalizedTitle(const std::string& productId);
     std::string GetProductLocalizedDescription(const std::string& productId);

@@ -1,6 +1,6 @@
 #pragma once
 // The stand-in store: ready at once, every product "available" with the price-not-found text for
-// title, description and price; buying and restoring do nothing.
+// title, description and price; buying and restoring do nothing, so it never counts as able to sell.
 #include "services/store/BaseBilling.h"
 
 class EmptyBilling : public BaseBilling {
@@ -16,6 +16,7 @@ public:
     std::string GetProductLocalizedPriceString(const std::string&) override { return PriceNotFoundText(); }
     void BuyProduct(const std::string&) override {}
     void RestorePurchases() override {}
+    bool CanSell() const override { return false; }
 
     // Raises the initialised event when it starts.
     void Start() override { FireInitialized(); }

@@ -28,4 +28,6 @@ public:
     virtual std::string GetProductLocalizedPriceString(const std::string& productId) = 0;
     virtual void BuyProduct(const std::string& productId) = 0;
     virtual void RestorePurchases() = 0;
+    // Whether a purchase started now could really be charged and delivered. Placeholders never can.
+    virtual bool CanSell() const { return IsInitialized(); }
 };

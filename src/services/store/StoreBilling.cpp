@@ -42,7 +42,8 @@ std::string_view StorePlatformName(StorePlatform platform) {
 void StoreBilling::Init(IGameLogger* logger, const std::string& priceNotFoundText) {
     BaseBilling::Init(logger, priceNotFoundText);
     if (!_purchasing) {
-        LogError("No in-app purchase package in this build; the store stays unavailable");
+        // The desktop has no store: that is what this build is, not a fault.
+        Log("No in-app purchase package in this build; the store stays unavailable");
         return;
     }
     std::string error;

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 
+#include "hexfit/BuildDay.h"
 #include "rules/save/DictionaryNumberText.h"
 
 namespace {
@@ -87,11 +88,31 @@ std::optional<UtcTime> StandardServerTimeGetter::ReadReply(std::span<const uint8
         whyRejected = "reply without a transmit time";
         return std::nullopt;
     }
+    const UtcTime time = FromNtpTimestamp(seconds, fraction);
+    if (time < EarliestTrustedTime()) {
+        whyRejected = "reply with a time before this build (" + TimeUtc::IsoText(time) + ")";
+        return std::nullopt;
+    }
+    if (time > LatestTrustedTime()) {
+        whyRejected = "reply with a time after 2100 (" + TimeUtc::IsoText(time) + ")";
+        return std::nullopt;
+    }
     whyRejected.clear();
-    return FromNtpTimestamp(seconds, fraction);
+    return time;
 }
 
-UtcTime StandardServerTimeGetter::GetNetworkTime() const {
+UtcTime StandardServerTimeGetter::EarliestTrustedTime() {
+    return UtcTime(std::chrono::seconds(int64_t{HEXFIT_BUILD_DAY_UNIX_SECONDS}));
+}
+
+UtcTime StandardServerTimeGetter::LatestTrustedTime() {
+    // 2100-01-01 00:00:00 UTC.
+    return UtcTime(std::chrono::seconds(int64_t{4'102'444'800}));
+}
+
+UtcTime StandardServerTimeGetter::GetNetworkTime() const { return Exchange(Resolve()); }
+
+sockaddr_in StandardServerTimeGetter::Resolve() const {
     addrinfo hints{};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;
@@ -102,14 +123,21 @@ UtcTime StandardServerTimeGetter::GetNetworkTime() const {
         throw NetworkTimeError("Could not resolve '" + _host + "': " + (rc != 0 ? ::gai_strerror(rc) : "no address"));
     }
     const std::unique_ptr<addrinfo, AddressListFree> addresses(found);
+    sockaddr_in address{};
+    if (addresses->ai_addrlen != sizeof address)
+        throw NetworkTimeError("Could not resolve '" + _host + "': no IPv4 address");
+    std::memcpy(&address, addresses->ai_addr, sizeof address);
+    return address;
+}
 
+UtcTime StandardServerTimeGetter::Exchange(const sockaddr_in& address) const {
     Socket socket(::socket(AF_INET, SOCK_DGRAM, IPPROTO_UDP));
     if (socket.Fd() < 0) throw NetworkTimeError(SystemError("Could not open a UDP socket"));
     const timeval timeout = ToTimeval(_timeout);
     if (::setsockopt(socket.Fd(), SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout) != 0 ||
         ::setsockopt(socket.Fd(), SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout) != 0)
         throw NetworkTimeError(SystemError("Could not set the socket time-outs"));
-    if (::connect(socket.Fd(), addresses->ai_addr, addresses->ai_addrlen) != 0)
+    if (::connect(socket.Fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
         throw NetworkTimeError(SystemError(("Could not reach '" + _host + "'").c_str()));
 
     Packet packet = BuildRequest();

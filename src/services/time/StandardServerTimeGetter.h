@@ -2,6 +2,8 @@
 // A simple network time client: one NTP request over UDP to a server pool, answered with the
 // server's transmit time. Blocking; every failure (resolver, socket, time-out, rejected reply) is
 // thrown as NetworkTimeError.
+#include <netinet/in.h>
+
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -35,11 +37,21 @@ public:
 
     // The server's time. Throws NetworkTimeError.
     UtcTime GetNetworkTime() const;
+    // The two halves of GetNetworkTime, so a caller can bound the resolver on its own (it has
+    // no time-out of its own). Both throw NetworkTimeError.
+    sockaddr_in Resolve() const;
+    UtcTime Exchange(const sockaddr_in& address) const;
+
+    // Replies outside these are refused: a clock before this build was made, or past 2100, is
+    // a broken or hostile server, not the time.
+    static UtcTime EarliestTrustedTime();
+    static UtcTime LatestTrustedTime();
 
     // Leap indicator 0, version 3, mode 3 (client); everything else zero.
     static Packet BuildRequest();
     // The transmit time of a reply, or none with the reason when the reply fails the checks
-    // (48 bytes, mode 4, stratum 1–15, a transmit time that is not zero).
+    // (48 bytes, mode 4, stratum 1–15, a transmit time that is not zero and within the trusted
+    // years).
     static std::optional<UtcTime> ReadReply(std::span<const uint8_t> reply, std::string& whyRejected);
     // An NTP timestamp as UTC. Seconds with the top bit clear belong to the era that starts in
     // 2036 (the 32-bit seconds wrap then), so the result stays right after the wrap.

@@ -26,6 +26,8 @@ void TimeManager::Awake() {
 
 void TimeManager::OnDestroy() {
     if (_instance == this) _instance = nullptr;
+    _pendingSource.reset();
+    _waitingForAnswer.clear();
 }
 
 void TimeManager::Init(IGameLogger* logger) {
@@ -67,12 +69,65 @@ UtcTime TimeManager::GetUtcNow() {
     return TimeUtc::Now();
 }
 
+void TimeManager::RequestUtcNow(TimeAnswer onAnswer) {
+    if (onAnswer) _waitingForAnswer.push_back(std::move(onAnswer));
+    if (_pendingSource) return;
+    _pendingSource = 0;
+    _pendingBegun = false;
+    AdvanceRequest();
+}
+
+void TimeManager::AdvanceRequest() {
+    while (_pendingSource && *_pendingSource < _sortedEntities.size()) {
+        TimeEntity* entity = _sortedEntities[*_pendingSource].Get();
+        if (!entity || (!_pendingBegun && !entity->CanGetUtcNow())) {
+            ++*_pendingSource;
+            continue;
+        }
+        UtcTime utcNow;
+        std::string error;
+        TimePoll poll = TimePoll::NoAnswer;
+        try {
+            if (!_pendingBegun) {
+                _pendingBegun = true;
+                entity->BeginUtcNow();
+            }
+            poll = entity->PollUtcNow(utcNow, error);
+        } catch (const std::exception& e) {
+            error = e.what();
+        } catch (...) {
+            error = "unknown error";
+        }
+        if (poll == TimePoll::Pending) return;
+        _pendingBegun = false;
+        if (poll == TimePoll::Answered) {
+            _currentEntityName = entity->EntityName();
+            FinishRequest(utcNow);
+            return;
+        }
+        if (!error.empty()) LogError("Time entity '" + entity->EntityName() + "'. Can't get UtcNow. Error: " + error);
+        ++*_pendingSource;
+    }
+    if (_pendingSource) FinishRequest(TimeUtc::Now());
+}
+
+void TimeManager::FinishRequest(UtcTime utcNow) {
+    _pendingSource.reset();
+    // A callback may ask again; it starts a request of its own.
+    std::vector<TimeAnswer> waiting = std::move(_waitingForAnswer);
+    _waitingForAnswer.clear();
+    for (TimeAnswer& answer : waiting) answer(utcNow);
+}
+
 int TimeManager::GetCurrentDay() { return TimeUtc::DayOfMonth(GetUtcNow()); }
 
 double TimeManager::GetTimeSeconds() { return TimeUtc::ToUnixSeconds(GetUtcNow()); }
 
 float TimeManager::CalculateDeltaGameOffSeconds(double lastSaveTimeSeconds) {
-    const UtcTime now = GetUtcNow();
+    return CalculateDeltaGameOffSeconds(lastSaveTimeSeconds, GetUtcNow());
+}
+
+float TimeManager::CalculateDeltaGameOffSeconds(double lastSaveTimeSeconds, UtcTime now) {
     const double nowSeconds = TimeUtc::ToUnixSeconds(now);
     Log("Now time '" + _currentEntityName + "': " + TimeUtc::FullDateLongTime(now));
     const float delta = static_cast<float>(nowSeconds - lastSaveTimeSeconds);
@@ -87,6 +142,7 @@ void TimeManager::SubscribePerSecUpdate(const void* owner, int tag, std::functio
 void TimeManager::UnsubscribePerSecUpdate(const void* owner, int tag) { _perSecUpdateEvent.Unsubscribe(owner, tag); }
 
 void TimeManager::Update() {
+    if (_pendingSource) AdvanceRequest();
     _updateEvent.Invoke();
     _perSecTime -= engine::Clock::Current().deltaTime;
     if (_perSecTime > 0) return;
