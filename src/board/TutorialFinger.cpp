@@ -1,26 +1,46 @@
 #include "board/TutorialFinger.h"
 
+#include <algorithm>
+
+#include "board/HexGrid.h"
 #include "board/Piece.h"
 #include "board/Tile.h"
 #include "board/TileRegion.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 
 namespace {
-engine::Vec3 Centroid(const Piece& piece) {
-    engine::Vec3 sum{0, 0, 0};
-    for (const Tile* tile : piece.tiles) sum += tile->gameObject().WorldPosition();
-    return piece.tiles.empty() ? piece.gameObject().WorldPosition() : sum / static_cast<float>(piece.tiles.size());
+using engine::Vec3;
+
+// The lower right corner of a piece's drawn cells.
+Vec3 LowerRight(const Piece& piece) {
+    Vec3 corner = piece.gameObject().WorldPosition();
+    bool first = true;
+    for (const Tile* tile : piece.tiles) {
+        const engine::Image* image = tile->image.Get();
+        if (!image) continue;
+        engine::Vec2 c[4];
+        image->WorldCorners(c);
+        const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
+        corner = first ? Vec3{right, bottom, 0} : Vec3{std::max(corner.x, right), std::min(corner.y, bottom), 0};
+        first = false;
+    }
+    return corner;
 }
 
-// The hint's cells where they settle (the hint may still be shrinking into place).
-engine::Vec3 SettledCentroid(const Piece& hint) {
+// The same for a hint's cells where they settle (the hint may still be shrinking into place).
+Vec3 SettledLowerRight(const Piece& hint) {
     const engine::GameObject* container = hint.gameObject().Parent();
-    engine::Vec3 sum{0, 0, 0};
-    for (const glm::vec2& cell : hint.defaultPositions) sum += TileRegion::GetLocalPosition(cell);
     if (hint.defaultPositions.empty() || !container) return hint.gameObject().WorldPosition();
-    return container->TransformPoint(sum / static_cast<float>(hint.defaultPositions.size()));
+    glm::vec2 corner{-1e9f, 1e9f};
+    for (const glm::vec2& cell : hint.defaultPositions) {
+        const Vec3 c = TileRegion::GetLocalPosition(cell);
+        corner = {std::max(corner.x, c.x + hexgrid::EDGE_SIZE), std::min(corner.y, c.y - hexgrid::HEIGHT / 2)};
+    }
+    return container->TransformPoint({corner.x, corner.y, 0});
 }
 }  // namespace
 
@@ -31,8 +51,9 @@ void TutorialFinger::OnEnable() {
 }
 
 engine::Vec3 TutorialFinger::TipToOrigin() const {
+    // The tip touches just beyond the corner, so the hand lies clear of the cells it points at.
     const engine::Vec3 scale = gameObject().LossyScale();
-    return {-tip.x * scale.x, -tip.y * scale.y, 0.0f};
+    return {(TIP_GAP - tip.x) * scale.x, (-TIP_GAP - tip.y) * scale.y, 0.0f};
 }
 
 engine::Routine TutorialFinger::Guide(engine::Ref<TutorialFinger> self) {
@@ -52,7 +73,7 @@ engine::Routine TutorialFinger::Guide(engine::Ref<TutorialFinger> self) {
         }
         auto& tweens = engine::Runtime::Instance()->Tweens();
         const engine::Vec3 offset = finger->TipToOrigin();
-        const engine::Vec3 from = Centroid(*piece) + offset, to = SettledCentroid(*hint) + offset;
+        const engine::Vec3 from = LowerRight(*piece) + offset, to = SettledLowerRight(*hint) + offset;
         o.SetWorldPosition(from);
         tweens.Alpha(o, 1.0f, FADE_TIME);
         co_await engine::Wait(0.45);

@@ -93,6 +93,62 @@ INSTANTIATE_TEST_SUITE_P(Releases, LevelSceneRelease,
                                          ReleaseCase{"far_away", {0, -3, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A landed piece keeps its smaller look, but each cell sits centred on its own slot: a rim of the same width
+// shows around every cell, the far cell of a long piece included.
+TEST_F(LevelScene, EveryCellOfALandedPieceIsCentredOnItsSlot) {
+    // A bent four-cell piece and a single: the far cell lies two cells from the anchor.
+    Start("0,0|0,1|0,2|1,1|1,2|", "0,0-0,1-0,2-1,2-2,1|1,1-10,1|");
+    Piece& bent = P(0);
+    Land(bent, {0, 0});
+    host->StepSeconds(0.3);
+    ASSERT_EQ(bent.boardPositions.size(), bent.tiles.size());
+    const float slotScale = Slot({0, 0}).gameObject().LossyScale().x;
+    for (size_t i = 0; i < bent.tiles.size(); ++i) {
+        const engine::GameObject& cell = bent.tiles[i]->gameObject();
+        EXPECT_NEAR(glm::length(cell.WorldPosition() - SlotWorld(bent.boardPositions[i])), 0.0f, 1e-4f) << i;
+        EXPECT_NEAR(cell.LossyScale().x / slotScale, 0.9f, 1e-4f) << i;
+    }
+    // Back in the tray the cells close up again, like the tray cells under them.
+    bent.MoveToBottom();
+    ASSERT_TRUE(Settle(bent));
+    host->Step();
+    const vec3 trayOffset = bent.tiles[3]->gameObject().WorldPosition() - Anchor(bent);
+    const vec3 fullOffset = (hexgrid::CellCenter({1, 2}) - hexgrid::CellCenter({0, 0})) * hexgrid::SCALED_TILE;
+    EXPECT_NEAR(glm::length(trayOffset - fullOffset * bent.gameObject().Parent()->LossyScale().x), 0.0f, 1e-4f);
+}
+
+// The drawn tray cells are small: a touch beside a piece or in the gap of its shape still picks it up, and the
+// drag goes on as from a cell. Far from every piece nothing is picked up.
+TEST_F(LevelScene, TrayPiecesTakeTouchesAroundTheirCells) {
+    Start();
+    Piece& domino = P(0);
+    const float layoutUnit = OnCanvas("Tray")->LossyScale().x;
+    const vec3 beside = Anchor(domino) + vec3{30.0f * layoutUnit, 0, 0};  // past the drawn cell, inside the area
+    ASSERT_EQ(host->Rt().GetInput().RaycastTopMost({beside.x, beside.y})->Name(), "TouchArea");
+    host->PointerDown(beside);
+    host->Step();
+    ASSERT_EQ(domino.status, Piece::Status::Dragging);
+    const vec3 finger = SlotWorld({0, 0}) - domino.beginPosition - domino.upDelta + domino.beginTouchPosition;
+    for (int i = 1; i <= 5; ++i) {
+        host->PointerMove(beside + (finger - beside) * (static_cast<float>(i) / 5));
+        host->Step();
+    }
+    host->PointerUp(finger);
+    host->Step();
+    ASSERT_TRUE(Settle(domino));
+    EXPECT_EQ(domino.status, Piece::Status::OnBoard);
+
+    // Its tray place is empty now: a touch there wakes no piece, and neither does one far from the pieces.
+    for (vec3 nowhere :
+         {domino.bottomBackground->gameObject().WorldPosition(), Anchor(P(1)) + vec3{0, 100.0f * layoutUnit, 0}}) {
+        host->PointerDown(nowhere);
+        host->Step();
+        host->PointerUp(nowhere);
+        host->Step();
+        for (size_t i = 1; i < 3; ++i) EXPECT_EQ(P(i).status, Piece::Status::OnBottom);
+    }
+}
+
 TEST_F(LevelScene, HighlightsFollowTheDragAndShowOnlyFullMatches) {
     Start();
     Piece& domino = P(0);
