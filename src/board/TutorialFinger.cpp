@@ -1,6 +1,7 @@
 #include "board/TutorialFinger.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/HexGrid.h"
 #include "board/Piece.h"
@@ -14,8 +15,8 @@
 namespace {
 using engine::Vec3;
 
-// The lower right corner of a piece's drawn cells.
-Vec3 LowerRight(const Piece& piece) {
+// A lower corner of a piece's drawn cells: the left or the right one.
+Vec3 LowerCorner(const Piece& piece, bool left) {
     Vec3 corner = piece.gameObject().WorldPosition();
     bool first = true;
     for (const Tile* tile : piece.tiles) {
@@ -23,24 +24,47 @@ Vec3 LowerRight(const Piece& piece) {
         if (!image) continue;
         engine::Vec2 c[4];
         image->WorldCorners(c);
-        const float right = std::max({c[0].x, c[1].x, c[2].x, c[3].x});
+        const float side =
+            left ? std::min({c[0].x, c[1].x, c[2].x, c[3].x}) : std::max({c[0].x, c[1].x, c[2].x, c[3].x});
         const float bottom = std::min({c[0].y, c[1].y, c[2].y, c[3].y});
-        corner = first ? Vec3{right, bottom, 0} : Vec3{std::max(corner.x, right), std::min(corner.y, bottom), 0};
+        if (first) corner = {side, bottom, 0};
+        corner.x = left ? std::min(corner.x, side) : std::max(corner.x, side);
+        corner.y = std::min(corner.y, bottom);
         first = false;
     }
     return corner;
 }
 
 // The same for a hint's cells where they settle (the hint may still be shrinking into place).
-Vec3 SettledLowerRight(const Piece& hint) {
+Vec3 SettledLowerCorner(const Piece& hint, bool left) {
     const engine::GameObject* container = hint.gameObject().Parent();
     if (hint.defaultPositions.empty() || !container) return hint.gameObject().WorldPosition();
-    glm::vec2 corner{-1e9f, 1e9f};
+    glm::vec2 corner{left ? 1e9f : -1e9f, 1e9f};
     for (const glm::vec2& cell : hint.defaultPositions) {
         const Vec3 c = TileRegion::GetLocalPosition(cell);
-        corner = {std::max(corner.x, c.x + hexgrid::EDGE_SIZE), std::min(corner.y, c.y - hexgrid::HEIGHT / 2)};
+        corner.x = left ? std::min(corner.x, c.x - hexgrid::EDGE_SIZE) : std::max(corner.x, c.x + hexgrid::EDGE_SIZE);
+        corner.y = std::min(corner.y, c.y - hexgrid::HEIGHT / 2);
     }
     return container->TransformPoint({corner.x, corner.y, 0});
+}
+
+// How many cells of the other tray pieces the finger's picture covers where it stands now.
+int CoveredNeighbourCells(const engine::GameObject& finger, const TileRegion& board, const Piece& piece) {
+    const engine::Image* image = finger.GetComponent<engine::Image>();
+    if (!image) return 0;
+    engine::Vec2 c[4];
+    image->WorldCorners(c);
+    const glm::vec2 lo = glm::min(glm::min(c[0], c[1]), glm::min(c[2], c[3]));
+    const glm::vec2 hi = glm::max(glm::max(c[0], c[1]), glm::max(c[2], c[3]));
+    int covered = 0;
+    for (const Piece* other : board.pieces) {
+        if (other == &piece || other->status != Piece::Status::OnBottom) continue;
+        for (const Tile* tile : other->tiles) {
+            const Vec3 p = tile->gameObject().WorldPosition();
+            covered += p.x > lo.x && p.x < hi.x && p.y > lo.y && p.y < hi.y;
+        }
+    }
+    return covered;
 }
 }  // namespace
 
@@ -72,8 +96,20 @@ engine::Routine TutorialFinger::Guide(engine::Ref<TutorialFinger> self) {
             continue;
         }
         auto& tweens = engine::Runtime::Instance()->Tweens();
+        // The hand points from the right of the piece, or mirrored from its left where that hides fewer of the
+        // other pieces.
+        bool left = false;
+        int coveredRight = 0;
+        for (bool side : {false, true}) {
+            o.localScale.x = (side ? -1.0f : 1.0f) * std::abs(o.localScale.x);
+            o.SetWorldPosition(LowerCorner(*piece, side) + finger->TipToOrigin());
+            const int covered = CoveredNeighbourCells(o, *board, *piece);
+            if (!side) coveredRight = covered;
+            left = side && covered < coveredRight;
+        }
+        o.localScale.x = (left ? -1.0f : 1.0f) * std::abs(o.localScale.x);
         const engine::Vec3 offset = finger->TipToOrigin();
-        const engine::Vec3 from = LowerRight(*piece) + offset, to = SettledLowerRight(*hint) + offset;
+        const engine::Vec3 from = LowerCorner(*piece, left) + offset, to = SettledLowerCorner(*hint, left) + offset;
         o.SetWorldPosition(from);
         tweens.Alpha(o, 1.0f, FADE_TIME);
         co_await engine::Wait(0.45);

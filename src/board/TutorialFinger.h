@@ -1,7 +1,8 @@
 #pragma once
 // One of the tutorial's pointing fingers: while shown it shows the drag of the latest hint, from the hinted
-// piece in the tray to its place on the board, again and again. The hand lies below and right of its tip, so
-// the tip touches at the lower right corner of the cells and leaves the piece and its place in view.
+// piece in the tray to its place on the board, again and again. The hand lies above and right of its tip, so
+// the tip touches beside the lower right corner of the cells (mirrored: the lower left) and leaves the piece and
+// its place in view.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
