@@ -204,12 +204,29 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         return std::move(balanced);
     };
     size_t first = 0;
+    int paragraphIndex = 0;
     for (size_t k = 0; k <= tokens.size(); ++k) {
         if (k < tokens.size() && !tokens[k].newline) continue;
-        for (Line& line : paragraph(first, k)) lines.push_back(std::move(line));
+        for (Line& line : paragraph(first, k)) {
+            line.paragraph = paragraphIndex;
+            lines.push_back(std::move(line));
+        }
         first = k + 1;
+        ++paragraphIndex;
     }
     return lines;
+}
+
+std::vector<TextRenderer::LaidOutLine> TextRenderer::LineTexts(const TextLayoutRequest& request) {
+    int lineHeight = 0, ascent = 0;
+    std::vector<LaidOutLine> out;
+    for (const Line& line : Layout(request, lineHeight, ascent)) {
+        LaidOutLine laid;
+        laid.paragraph = line.paragraph;
+        for (const Run& run : line.runs) laid.text += run.utf8;
+        out.push_back(std::move(laid));
+    }
+    return out;
 }
 
 void TextRenderer::Measure(const TextLayoutRequest& request, int& width, int& height) {

@@ -33,6 +33,12 @@ public:
     // Size in pixels the text would take.
     void Measure(const TextLayoutRequest& request, int& width, int& height);
     bool HasFonts() const { return _ok; }
+    // The lines the text breaks into, each with the index of its paragraph (lines between explicit breaks).
+    struct LaidOutLine {
+        std::string text;
+        int paragraph = 0;
+    };
+    std::vector<LaidOutLine> LineTexts(const TextLayoutRequest& request);
 
 private:
     struct Run {
@@ -43,6 +49,7 @@ private:
     struct Line {
         std::vector<Run> runs;
         int width = 0;
+        int paragraph = 0;
     };
     TTF_Font* Font(const std::string& file, int pixelSize);
     std::vector<TTF_Font*> Chain(FontStyle style, int pixelSize);

@@ -107,6 +107,17 @@ TEST_F(ProgressionPopups, FirstCompletionOfTheFirstLevel) {
     EXPECT_TRUE(Shown(popup.videoOffered));
     EXPECT_FALSE(Shown(popup.videoDone));
     EXPECT_TRUE(Shown(popup.noVideoCover));  // no ad service: no video loaded
+    // Greyed, the button keeps a solid face with its icon and words: still a button, just not now.
+    const engine::Image* face = popup.noVideoCover->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->color.a, 1.0f);
+    EXPECT_EQ(popup.noVideoCover->size, popup.videoButton->gameObject().size);
+    ASSERT_NE(popup.noVideoCover->FindChild("Icon"), nullptr);
+    EXPECT_EQ(popup.noVideoCover->FindChild("Label")->GetComponent<engine::Text>()->GetText(),
+              popup.videoButton->gameObject().FindChild("Label")->GetComponent<engine::Text>()->GetText());
+    // One figure per reward: the level's own amount shows only beside a charge's bonus.
+    EXPECT_FALSE(popup.keysRow.winNum->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(popup.videoOfferedAmount->gameObject().ActiveInHierarchy());
     ASSERT_TRUE(Shown(popup.roomPointsRow));
     EXPECT_FLOAT_EQ(popup.roomPointsBar->fillAmount, 0.5f);
     EXPECT_FALSE(Shown(popup.roomPointsPlus));

@@ -76,23 +76,22 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     popup.keysRow =
         BuildRewardRow(keys, "KeysRow", "key", "LevelComplete/Keys", 62, FIRST_ROW_DELAY + 2 * ROW_DELAY_STEP);
 
-    // The offer: the button, and beside it what the keys would come to. The amounts of the two video states
-    // stay off screen; the keys total above already shows the figure.
+    // The offer: the button, and under it what the keys would come to. The amounts of the two video states stay
+    // off screen; the keys total above already shows the figure.
     GameObject& offered = GameObject::Create("VideoOffered", &keys);
-    offered.localPosition = {0, -62, 0};
-    offered.size = {ROW_WIDTH, 120};
+    offered.localPosition = {0, -67, 0};
+    offered.size = {ROW_WIDTH, 130};
     ButtonLook video;
     video.name = "VideoButton";
     video.labelTerm = "LevelComplete/DoubleKeys";
     video.kind = ButtonKind::Warning;
-    video.width = 340;
+    video.width = 440;
     video.icon = "video";
-    video.position = {-100, 0};
+    video.position = {0, 14};
     auto& videoButton = AddButton<Button>(offered, video);
     popup.videoButton = &videoButton;
-    popup.greyedTotal = &AddPlainLabel(offered, "Greyed", "", {170, 0}, {180, 80},
+    popup.greyedTotal = &AddPlainLabel(offered, "Greyed", "", {0, -50}, {420, 34},
                                        Options(MIN_TEXT_SIZE, engine::FontStyle::Bold, GREYED_COLOR));
-    popup.greyedTotal->wrap = true;
     popup.videoOfferedAmount = &AddPlainLabel(offered, "Amount", "0", {210, 0}, {100, 60},
                                               Options(40, engine::FontStyle::Display, BONUS_COLOR));
     popup.videoOfferedAmount->gameObject().SetActive(false);
@@ -120,9 +119,9 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     GameObject& room = AddWell(panel, "RoomPointsRow", {0, -205}, {ROW_WIDTH, 110});
     room.AddComponent<AppearAnimation>().delay = ROOM_ROW_DELAY;
     AddIcon(room, "Icon", "room_point", {-220, 0}, 70);
-    AddLabel(room, "Name", "LevelComplete/RoomPoints", {-83, 0}, {194, 50},
+    AddLabel(room, "Name", "LevelComplete/RoomPoints", {-65, 0}, {230, 96},
              Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
-    popup.roomPointsBar = &ProgressionUi::AddProgressBar(room, "Bar", {170, 34}, {110, 0, 0});
+    popup.roomPointsBar = &ProgressionUi::AddProgressBar(room, "Bar", {140, 34}, {128, 0, 0});
     GameObject& plus = GameObject::Create("Plus", &room);
     plus.localPosition = {236, 0, 0};
     plus.size = {64, 60};
