@@ -3,7 +3,9 @@
 #include <string>
 
 #include "engine/Animator.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "progression/GameManager.h"
 #include "progression/OfferManager.h"
@@ -113,6 +115,7 @@ void SelectLevelController::ShowPlayerRoom() {
     RefreshUpgradeButton();
     menu::PlayButtonSound();
     PlayRoomAnimation(ROOM_SCENE_SHOW_ANIMATION_NAME);
+    _roomShown = true;
     SetActive(_toRoomButtonTutorialArrow, false);
     if (game->Rooms().GetRoomUsedPoints(0) == 0) {
         ShowDialog(DialogType::FirstOpenRoom);
@@ -121,9 +124,20 @@ void SelectLevelController::ShowPlayerRoom() {
 }
 
 void SelectLevelController::HidePlayerRoom() {
+    _roomShown = false;
     RefreshToRoomExclPoint();
     menu::PlayButtonSound();
     PlayRoomAnimation(ROOM_SCENE_HIDE_ANIMATION_NAME);
+}
+
+void SelectLevelController::Update() {
+    if (!_roomShown) return;
+    auto& input = engine::Runtime::Instance()->GetInput();
+    if (!input.GetKeyDown(engine::Key::Escape) || !menu::IsScreenFaderIdle() || menu::IsDialogShowing()) return;
+    input.ConsumeKeyDown(engine::Key::Escape);
+    // While an upgrade plays out the screen takes no input, the back key included.
+    if (_allCanvasBlocker && _allCanvasBlocker->ActiveSelf()) return;
+    HidePlayerRoom();
 }
 
 void SelectLevelController::ShowUpgradeRoomPopup() {
