@@ -17,6 +17,7 @@
 #include "engine/Text.h"
 #include "progression/ChestBottomView.h"
 #include "progression/GameManager.h"
+#include "progression/ScoreContainer.h"
 #include "progression/popups/ChestPopup.h"
 #include "progression/popups/ChestRewardView.h"
 #include "progression/popups/LevelCompletePopup.h"
@@ -25,6 +26,7 @@
 #include "progression/rooms/RoomVisual.h"
 #include "progression/rooms/UpgradeRoomItem.h"
 #include "progression/rooms/UpgradeRoomWidget.h"
+#include "services/AssetLocalization.h"
 #include "ui/DialogController.h"
 
 namespace {
@@ -201,6 +203,32 @@ TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
     EXPECT_TRUE(log.Has("No template for dialog type Rate"));
 }
 
+// A lock says what opens it, in words and in every language: the player level of the chest and of the score.
+TEST_F(ProgressionPopups, LockedFeaturesSayWhatOpensThemInEveryLanguage) {
+    auto& localization = engine::GameObject::Create("services").AddComponent<AssetLocalization>();
+    ChestBottomView& chest = ChestBottomView::Create(*canvas, {0, -500, 0});
+    ScoreContainer& score = ScoreContainer::Create(*canvas, {0, 300, 0});
+    host.Step();
+    for (const char* language : {"en", "ru", "de", "es", "it", "zh"}) {
+        SCOPED_TRACE(language);
+        localization.SelectLanguageCode(language);
+        chest.Refresh();
+        score.Refresh();
+        host.Step();
+        ASSERT_TRUE(Shown(chest.lockedContent));
+        ASSERT_TRUE(Shown(score.lockedContent));
+        const std::string format = Localization::Localize("Common/LockedUntilLevel");
+        ASSERT_NE(format.find("{0}"), std::string::npos);
+        for (auto [text, level] : {std::pair{chest.unlockLevelText->GetText(), std::string("1")},
+                                   std::pair{score.unlockLevelText->GetText(), std::string("2")}}) {
+            std::string expected = format;
+            expected.replace(expected.find("{0}"), 3, level);
+            EXPECT_EQ(text, expected);
+            EXPECT_GT(text.size(), level.size() + 1) << "more than the bare number";
+        }
+    }
+}
+
 TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     ChestBottomView& view = ChestBottomView::Create(*canvas, {0, -500, 0});
     host.Step();
@@ -210,7 +238,6 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     view.Refresh();
     EXPECT_TRUE(Shown(view.lockedContent));
     EXPECT_FALSE(Shown(view.unlockedContent));
-    EXPECT_EQ(view.unlockLevelText->GetText(), "1");
 
     game->Player().AddExpa(10);
     view.Refresh();
