@@ -2,11 +2,14 @@
 // highlights, pick-up from the board, replay, malformed records and the look of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "LevelSceneFixture.h"
 #include "board/HexGrid.h"
+#include "board/LevelFormat.h"
 #include "board/MainController.h"
 #include "engine/Image.h"
 
@@ -119,6 +122,53 @@ TEST_F(LevelScene, EveryCellOfALandedPieceIsCentredOnItsSlot) {
 
 // The drawn tray cells are small: a touch beside a piece or in the gap of its shape still picks it up, and the
 // drag goes on as from a cell. Far from every piece nothing is picked up.
+// A real level played to the end: the dragged piece over its place and the finished board, every cell on its
+// own slot. The pictures are kept in <build>/level-look/ for a look.
+TEST_F(LevelScene, ARealLevelPlayedThroughKeepsEveryCellOnItsSlot) {
+    const auto record =
+        levelformat::ReadLevelFile(std::filesystem::path(HEXFIT_SOURCE_DIR) / "assets/Levels/World_2/Level_30.asset");
+    ASSERT_TRUE(record);
+    Start(GameLevel{record->positions, record->pieces});
+    const std::filesystem::path dir = std::filesystem::path(HEXFIT_BUILD_DIR) / "level-look";
+    std::filesystem::create_directories(dir);
+    std::vector<Piece*> real;
+    for (Piece* p : Board().pieces)
+        if (!p->isExtra) real.push_back(p);
+    std::stable_sort(real.begin(), real.end(),
+                     [](const Piece* a, const Piece* b) { return a->tiles.size() > b->tiles.size(); });
+    ASSERT_FALSE(real.empty());
+
+    // The largest piece held over its place: the highlights show, the cells stand over their slots.
+    Piece& big = *real.front();
+    const vec3 touch = Anchor(big);
+    host->PointerDown(touch);
+    host->Step();
+    const vec3 finger = SlotWorld(big.center) - big.beginPosition - big.upDelta + big.beginTouchPosition;
+    for (int i = 1; i <= 5; ++i) {
+        host->PointerMove(touch + (finger - touch) * (static_cast<float>(i) / 5));
+        host->Step();
+    }
+    host->StepSeconds(0.3);
+    ASSERT_EQ(big.matches.size(), big.tiles.size());
+    EXPECT_TRUE(host->Screenshot((dir / "mid_drag.png").string()));
+    for (size_t i = 0; i < big.tiles.size(); ++i)
+        EXPECT_NEAR(
+            glm::length(big.tiles[i]->gameObject().WorldPosition() - big.matches[i]->gameObject().WorldPosition()),
+            0.0f, 1e-3f);
+    host->PointerUp(finger);
+    host->Step();
+    ASSERT_TRUE(Settle(big));
+
+    for (size_t k = 1; k < real.size(); ++k) Land(*real[k], real[k]->center);
+    EXPECT_TRUE(host->Screenshot((dir / "finished_board.png").string()));
+    for (Piece* p : real) {
+        ASSERT_EQ(p->status, Piece::Status::OnBoard);
+        for (size_t i = 0; i < p->tiles.size(); ++i)
+            EXPECT_NEAR(glm::length(p->tiles[i]->gameObject().WorldPosition() - SlotWorld(p->boardPositions[i])), 0.0f,
+                        1e-3f);
+    }
+}
+
 TEST_F(LevelScene, TrayPiecesTakeTouchesAroundTheirCells) {
     Start();
     Piece& domino = P(0);
