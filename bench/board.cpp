@@ -9,17 +9,17 @@
 #include <vector>
 
 #include "app/LevelScene.h"
-#include "board/GameLevel.h"
-#include "board/GameState.h"
-#include "board/Piece.h"
-#include "board/Tile.h"
-#include "board/TileRegion.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
 #include "engine/RenderDevice.h"
 #include "engine/Text.h"
-#include "framework/B64XSecurityModule.h"
-#include "progression/GameManager.h"
+#include "game/board/GameLevel.h"
+#include "game/board/Piece.h"
+#include "game/board/Tile.h"
+#include "game/board/TileRegion.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/GameState.h"
+#include "services/core/B64XSecurityModule.h"
 
 using namespace engine;
 

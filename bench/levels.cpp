@@ -1,9 +1,9 @@
 // Level records: checking all of them, solving each, generating a world.
 #include "LevelGenerator.h"
-#include "board/HexGrid.h"
-#include "board/LevelFormat.h"
-#include "board/LevelRules.h"
-#include "board/LevelSolver.h"
+#include "rules/level/HexGrid.h"
+#include "rules/level/LevelFormat.h"
+#include "rules/level/LevelRules.h"
+#include "rules/level/LevelSolver.h"
 
 #include <benchmark/benchmark.h>
 

@@ -9,12 +9,12 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "framework/B64XSecurityModule.h"
-#include "framework/DictionaryExtensions.h"
-#include "framework/DictionaryJson.h"
-#include "framework/GameSavingLogic.h"
-#include "framework/SecureValue.h"
-#include "progression/GameManager.h"
+#include "game/progression/GameManager.h"
+#include "rules/save/DictionaryJson.h"
+#include "services/core/B64XSecurityModule.h"
+#include "services/core/SecureValue.h"
+#include "services/saving/DictionaryExtensions.h"
+#include "services/saving/GameSavingLogic.h"
 
 namespace {
 

@@ -8,12 +8,12 @@
 
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
+#include "dialogs/ScreenFader.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "framework/Initializer.h"
-#include "ui/ScreenFader.h"
+#include "services/core/Initializer.h"
 
 using namespace engine;
 

@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
+#include "dialogs/DialogType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Routine.h"
-#include "ui/DialogType.h"
 
 class ButtonLevel;
 class Piece;

@@ -2,16 +2,6 @@
 
 #include <string>
 
-#include "board/BoardArt.h"
-#include "board/BoardCells.h"
-#include "board/BoardRefs.h"
-#include "board/EditorCell.h"
-#include "board/EditorRules.h"
-#include "board/HexGrid.h"
-#include "board/MakeLevelController.h"
-#include "board/Piece.h"
-#include "board/Tile.h"
-#include "board/TileRegion2.h"
 #include "engine/Button.h"
 #include "engine/Controls.h"
 #include "engine/GameObject.h"
@@ -19,7 +9,17 @@
 #include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "ui/scenes/MenuLook.h"
+#include "game/board/BoardArt.h"
+#include "game/board/BoardCells.h"
+#include "game/board/BoardRefs.h"
+#include "game/board/EditorCell.h"
+#include "game/board/MakeLevelController.h"
+#include "game/board/Piece.h"
+#include "game/board/Tile.h"
+#include "game/board/TileRegion2.h"
+#include "rules/level/EditorRules.h"
+#include "rules/level/HexGrid.h"
+#include "screens/scenes/MenuLook.h"
 
 namespace app {
 namespace {

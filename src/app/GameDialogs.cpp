@@ -1,13 +1,13 @@
 #include "app/GameDialogs.h"
 
-#include "monetisation/OurGamesDialog.h"
-#include "progression/DailyBonusDialogs.h"
-#include "progression/OfferDialogs.h"
-#include "progression/popups/ProgressionDialogs.h"
-#include "ui/DialogController.h"
-#include "ui/UiLayers.h"
-#include "ui/dialogs/ShopDialog.h"
-#include "ui/popups/GameUi.h"
+#include "dialogs/DialogController.h"
+#include "dialogs/UiLayers.h"
+#include "game/progression/DailyBonusDialogs.h"
+#include "game/progression/OfferDialogs.h"
+#include "game/progression/popups/ProgressionDialogs.h"
+#include "screens/popups/GameUi.h"
+#include "screens/popups/OurGamesDialog.h"
+#include "screens/shop/ShopDialog.h"
 
 namespace app {
 

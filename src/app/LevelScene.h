@@ -4,7 +4,7 @@
 #include <optional>
 #include <utility>
 
-#include "board/GameLevel.h"
+#include "game/board/GameLevel.h"
 
 namespace app {
 

@@ -1,14 +1,14 @@
 // The save tool's resave: a headless run of the game's start-up on a stored save text, in a data
 // folder of its own, so the text is loaded and saved again by exactly the code the game runs.
-#include "../../tools/save/Resave.h"
+#include "app/Resave.h"
 
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
-#include "framework/B64XSecurityModule.h"
-#include "framework/GameSavingLogic.h"
-#include "progression/GameManager.h"
+#include "game/progression/GameManager.h"
+#include "services/core/B64XSecurityModule.h"
+#include "services/saving/GameSavingLogic.h"
 
 namespace SaveTool {
 

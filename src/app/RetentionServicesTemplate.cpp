@@ -1,17 +1,17 @@
 #include "app/RetentionServicesTemplate.h"
 
 #include "engine/GameObject.h"
-#include "monetisation/OurGamesManager.h"
-#include "progression/AchievCatalogue.h"
-#include "progression/AchievementManager.h"
-#include "progression/GameManager.h"
-#include "progression/OfferDefaultPresets.h"
-#include "progression/OfferManager.h"
-#include "services/LongTimeNotification.h"
-#include "services/NotificationManager.h"
-#include "services/PlatformNotificationFacility.h"
-#include "services/UTNotificationsService.h"
-#include "services/WSANativeNotificationService.h"
+#include "game/progression/AchievCatalogue.h"
+#include "game/progression/AchievementManager.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/OfferDefaultPresets.h"
+#include "game/progression/OfferManager.h"
+#include "services/notifications/LongTimeNotification.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/PlatformNotificationFacility.h"
+#include "services/notifications/UTNotificationsService.h"
+#include "services/notifications/WSANativeNotificationService.h"
+#include "services/ourgames/OurGamesManager.h"
 
 namespace app {
 namespace {

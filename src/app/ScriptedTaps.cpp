@@ -1,12 +1,12 @@
 #include "app/ScriptedTaps.h"
 
 #include "app/AppOptions.h"
+#include "dialogs/ScreenFader.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
-#include "progression/GameManager.h"
-#include "ui/ScreenFader.h"
+#include "game/progression/GameManager.h"
 
 namespace app {
 namespace {

@@ -8,14 +8,14 @@
 
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
+#include "dialogs/DialogController.h"
+#include "dialogs/ScreenFader.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
-#include "framework/Initializer.h"
-#include "progression/GameManager.h"
-#include "ui/DialogController.h"
-#include "ui/ScreenFader.h"
+#include "game/progression/GameManager.h"
+#include "services/core/Initializer.h"
 
 namespace scenetest {
 

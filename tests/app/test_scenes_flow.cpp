@@ -4,24 +4,24 @@
 #include <algorithm>
 #include <functional>
 
-#include "GameSceneFixture.h"
-#include "board/GameState.h"
-#include "board/MainController.h"
+#include "app/GameSceneFixture.h"
+#include "dialogs/Dialog.h"
 #include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
-#include "monetisation/OurGamesManager.h"
-#include "progression/PlayerRooms.h"
-#include "progression/rooms/RoomUpgradePopup.h"
-#include "progression/rooms/RoomVisual.h"
-#include "progression/rooms/UpgradeRoomItem.h"
-#include "progression/rooms/UpgradeRoomWidget.h"
-#include "ui/Dialog.h"
-#include "ui/scenes/ButtonLevel.h"
-#include "ui/scenes/ButtonWorld.h"
-#include "ui/scenes/SelectLevelController.h"
-#include "ui/scenes/SnapScrollRect.h"
+#include "game/board/MainController.h"
+#include "game/progression/GameState.h"
+#include "game/progression/PlayerRooms.h"
+#include "game/progression/rooms/RoomUpgradePopup.h"
+#include "game/progression/rooms/RoomVisual.h"
+#include "game/progression/rooms/UpgradeRoomItem.h"
+#include "game/progression/rooms/UpgradeRoomWidget.h"
+#include "screens/scenes/ButtonLevel.h"
+#include "screens/scenes/ButtonWorld.h"
+#include "screens/scenes/SelectLevelController.h"
+#include "screens/scenes/SnapScrollRect.h"
+#include "services/ourgames/OurGamesManager.h"
 
 namespace {
 

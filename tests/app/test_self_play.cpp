@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
-#include "GameSceneFixture.h"
 #include "app/AutoPlay.h"
+#include "app/GameSceneFixture.h"
 
 namespace {
 

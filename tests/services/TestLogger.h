@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/IGameLogger.h"
+#include "services/core/IGameLogger.h"
 
 struct LoggedLine {
     bool error;

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "FakeSoundPlayer.h"
-#include "TestLogger.h"
+#include "engine/FakeSoundPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Preferences.h"
-#include "services/AudioManager.h"
+#include "services/TestLogger.h"
+#include "services/audio/AudioManager.h"
 
 using engine::AudioClip;
 

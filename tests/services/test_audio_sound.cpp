@@ -7,12 +7,12 @@
 #include <memory>
 #include <vector>
 
-#include "FakeSoundPlayer.h"
-#include "TestLogger.h"
+#include "engine/FakeSoundPlayer.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
-#include "services/AudioManager.h"
-#include "services/Sound.h"
+#include "services/TestLogger.h"
+#include "services/audio/AudioManager.h"
+#include "services/audio/Sound.h"
 
 using engine::AudioClip;
 

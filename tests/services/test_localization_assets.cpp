@@ -10,7 +10,7 @@
 #include <set>
 
 #include "engine/Resources.h"
-#include "services/LocalizationAssets.h"
+#include "services/localization/LocalizationAssets.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
-#include "services/AssetLocalization.h"
-#include "services/Localization.h"
+#include "services/localization/AssetLocalization.h"
+#include "services/localization/Localization.h"
 
 namespace {
 

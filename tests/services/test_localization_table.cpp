@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "engine/Resources.h"
-#include "services/LocalizationAssets.h"
-#include "services/TranslationTable.h"
+#include "services/localization/LocalizationAssets.h"
+#include "services/localization/TranslationTable.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <climits>
 
-#include "services/Misc.h"
+#include "services/time/Misc.h"
 
 namespace {
 

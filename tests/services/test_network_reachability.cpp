@@ -1,7 +1,7 @@
 // Reachability is a flag from the interfaces: some non-loopback interface up, running, with an address.
 #include <gtest/gtest.h>
 
-#include "services/NetworkManagerReachability.h"
+#include "services/network/NetworkManagerReachability.h"
 
 namespace {
 

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "TestLogger.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Runtime.h"
-#include "framework/CoreLocalizationInterfaces.h"
-#include "services/LongTimeNotification.h"
-#include "services/NotificationManager.h"
-#include "services/UTNotificationsService.h"
-#include "services/WSANativeNotificationService.h"
+#include "services/TestLogger.h"
+#include "services/core/CoreLocalizationInterfaces.h"
+#include "services/notifications/LongTimeNotification.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/notifications/UTNotificationsService.h"
+#include "services/notifications/WSANativeNotificationService.h"
 
 namespace {
 

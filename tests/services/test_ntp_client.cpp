@@ -10,9 +10,9 @@
 #include <chrono>
 #include <thread>
 
-#include "services/ServerTimeEntity.h"
-#include "services/StandardServerTimeGetter.h"
-#include "services/TimeUtc.h"
+#include "services/time/ServerTimeEntity.h"
+#include "services/time/StandardServerTimeGetter.h"
+#include "services/time/TimeUtc.h"
 
 namespace {
 

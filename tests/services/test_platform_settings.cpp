@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "engine/Log.h"
-#include "services/PlatformSettings.h"
+#include "services/platform/PlatformSettings.h"
 
 namespace {
 

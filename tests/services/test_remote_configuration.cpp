@@ -2,16 +2,16 @@
 // the download replaces it for the next start, and failures leave it alone.
 #include <gtest/gtest.h>
 
-#include "LoopbackHttpServer.h"
-#include "TestLogger.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
+#include "engine/LoopbackHttpServer.h"
 #include "engine/Preferences.h"
-#include "framework/INetworkChecker.h"
-#include "framework/MainThreadExecutor.h"
-#include "services/RemoteConfiguration.h"
-#include "services/WebRequestTextDownloader.h"
+#include "services/TestLogger.h"
+#include "services/core/INetworkChecker.h"
+#include "services/core/MainThreadExecutor.h"
+#include "services/network/WebRequestTextDownloader.h"
+#include "services/remote/RemoteConfiguration.h"
 
 namespace {
 

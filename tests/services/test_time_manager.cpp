@@ -4,13 +4,13 @@
 
 #include <thread>
 
-#include "TestLogger.h"
 #include "engine/Clock.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "services/SystemTimeEntity.h"
-#include "services/TimeManager.h"
-#include "services/TimeUtc.h"
+#include "services/TestLogger.h"
+#include "services/time/SystemTimeEntity.h"
+#include "services/time/TimeManager.h"
+#include "services/time/TimeUtc.h"
 
 namespace {
 

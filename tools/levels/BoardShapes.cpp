@@ -1,7 +1,7 @@
 #include "BoardShapes.h"
 
-#include "board/HexGrid.h"
-#include "board/LevelRules.h"
+#include "rules/level/HexGrid.h"
+#include "rules/level/LevelRules.h"
 
 #include <algorithm>
 #include <cmath>

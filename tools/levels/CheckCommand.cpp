@@ -1,7 +1,7 @@
 // check [DIR]: every record against every content rule, as a table and a summary.
 #include "Commands.h"
 
-#include "board/LevelRules.h"
+#include "rules/level/LevelRules.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>

@@ -2,8 +2,8 @@
 #include "Commands.h"
 
 #include "LevelGenerator.h"
-#include "board/HexGrid.h"
-#include "board/LevelRules.h"
+#include "rules/level/HexGrid.h"
+#include "rules/level/LevelRules.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>

@@ -3,9 +3,9 @@
 #include "BoardShapes.h"
 #include "PieceCutter.h"
 #include "Random.h"
-#include "board/HexGrid.h"
-#include "board/LevelRules.h"
-#include "board/LevelSolver.h"
+#include "rules/level/HexGrid.h"
+#include "rules/level/LevelRules.h"
+#include "rules/level/LevelSolver.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // Builds level records: a board picture, cut into pieces, decoys in later worlds, the tray laid
 // out, and only what the solver and the content rules accept is kept. The same world, level and
 // seed always give the same record.
-#include "board/LevelFormat.h"
+#include "rules/level/LevelFormat.h"
 
 #include <cstdint>
 #include <set>

@@ -1,6 +1,6 @@
 #include "PieceCutter.h"
 
-#include "board/LevelSolver.h"
+#include "rules/level/LevelSolver.h"
 
 #include <algorithm>
 #include <map>

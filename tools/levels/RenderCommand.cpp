@@ -2,8 +2,8 @@
 #include "Commands.h"
 
 #include "SvgBoard.h"
-#include "board/LevelFormat.h"
-#include "board/LevelSolver.h"
+#include "rules/level/LevelFormat.h"
+#include "rules/level/LevelSolver.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>

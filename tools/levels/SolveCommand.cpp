@@ -1,8 +1,8 @@
 // solve FILE: the solution of one record, piece by piece.
 #include "Commands.h"
 
-#include "board/LevelFormat.h"
-#include "board/LevelSolver.h"
+#include "rules/level/LevelFormat.h"
+#include "rules/level/LevelSolver.h"
 
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>

@@ -1,7 +1,7 @@
 #include "SvgBoard.h"
 
-#include "board/HexGrid.h"
-#include "board/LevelRules.h"
+#include "rules/level/HexGrid.h"
+#include "rules/level/LevelRules.h"
 
 #include <SDL.h>
 #include <SDL_image.h>

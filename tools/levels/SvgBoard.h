@@ -1,8 +1,8 @@
 #pragma once
 // Pictures of a level for authors: the board with its solution and the tray, as SVG text, and
 // its rasterisation to PNG through SDL2_image (no window needed).
-#include "board/LevelFormat.h"
-#include "board/LevelSolver.h"
+#include "rules/level/LevelFormat.h"
+#include "rules/level/LevelSolver.h"
 
 #include <string>
 

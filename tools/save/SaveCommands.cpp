@@ -4,11 +4,11 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "Resave.h"
+#include "app/Resave.h"
 #include "engine/Preferences.h"
-#include "framework/DictionaryJson.h"
-#include "framework/DictionaryNumberText.h"
-#include "framework/GameSavingLogic.h"
+#include "rules/save/DictionaryJson.h"
+#include "rules/save/DictionaryNumberText.h"
+#include "services/saving/GameSavingLogic.h"
 
 namespace SaveTool {
 

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <string>
 
-#include "framework/IGameLogger.h"
+#include "services/core/IGameLogger.h"
 
 namespace SaveTool {
 

@@ -1,0 +1,13 @@
+#include "dialogs/ButtonOpenDialog.h"
+
+#include "dialogs/DialogController.h"
+#include "engine/Log.h"
+
+void ButtonOpenDialog::OnButtonClick() {
+    DialogController* controller = DialogController::instance();
+    if (!controller) {
+        engine::Log::Error("[ButtonOpenDialog]. No dialog controller in the scene");
+        return;
+    }
+    controller->ShowDialog(controller->GetDialog(dialogType), dialogShow);
+}

@@ -1,0 +1,10 @@
+#include "dialogs/GameUIManager.h"
+
+#include "dialogs/Toast.h"
+
+void GameUIManager::ShowSimpleMessage(const std::string& message) {
+    if (Toast* toast = Toast::instance())
+        toast->ShowMessage(message, MESSAGE_SECONDS);
+    else
+        LogError("No toast in the scene for '" + message + "'");
+}

@@ -1,9 +1,0 @@
-#include "framework/EngineLogger.h"
-
-#include "engine/Log.h"
-
-void EngineLogger::Log(std::string_view message) { engine::Log::Info(message); }
-
-void EngineLogger::LogError(std::string_view message) { engine::Log::Error(message); }
-
-void EngineLogger::LogError(const void* /*caller*/, std::string_view message) { engine::Log::Error(message); }

@@ -1,0 +1,119 @@
+// The start-up, pause and purchase steps of the services the application template sets.
+// Each step sits at its place in the order and returns at once while its manager is empty.
+#include "game/application/Game.h"
+
+#include "dialogs/views/UIManager.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/audio/AudioManager.h"
+#include "services/consent/GdprManager.h"
+#include "services/core/IAdsUIManager.h"
+#include "services/core/MainThreadExecutor.h"
+#include "services/localization/Localization.h"
+#include "services/network/NetworkManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/remote/RemoteConfiguration.h"
+#include "services/store/BillingManager.h"
+
+namespace {
+
+// The ad manager's user messages come from the UI manager.
+IAdsUIManager* AdsUIManagerOf(UIManager* uiManager) { return uiManager; }
+
+}  // namespace
+
+// 5. Consent: GdprManager.Init(logger).
+void Game::InitConsent() {
+    if (GdprManager* gdpr = GetManagers().gdprManager.Get()) gdpr->Init(Logger());
+}
+
+// 7. Audio: AudioManager.Init(logger).
+void Game::InitAudio() {
+    if (AudioManager* audio = GetManagers().audioManager.Get()) audio->Init(Logger());
+}
+
+// 8. Ads: AdManager.Init(logger, MainThreadExecutor, UIManager as IAdsUIManager, NetworkManager as
+// INetworkChecker, RemoteConfiguration).
+void Game::InitAds() {
+    const Managers& m = GetManagers();
+    AdManager* ads = m.adManager.Get();
+    if (!ads) return;
+    ads->Init(Logger(), m.mainThreadExecutor.Get(), AdsUIManagerOf(m.uiManager.Get()), m.networkManager.Get(),
+              m.remoteConfiguration.Get());
+}
+
+// 10. User interface: UIManager.Init(logger, localization).
+void Game::InitUserInterface() {
+    const Managers& m = GetManagers();
+    if (UIManager* ui = m.uiManager.Get()) ui->Init(Logger(), m.localization.Get());
+}
+
+// 11. Store: BillingManager.Init(logger, localization, NetworkManager, priceNotFoundText "---").
+void Game::InitBilling() {
+    const Managers& m = GetManagers();
+    BillingManager* billing = m.billingManager.Get();
+    if (!billing) return;
+    billing->Init(Logger(), m.localization.Get(), m.networkManager.Get(), "---");
+}
+
+// 12. Event wiring, in this order:
+//   BillingManager.StartPurchaseEvent → AnalyticsManager.StartPurchase(productId)
+//   BillingManager.PurchaseSucceedEvent → Game.OnPurchaseSucceed
+//   BillingManager.PurchaseFailedEvent → Game.OnPurchaseFailed
+//   AdManager.OnVideoStartedEvent → AudioManager.OnAdVideoStarted
+//   AdManager.OnConcreteVideoStartedEvent → AnalyticsManager.ShowAdEvent(adPlace)
+//   AdManager.OnVideoEndedEvent → AudioManager.OnAdVideoEnded
+void Game::WireServiceEvents() {
+    const Managers& m = GetManagers();
+    if (!m.billingManager && !m.adManager) return;
+    AnalyticsManager* analytics = m.analyticsManager.Get();
+    if (BillingManager* billing = m.billingManager.Get()) {
+        if (analytics) billing->StartPurchaseEvent.Subscribe(analytics, &AnalyticsManager::StartPurchase);
+        billing->PurchaseSucceedEvent.Subscribe(this, &Game::OnPurchaseSucceed);
+        billing->PurchaseFailedEvent.Subscribe(this, &Game::OnPurchaseFailed);
+    }
+    if (AdManager* ads = m.adManager.Get()) {
+        AudioManager* audio = m.audioManager.Get();
+        if (audio) ads->OnVideoStartedEvent.Subscribe(audio, &AudioManager::OnAdVideoStarted);
+        if (analytics) ads->OnConcreteVideoStartedEvent.Subscribe(analytics, &AnalyticsManager::ShowAdEvent);
+        if (audio) ads->OnVideoEndedEvent.Subscribe(audio, &AudioManager::OnAdVideoEnded);
+    }
+}
+
+// Post-start: NotificationManager.PostStartGame(logger, localization).
+void Game::PostStartNotifications() {
+    const Managers& m = GetManagers();
+    if (NotificationManager* notifications = m.notificationManager.Get())
+        notifications->PostStartGame(Logger(), m.localization.Get());
+}
+
+// Post-start: AudioManager.PostStartGame().
+void Game::PostStartAudio() {
+    if (AudioManager* audio = GetManagers().audioManager.Get()) audio->PostStartGame();
+}
+
+// Pause and resume: NotificationManager.OnPause(isPaused).
+void Game::PauseNotifications(bool isPaused) {
+    if (NotificationManager* notifications = GetManagers().notificationManager.Get()) notifications->OnPause(isPaused);
+}
+
+// After a purchase: UIManager.Refresh().
+void Game::RefreshUserInterface() {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();
+}
+
+// A failed purchase: UIManager.ShowPurchaseIsFailed(reason).
+void Game::ShowPurchaseIsFailed(const std::string& reason) {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowPurchaseIsFailed(reason);
+}
+
+// The store's own dictionary; an empty object while there is no store, so "Billing" is always written.
+SaveDictionary Game::BillingToDictionary() {
+    if (BillingManager* billing = GetManagers().billingManager.Get()) return billing->SaveToDictionary();
+    return SaveDictionary::object();
+}
+
+// BillingManager.LoadFromDictionary(billing); billing is null when the key is missing or no dictionary.
+void Game::BillingFromDictionary(const SaveDictionary* billing) {
+    if (BillingManager* manager = GetManagers().billingManager.Get()) manager->LoadFromDictionary(billing);
+}

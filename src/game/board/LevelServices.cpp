@@ -1,0 +1,70 @@
+#include "game/board/LevelServices.h"
+
+#include <string>
+
+#include "dialogs/DialogController.h"
+#include "engine/Log.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/popups/LevelCompletePopup.h"
+
+namespace {
+constexpr const char* TAG = "[LevelServices]. ";
+
+const char* DialogName(LevelDialog dialog) {
+    switch (dialog) {
+        case LevelDialog::Shop: return "Shop";
+        case LevelDialog::LevelComplete: return "LevelComplete";
+    }
+    return "?";
+}
+}  // namespace
+
+GameManager* LevelServices::Game() {
+    GameManager* game = GameManager::Instance();
+    if (!game && !_reportedMissingGame) {
+        _reportedMissingGame = true;
+        engine::Log::Error(std::string(TAG) + "No application object: no hints, no unlocked level, nothing is saved");
+    }
+    return game;
+}
+
+int32_t LevelServices::HintsCount() {
+    GameManager* game = Game();
+    return game ? game->HintsCount() : 0;
+}
+
+void LevelServices::IncHintsCount(int32_t addingHintsCount) {
+    if (GameManager* game = Game()) game->IncHintsCount(addingHintsCount);
+}
+
+int32_t LevelServices::GetUnlockedLevelNumber(int worldNumber) {
+    GameManager* game = Game();
+    return game ? game->GetUnlockedLevelNumber(worldNumber) : 0;
+}
+
+void LevelServices::SetUnlockedLevelNumber(int worldNumber, int32_t levelNumber) {
+    if (GameManager* game = Game()) game->SetUnlockedLevelNumber(worldNumber, levelNumber);
+}
+
+int32_t LevelServices::WinAgainCount() {
+    GameManager* game = Game();
+    return game ? game->Player().WinAgainCount() : 0;
+}
+
+void LevelServices::DecWinAgain() {
+    if (GameManager* game = Game()) game->Player().DecWinAgain();
+}
+
+void LevelServices::SetShowRoomPoints(bool showRoomPoints) { LevelCompletePopup::ShowRoomPoints = showRoomPoints; }
+
+void LevelServices::ShowDialog(LevelDialog dialog) {
+    DialogController* dialogs = DialogController::instance();
+    if (!dialogs) {
+        engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " + DialogName(dialog));
+        return;
+    }
+    dialogs->ShowDialog(dialog == LevelDialog::Shop ? DialogType::Shop : DialogType::LevelComplete,
+                        DialogShow::REPLACE_CURRENT);
+}
+
+engine::Component* LevelServices::ApplicationObject() { return Game(); }

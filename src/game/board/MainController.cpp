@@ -1,0 +1,110 @@
+#include "game/board/MainController.h"
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Runtime.h"
+#include "game/board/Piece.h"
+#include "game/board/TileRegion.h"
+#include "game/board/Timer.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/GameState.h"
+#include "rules/level/HexGrid.h"
+#include "services/audio/Sound.h"
+
+namespace {
+void PlaySound(Sound::Others sound) {
+    if (Sound* s = Sound::instance()) s->Play(sound);
+}
+}  // namespace
+
+void MainController::Awake() {
+    BaseController::Awake();
+    _instance = this;
+}
+
+void MainController::Start() {
+    level = GameState::chosenLevel;
+    world = GameState::chosenWorld;
+    const std::string name = levelformat::LevelResourcePath(world, level);
+    gameLevel = levelSource ? levelSource(world, level) : gamelevel::Load(world, level);
+    if (!gameLevel) {
+        engine::Log::Warning("[MainController]. No level record " + name);
+        return;
+    }
+    if (TileRegion* board = tileRegion.Get()) {
+        board->recordName = name;
+        board->Load(*gameLevel);
+    }
+    GameState::canPlay = true;
+    // Started straight in a level, the saved game may not be read yet; the tutorial asks for the unlocked level
+    // once it is.
+    if (GameManager::Instance() && !GameManager::IsPostStartGameCompleted()) {
+        GameManager::SetPostStartGameCallback(this, &MainController::RefreshTutorialObjects);
+        return;
+    }
+    RefreshTutorialObjects();
+}
+
+MainController::~MainController() { OnDestroy(); }
+
+void MainController::OnDestroy() {
+    GameManager::RemovePostStartGameCallback(this, &MainController::RefreshTutorialObjects);
+}
+
+void MainController::RefreshTutorialObjects() {
+    const int unlocked = _services.GetUnlockedLevelNumber(GameState::chosenWorld);
+    if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(false);
+    if (engine::GameObject* f = _tutorialFinger2.Get()) f->SetActive(false);
+    if (GameState::chosenWorld != 1 || unlocked != 1) return;
+    TileRegion* board = tileRegion.Get();
+    if (!board) return;
+    board->ShowHint();
+    if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(true);
+    board->TutorialFinger1 = _tutorialFinger1;
+    board->TutorialFinger2 = _tutorialFinger2;
+}
+
+void MainController::Replay() {
+    GameState::canPlay = true;
+    if (TileRegion* board = tileRegion.Get())
+        for (Piece* piece : board->pieces) piece->MoveToBottom();
+    PlaySound(Sound::Others::Replay);
+}
+
+void MainController::ShowHint() {
+    if (_services.HintsCount() <= 0) {
+        _services.ShowDialog(LevelDialog::Shop);
+        return;
+    }
+    TileRegion* board = tileRegion.Get();
+    if (board && board->ShowHint()) AddHint(-1);
+}
+
+void MainController::AddHint(int num) { _services.IncHintsCount(num); }
+
+void MainController::OnComplete(int numTile) {
+    GameState::canPlay = false;
+    const int unlocked = _services.GetUnlockedLevelNumber(world);
+    if (unlocked == level) _services.SetUnlockedLevelNumber(world, unlocked + 1);
+    Timer::Schedule(*this, COMPLETE_DELAY + COMPLETE_DELAY_PER_TILE * numTile,
+                    [this, unlocked] { LeaveCompletedLevel(unlocked); });
+}
+
+void MainController::LeaveCompletedLevel(int unlockedLevel) {
+    if (GameState::chosenLevel != hexgrid::MAX_LEVEL) ++GameState::chosenLevel;
+    engine::Runtime::Instance()->LoadScene(LEVEL_SELECTION_SCENE);
+    _services.SetShowRoomPoints(level == unlockedLevel);
+    if (level < unlockedLevel && _services.WinAgainCount() > 0) {
+        _services.DecWinAgain();
+    } else if (level != unlockedLevel) {
+        return;
+    }
+    engine::Component* application = _services.ApplicationObject();
+    if (!application) {
+        engine::Log::Error("[MainController]. No application object to open the completion popup on");
+        return;
+    }
+    // The popup belongs to the next scene: scheduled on the application object, which outlives this one, so the
+    // task must not reach back into this controller.
+    Timer::ScheduleNextFrame(*application, [] { LevelServices::ShowDialog(LevelDialog::LevelComplete); });
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Runs one level: loads the chosen record into the board, starts the first level's tutorial, spends hints,
+// puts the pieces back on replay, and on completion unlocks the next level and returns to the level selection.
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "engine/Ref.h"
+#include "game/board/BaseController.h"
+#include "game/board/GameLevel.h"
+#include "game/board/LevelServices.h"
+
+class TileRegion;
+
+class MainController : public BaseController {
+public:
+    static constexpr int LEVEL_SELECTION_SCENE = 2;
+    // After the last cell has started fading, the board waits this long before leaving.
+    static constexpr double COMPLETE_DELAY = 0.7;
+    static constexpr double COMPLETE_DELAY_PER_TILE = 0.03;
+
+    // Reads the record of a world and level; the built-in resources unless the scene says otherwise.
+    using LevelSource = std::function<std::optional<GameLevel>(int world, int level)>;
+
+    static MainController* instance() { return _instance.Get(); }
+
+    engine::Ref<TileRegion> tileRegion;
+    int level = 1;
+    int world = 1;
+    engine::Ref<engine::GameObject> _tutorialFinger1;
+    engine::Ref<engine::GameObject> _tutorialFinger2;
+    std::optional<GameLevel> gameLevel;
+    LevelSource levelSource;
+
+    // The post-start event is static: a controller that goes with its runtime, without being destroyed first,
+    // must not stay subscribed.
+    ~MainController() override;
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void Replay();
+    void ShowHint();
+    void AddHint(int num);
+    void OnComplete(int numTile);
+    void RefreshTutorialObjects();
+
+    LevelServices& Services() { return _services; }
+
+private:
+    void LeaveCompletedLevel(int unlockedLevel);
+
+    LevelServices _services;
+    static inline engine::Ref<MainController> _instance;
+};

@@ -1,0 +1,133 @@
+#include "game/progression/ChestBottomView.h"
+
+#include "dialogs/kit/LocalizedText.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "game/progression/ProgressionUi.h"
+#include "game/progression/ServiceSlots.h"
+#include "game/progression/SparksEffect.h"
+#include "rules/progression/KeyRules.h"
+#include "rules/progression/NumberText.h"
+
+namespace {
+constexpr const char* LOCKED_UNTIL_TERM = "Common/LockedUntilLevel";
+}
+
+namespace {
+constexpr float PULSE_SCALE = 1.12f;
+constexpr float PULSE_TIME = 0.45f;
+}  // namespace
+
+ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec3 position) {
+    using namespace ProgressionUi;
+    engine::Runtime::BuildBatch batch;
+    engine::GameObject& root = Node(parent, "ChestBottomView", {300, 150}, position);
+    auto& background = root.AddComponent<engine::Image>(
+        engine::SpriteLibrary::Instance().Get("art/ui/button_round.svg"), engine::Color{1, 1, 1, 0.0f});
+    background.raycastTarget = true;  // the whole panel is the button
+    auto& view = root.AddComponent<ChestBottomView>();
+    view.button = &root.AddComponent<engine::Button>();
+
+    engine::GameObject& unlocked = Node(root, "Unlocked", {300, 150});
+    auto& chest = AddImage(unlocked, "ChestIcon", "art/icons/chest.svg", {110, 110}, {-90, 10, 0});
+    view.chestIcon = &chest.gameObject();
+    engine::GameObject& count = Node(chest.gameObject(), "ChestsCount", {48, 48}, {40, 40, 0});
+    count.AddComponent<engine::Image>(engine::SpriteLibrary::Instance().Get("art/ui/button_orange.svg")).raycastTarget =
+        false;
+    view.chestsCountRoot = &count;
+    view.chestsCountText = &AddText(count, "Text", "0", 30, {44, 44});
+    view.progressBar = &AddProgressBar(unlocked, "Progress", {170, 30}, {55, -10, 0});
+    AddImage(unlocked, "Key", "art/icons/key.svg", {44, 44}, {-45, -10, 0});
+    view.progressText = &AddText(unlocked, "ProgressText", "0 / 100", 26, {170, 30}, {55, -10, 0});
+    view.unlockedContent = &unlocked;
+
+    engine::GameObject& locked = Node(root, "Locked", {300, 150});
+    AddImage(locked, "ChestIcon", "art/icons/chest.svg", {110, 110}, {-90, 10, 0}).color =
+        engine::Color{0.5f, 0.5f, 0.5f, 1};
+    AddImage(locked, "Lock", "art/icons/lock.svg", {56, 56}, {-90, 0, 0});
+    // What opens the chest, in words: a bare number on a lock tells a new player nothing.
+    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 34, {180, 60}, {60, 0, 0});
+    view.unlockLevelText->gameObject().AddComponent<LocalizedText>().term = LOCKED_UNTIL_TERM;
+    view.lockedContent = &locked;
+
+    view.sparksTemplate = &SparksEffect::Create;
+    return view;
+}
+
+ChestBottomView::~ChestBottomView() { ChestBottomView::OnDisable(); }
+
+void ChestBottomView::Awake() {
+    if (button) button->onClick.Subscribe(this, &ChestBottomView::OpenChest);
+}
+
+void ChestBottomView::OnDestroy() {
+    if (button) button->onClick.Unsubscribe(this, &ChestBottomView::OpenChest);
+}
+
+void ChestBottomView::OnEnable() {
+    GameManager::WinPopupClosedEvent.Subscribe(this, &ChestBottomView::RefreshWithSparks);
+    GameManager::DailyBonusClosedEvent.Subscribe(this, &ChestBottomView::RefreshWithSparks);
+    GameManager::TokensBoughtEvent.Subscribe(this, &ChestBottomView::RefreshWithSparks);
+    GameManager::SetPostStartGameCallback(this, &ChestBottomView::Refresh);
+}
+
+void ChestBottomView::OnDisable() {
+    GameManager::WinPopupClosedEvent.Unsubscribe(this, &ChestBottomView::RefreshWithSparks);
+    GameManager::DailyBonusClosedEvent.Unsubscribe(this, &ChestBottomView::RefreshWithSparks);
+    GameManager::TokensBoughtEvent.Unsubscribe(this, &ChestBottomView::RefreshWithSparks);
+    GameManager::RemovePostStartGameCallback(this, &ChestBottomView::Refresh);
+    SetPulsing(false);
+}
+
+void ChestBottomView::Refresh() {
+    GameManager* game = GameManager::Instance();
+    if (!game) return;
+    ::Chest& chest = game->Chest();
+    const bool unlocked = chest.IsChestUnlocked();
+    if (lockedContent) lockedContent->SetActive(!unlocked);
+    if (unlockedContent) unlockedContent->SetActive(unlocked);
+    if (!unlocked) {
+        if (unlockLevelText)
+            if (auto* label = unlockLevelText->gameObject().GetComponent<LocalizedText>())
+                label->SetTerm(LOCKED_UNTIL_TERM, {progression::IntText(chest.UnlockLevel())});
+        return;
+    }
+    const progression::ChestProgress progress = progression::ChestProgressFor(chest.Tokens());
+    if (chestsCountRoot) chestsCountRoot->SetActive(progress.ChestsVisible);
+    if (chestsCountText) chestsCountText->SetText(progression::IntText(progress.Chests));
+    if (progressText) progressText->SetText(progress.Text);
+    if (progressBar) progressBar->fillAmount = progress.Fill;
+    SetPulsing(progress.Pulsing);
+}
+
+void ChestBottomView::RefreshWithSparks() {
+    Refresh();
+    if (progressBar && sparksTemplate)
+        StartRoutine(GameManager::SparksRoutine(sparksTemplate, progressBar->gameObject().WorldPosition()));
+}
+
+void ChestBottomView::OpenChest() {
+    GameManager* game = GameManager::Instance();
+    if (game && game->Chest().CanOpenChest()) {
+        game->Chest().OpenChest();
+        Refresh();
+    }
+    ServiceSlots::PlayButtonSound();
+}
+
+void ChestBottomView::SetPulsing(bool pulsing) {
+    if (pulsing == _pulsing) return;
+    _pulsing = pulsing;
+    engine::GameObject* icon = chestIcon.Get();
+    auto* runtime = engine::Runtime::Instance();
+    if (!icon || !runtime) return;
+    runtime->Tweens().Cancel(*icon);
+    icon->localScale = {1, 1, 1};
+    if (pulsing)
+        runtime->Tweens()
+            .Scale(*icon, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_TIME)
+            .SetEase(engine::Ease::InOutSine)
+            .SetPingPong();
+}

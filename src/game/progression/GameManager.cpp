@@ -1,0 +1,318 @@
+#include "game/progression/GameManager.h"
+
+#include <fmt/format.h>
+
+#include "engine/GameObject.h"
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "game/progression/RoomCatalogue.h"
+#include "game/progression/ServiceSlots.h"
+#include "rules/progression/ExperienceRules.h"
+#include "rules/progression/RoomRules.h"
+#include "rules/progression/Saturate.h"
+#include "rules/progression/UnlockLevels.h"
+#include "services/localization/Localization.h"
+#include "services/saving/DictionaryExtensions.h"
+#include "services/saving/GameSavingLogic.h"
+#include "services/time/TimeManager.h"
+
+namespace {
+constexpr const char* LAST_SAVE_TIME_KEY = "lastSaveTime";
+constexpr const char* TIME_KEY = "time";
+constexpr const char* MAX_GET_EXPA_PER_MAP_KEY = "MaxGetExpaPerMap";
+constexpr const char* HINTS_KEY = "hints";
+constexpr const char* DAILY_BONUS_DAY_KEY = "dailyBonusDay";
+constexpr const char* MAPS_FINISHED_KEY = "mapsFinished";
+constexpr const char* MAPS_FINISHED_ADS_KEY = "mapsFinishedAds";
+constexpr const char* TOTAL_ADS_KEY = "totalAds";
+constexpr const char* TOTAL_TIME_KEY = "totalTime";
+constexpr const char* UNLOCK_LEVELS_KEY = "unlockLevels";
+constexpr const char* PLAYER_KEY = "player";
+constexpr const char* CHEST_KEY = "chest";
+constexpr const char* SCORES_KEY = "scores";
+constexpr const char* ACHIEVEMENTS_KEY = "achievs";
+constexpr const char* OFFERS_KEY = "offers";
+constexpr const char* ROOMS_KEY = "rooms";
+
+constexpr int CONSENT_DELAY_FRAMES = 3;
+}  // namespace
+
+GameManager::GameManager()
+    : _player(std::make_unique<::Player>()),
+      _chest(std::make_unique<::Chest>(*_player)),
+      _playerRooms(std::make_unique<PlayerRooms>()),
+      _scoreController(std::make_unique<::ScoreController>()) {}
+
+GameManager::~GameManager() {
+    if (_instance == this) {
+        _instance = nullptr;
+        _isPostStartGameCompleted = false;
+    }
+}
+
+void GameManager::Awake() {
+    Game::Awake();
+    if (!_instance && Game::Instance() == this) _instance = this;
+}
+
+void GameManager::OnDestroy() {
+    if (_instance == this) {
+        UnsubscribeServiceEvents();
+        _instance = nullptr;
+        // The post-start step belongs to this object's run; a new one starts over.
+        _isPostStartGameCompleted = false;
+    }
+    Game::OnDestroy();
+}
+
+void GameManager::Init() {
+    Game::Init();
+    _hintsCount.SetValue(DEFAULT_HINTS_COUNT);
+    _unlockLevelList.clear();
+    for (int32_t level : progression::NewUnlockLevels()) _unlockLevelList.emplace_back(level);
+    RestartPlayTime();
+    if (_roomsDB.RoomInfos.empty()) {
+        if (auto* runtime = engine::Runtime::Instance()) _roomsDB = RoomCatalogue::LoadRoomsDB(runtime->Assets());
+    }
+    InitCloudSave();
+    InitAchievements();
+    InitSocial();
+    InitOffers();
+    SubscribeServiceEvents();
+}
+
+void GameManager::PostStartGame() {
+    Game::PostStartGame();
+    if (auto* runtime = engine::Runtime::Instance()) {
+        runtime->SetTargetFrameRate(DEFAULT_FRAME_RATE);
+        runtime->SetScreenSleepEnabled(false);
+    }
+    _isPostStartGameCompleted = true;
+    PostStartSocial();
+    PostStartOffers();
+    PostStartAchievements();
+    StartRoutine(ConsentRoutine());
+    PostStartGameEvent.Invoke();
+    PostStartGameEvent.Clear();
+    CorrectTimeAfterPause();
+    SaveGameFull();
+    PostStartOurGames();
+}
+
+void GameManager::OnApplicationPause(bool isPaused) {
+    Game::OnApplicationPause(isPaused);
+    if (isPaused || !_isPostStartGameCompleted) return;
+    RestartPlayTime();
+    CorrectTimeAfterPause();
+    SaveGameFull();
+}
+
+engine::Routine GameManager::ConsentRoutine() {
+    for (int i = 0; i < CONSENT_DELAY_FRAMES; ++i) co_await engine::NextFrame();
+    if (IsConsentPromptPending()) ShowConsentPrompt();
+}
+
+void GameManager::RestartPlayTime() { _playTime.Restart(_gameHelper.GetCurrentSeconds()); }
+
+void GameManager::CorrectTimeAfterPause() {
+    TimeManager* time = GetManagers().timeManager.Get();
+    if (!time) return;
+    const double lastSaveTime = _lastSaveTimeSeconds.Value();
+    if (lastSaveTime <= 0) {
+        _lastSaveTimeSeconds.SetValue(time->GetTimeSeconds());
+        return;
+    }
+    const float delta = time->CalculateDeltaGameOffSeconds(lastSaveTime);
+    _lastSaveTimeSeconds.SetValue(time->GetTimeSeconds());
+    FastProcess(progression::WholeSeconds(delta));
+}
+
+void GameManager::FastProcess(int32_t deltaSeconds) { ProcessOffers(deltaSeconds); }
+
+std::vector<int32_t> GameManager::UnlockLevels() const {
+    std::vector<int32_t> levels;
+    levels.reserve(_unlockLevelList.size());
+    for (const SecureInt& level : _unlockLevelList) levels.push_back(level.Value());
+    return levels;
+}
+
+int GameManager::GetUnlockedLevelNumber(int worldNumber) {
+    const int index = worldNumber - 1;
+    if (index < 0 || static_cast<size_t>(index) >= _unlockLevelList.size()) {
+        LogError(fmt::format("Wrong world number '{0}'", worldNumber));
+        return 0;
+    }
+    return _unlockLevelList[static_cast<size_t>(index)].Value();
+}
+
+void GameManager::SetUnlockedLevelNumber(int worldNumber, int levelNumber) {
+    const int index = worldNumber - 1;
+    if (!progression::IsValidWorld(worldNumber) || static_cast<size_t>(index) >= _unlockLevelList.size()) {
+        LogError(fmt::format("Wrong world number '{0}'", worldNumber));
+        return;
+    }
+    _unlockLevelList[static_cast<size_t>(index)].SetValue(levelNumber);
+}
+
+void GameManager::IncHintsCount(int addingHintsCount) {
+    _hintsCount.SetValue(progression::AddSaturating(HintsCount(), addingHintsCount));
+    if (addingHintsCount < 0) HintsDecreasedEvent.Invoke();
+}
+
+void GameManager::IncMapsFinishedCount() {
+    _mapsFinishedCount.SetValue(progression::AddSaturating(MapsFinishedCount(), 1));
+}
+
+void GameManager::IncMapsFinishedAdsCount() {
+    _mapsFinishedAdsCount.SetValue(progression::AddSaturating(MapsFinishedAdsCount(), 1));
+}
+
+int32_t GameManager::GetGotPoints(int roomIndex) {
+    return progression::RoomPointsEarned(GetUnlockedLevelNumber(roomIndex + 1));
+}
+
+int32_t GameManager::GetFreeRoomPoints(int roomIndex) {
+    return progression::RoomPointsFree(GetGotPoints(roomIndex), _playerRooms->GetRoomUsedPoints(roomIndex));
+}
+
+void GameManager::Save(bool saveToCloud) {
+    if (saveToCloud)
+        SaveGameFull();
+    else
+        SaveGameToPreferences();
+}
+
+std::string GameManager::SaveGameFull() {
+    std::string saveString = Game::SaveGameFull();
+    if (saveString.empty()) return {};
+    SaveToCloud(saveString);
+    return saveString;
+}
+
+void GameManager::LoadFromCloud(const std::string& base64SaveJson) {
+    Log("Start load game from Cloud");
+    Log("Cloud Json: " + base64SaveJson);
+    if (base64SaveJson.empty()) {
+        Log("Save data is empty");
+        return;
+    }
+    GameSavingLogic* savingLogic = SavingLogic();
+    const bool result = savingLogic && savingLogic->TryLoadGame(base64SaveJson, [this](const SaveDictionary& data) {
+        LoadFromDictionary(&data);
+    });
+    Log(fmt::format("Finish load game from Cloud. Result: {0}", result ? "True" : "False"));
+    if (result) RestartGame();
+}
+
+void GameManager::RestartGame() { ServiceSlots::LoadScene(0, true); }
+
+bool GameManager::IsGameRated() {
+    auto* runtime = engine::Runtime::Instance();
+    return runtime && runtime->Prefs().GetInt(IS_GAME_RATED_KEY, 0) == 1;
+}
+
+void GameManager::SetIsGameRated() {
+    if (auto* runtime = engine::Runtime::Instance()) runtime->Prefs().SetInt(IS_GAME_RATED_KEY, 1);
+}
+
+engine::Routine GameManager::SparksRoutine(SparksTemplate sparksTemplate, engine::Vec3 worldPosition) {
+    co_await engine::Wait(SPARKS_FX_START_DELAY);
+    for (int i = 0; i < SPARKS_FX_COUNT; ++i) {
+        if (i > 0) co_await engine::Wait(SPARKS_FX_NEXT_DELAY);
+        if (!sparksTemplate) continue;
+        if (engine::GameObject* sparks = sparksTemplate()) {
+            sparks->localRotation = 0;
+            sparks->SetWorldPosition(worldPosition);
+        }
+    }
+}
+
+void GameManager::FireChestOpenedEvent(const ChestReward& chestReward) {
+    if (ChestOpenedEvent.Count() > 0) ChestOpenedEvent.Invoke(chestReward);
+}
+void GameManager::FireWinPopupClosedEvent() {
+    if (WinPopupClosedEvent.Count() > 0) WinPopupClosedEvent.Invoke();
+}
+void GameManager::FireHintsBuyedByPurchase() {
+    if (HintsBuyedByPurchaseEvent.Count() > 0) HintsBuyedByPurchaseEvent.Invoke();
+}
+void GameManager::FireHintsBuyedByAd() {
+    if (HintsBuyedByAdEvent.Count() > 0) HintsBuyedByAdEvent.Invoke();
+}
+void GameManager::FireDailyBonusClosed() {
+    if (DailyBonusClosedEvent.Count() > 0) DailyBonusClosedEvent.Invoke();
+}
+void GameManager::FireTokensBought() {
+    if (TokensBoughtEvent.Count() > 0) TokensBoughtEvent.Invoke();
+}
+void GameManager::FireX2ExpaBoughtEvent() {
+    if (X2ExpaBoughtEvent.Count() > 0) X2ExpaBoughtEvent.Invoke();
+}
+void GameManager::FireX2TokensBoughtEvent() {
+    if (X2TokensBoughtEvent.Count() > 0) X2TokensBoughtEvent.Invoke();
+}
+
+void GameManager::OnVideoFinished(bool isSuccess) {
+    if (!isSuccess) return;
+    _totalAdsCount.SetValue(progression::AddSaturating(TotalAdsCount(), 1));
+    ServiceSlots::LogAnalyticsEvent("Important", "TotalAdsCount", static_cast<int64_t>(TotalAdsCount()));
+}
+
+void GameManager::OnPurchaseSucceed2(const std::string& /*productId*/, int /*totalPurchaseCount*/) {
+    ShowSimpleMessage(Localization::Localize("Menu/Success"));
+}
+
+SaveDictionary GameManager::SaveToDictionary() {
+    using namespace DictionaryExtensions;
+    SaveDictionary data = Game::SaveToDictionary();
+    _totalTimeInGame.SetValue(
+        progression::AddPlayTime(TotalTimeInGame(), _playTime.Collect(_gameHelper.GetCurrentSeconds())));
+
+    SetDouble(data, LAST_SAVE_TIME_KEY, _lastSaveTimeSeconds.Value(), 0, true);
+    SetInt(data, TIME_KEY, TotalTimeInGame(), 0, true);
+    SetInt(data, MAX_GET_EXPA_PER_MAP_KEY, _gameHelper.MaxGetExpaPerMap(), 0, true);
+    SetInt(data, HINTS_KEY, HintsCount(), DEFAULT_HINTS_COUNT, true);
+    SetInt(data, DAILY_BONUS_DAY_KEY, DailyBonusDay(), 0, true);
+    SetInt(data, MAPS_FINISHED_KEY, MapsFinishedCount(), 0, true);
+    SetInt(data, MAPS_FINISHED_ADS_KEY, MapsFinishedAdsCount(), 0, true);
+    SetInt(data, TOTAL_ADS_KEY, TotalAdsCount(), 0, true);
+    SetInt(data, TOTAL_TIME_KEY, TotalTimeInGame(), 0, true);
+    data[UNLOCK_LEVELS_KEY] = UnlockLevels();
+    SetDictionary(data, PLAYER_KEY, _player->SaveToDictionary());
+    SetDictionary(data, CHEST_KEY, _chest->SaveToDictionary());
+    SetDictionary(data, SCORES_KEY, _scoreController->SaveToDictionary());
+    SetDictionary(data, ACHIEVEMENTS_KEY, AchievementsToDictionary());
+    SetDictionary(data, OFFERS_KEY, OffersToDictionary());
+    SetDictionary(data, ROOMS_KEY, _playerRooms->SaveToDictionary());
+    return data;
+}
+
+void GameManager::LoadFromDictionary(const SaveDictionary* data) {
+    using namespace DictionaryExtensions;
+    Game::LoadFromDictionary(data);
+    if (!data) return;
+
+    _lastSaveTimeSeconds.SetValue(GetDouble(data, LAST_SAVE_TIME_KEY, 0));
+    _totalTimeInGame.SetValue(GetInt(data, TIME_KEY, 0));
+    _gameHelper.SetMaxGetExpaPerMap(GetInt(data, MAX_GET_EXPA_PER_MAP_KEY, 0));
+    _hintsCount.SetValue(GetInt(data, HINTS_KEY, DEFAULT_HINTS_COUNT));
+    _dailyBonusDay.SetValue(GetInt(data, DAILY_BONUS_DAY_KEY, 0));
+    _mapsFinishedCount.SetValue(GetInt(data, MAPS_FINISHED_KEY, 0));
+    _mapsFinishedAdsCount.SetValue(GetInt(data, MAPS_FINISHED_ADS_KEY, 0));
+    _totalAdsCount.SetValue(GetInt(data, TOTAL_ADS_KEY, 0));
+    // "totalTime" decides; "time" is only read first.
+    _totalTimeInGame.SetValue(GetInt(data, TOTAL_TIME_KEY, 0));
+
+    const std::vector<int32_t> stored = GetIntArray(data, UNLOCK_LEVELS_KEY);
+    const std::vector<int32_t> levels = progression::LoadedUnlockLevels(UnlockLevels(), stored);
+    _unlockLevelList.clear();
+    for (int32_t level : levels) _unlockLevelList.emplace_back(level);
+
+    _player->LoadFromDictionary(GetDictionary(data, PLAYER_KEY));
+    _chest->LoadFromDictionary(GetDictionary(data, CHEST_KEY));
+    _scoreController->LoadFromDictionary(GetDictionary(data, SCORES_KEY));
+    AchievementsFromDictionary(GetDictionary(data, ACHIEVEMENTS_KEY));
+    OffersFromDictionary(GetDictionary(data, OFFERS_KEY));
+    _playerRooms->LoadFromDictionary(GetDictionary(data, ROOMS_KEY));
+    RestartPlayTime();
+}

@@ -1,0 +1,81 @@
+#include "game/progression/ServiceSlots.h"
+
+#include <string>
+
+#include "dialogs/ButtonSound.h"
+#include "dialogs/CUtils.h"
+#include "dialogs/DialogController.h"
+#include "services/ads/AdManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/audio/Sound.h"
+#include "services/consent/GdprManager.h"
+
+// A slot whose service is absent is skipped.
+namespace ServiceSlots {
+
+void LogAnalyticsEvent(std::string_view category, std::string_view name, int64_t value) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogEvent(std::string(category), std::string(name), value);
+}
+
+void LogAnalyticsEvent(std::string_view category, std::string_view name, std::string_view text) {
+    if (AnalyticsManager* analytics = AnalyticsManager::Instance())
+        analytics->LogEvent(std::string(category), std::string(name), std::string(text));
+}
+
+namespace {
+void ShowDialog(DialogType type, DialogShow mode) {
+    if (DialogController* dialogs = DialogController::instance()) dialogs->ShowDialog(type, mode);
+}
+}  // namespace
+
+void ShowChestRewardDialog() { ShowDialog(DialogType::ChestReward, DialogShow::REPLACE_CURRENT); }
+void ShowLevelCompleteDialog() { ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT); }
+void ShowRateDialog() { ShowDialog(DialogType::Rate, DialogShow::OVER_CURRENT); }
+void ShowRoomCurrencyInfoDialog() { ShowDialog(DialogType::RoomCurrencyInfo, DialogShow::REPLACE_CURRENT); }
+void ShowGdprDialog() { ShowDialog(DialogType::GDPR, DialogShow::REPLACE_CURRENT); }
+void LoadScene(int sceneIndex, bool useScreenFader) { CUtils::LoadScene(sceneIndex, useScreenFader); }
+
+namespace {
+constexpr int VIDEO_EVENTS_TAG = 0x7ade;
+}  // namespace
+
+bool IsRewardedVideoLoaded() {
+    AdManager* ads = AdManager::Instance();
+    return ads && ads->IsVideoLoaded();
+}
+
+void ShowRewardedVideo(std::string_view placement, std::function<void()> onSuccess, std::function<void()> onFailure) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        if (onFailure) onFailure();
+        return;
+    }
+    ads->ShowVideo(std::string(placement), std::move(onSuccess), std::move(onFailure));
+}
+
+void SubscribeVideoEvents(const void* owner, std::function<void()> onLoaded, std::function<void()> onClosed) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ads->OnVideoLoadedEvent.Subscribe(owner, VIDEO_EVENTS_TAG, std::move(onLoaded));
+    ads->OnVideoClosedEvent.Subscribe(owner, VIDEO_EVENTS_TAG, std::move(onClosed));
+}
+
+void UnsubscribeVideoEvents(const void* owner) {
+    AdManager* ads = AdManager::Instance();
+    if (!ads) return;
+    ads->OnVideoLoadedEvent.Unsubscribe(owner, VIDEO_EVENTS_TAG);
+    ads->OnVideoClosedEvent.Unsubscribe(owner, VIDEO_EVENTS_TAG);
+}
+
+void PlayCompleteSound() {
+    if (Sound* sound = Sound::instance()) sound->Play(Sound::Others::Complete);
+}
+void PlayButtonSound() { ui::PlayDefaultButtonSound(); }
+
+bool IsConsentPromptShown() {
+    const GdprManager* gdpr = GdprManager::Instance();
+    return !gdpr || gdpr->IsShown();
+}
+
+}  // namespace ServiceSlots

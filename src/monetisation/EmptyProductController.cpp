@@ -1,7 +1,0 @@
-#include "monetisation/EmptyProductController.h"
-
-#include "engine/Log.h"
-
-void EmptyProductController::ApplyRewardToPlayer(const std::string& productId) {
-    engine::Log::Info("ApplyPlayerRewardFromProduct '" + productId + "'");
-}

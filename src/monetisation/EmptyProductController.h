@@ -1,9 +1,0 @@
-#pragma once
-// The stand-in when no product controller is configured: no products, and a grant only logs.
-#include "monetisation/BaseProductController.h"
-
-class EmptyProductController : public BaseProductController {
-public:
-    std::vector<std::string> GetAllConsumableProducts() override { return {}; }
-    void ApplyRewardToPlayer(const std::string& productId) override;
-};

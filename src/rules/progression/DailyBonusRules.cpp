@@ -1,0 +1,18 @@
+#include "rules/progression/DailyBonusRules.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace progression {
+
+int32_t DayIndex(double unixSeconds) {
+    if (!std::isfinite(unixSeconds)) return 0;
+    const double days = std::floor(unixSeconds / static_cast<double>(DAY_SECONDS));
+    if (days >= 2147483647.0) return INT32_MAX;
+    if (days <= -2147483648.0) return INT32_MIN;
+    return static_cast<int32_t>(days);
+}
+
+bool IsDailyGiftDue(int32_t storedDay, int32_t today) { return today != storedDay; }
+
+}  // namespace progression

@@ -1,0 +1,29 @@
+#include "rules/progression/ExperienceRules.h"
+
+#include <limits>
+
+#include "rules/progression/Saturate.h"
+
+namespace progression {
+
+namespace {
+constexpr int EXPA_PER_WORLD[WORLDS_COUNT] = {10, 20, 40, 80};
+}  // namespace
+
+bool IsValidWorld(int worldNumber) { return worldNumber >= 1 && worldNumber <= WORLDS_COUNT; }
+
+int ExpaPerLevel(int worldNumber) { return IsValidWorld(worldNumber) ? EXPA_PER_WORLD[worldNumber - 1] : 0; }
+
+int32_t MaxExpa(int32_t level) {
+    if (level < 0) return std::numeric_limits<int32_t>::max();
+    return Saturate(10 * (static_cast<int64_t>(level) + 1));
+}
+
+ExpaGain AddExpa(int32_t level, int32_t expa, int32_t gain) {
+    const int64_t sum = static_cast<int64_t>(expa) + gain;
+    const int32_t max = MaxExpa(level);
+    if (sum < max) return {level, Saturate(sum), false};
+    return {Saturate(static_cast<int64_t>(level) + 1), Saturate(sum - max), true};
+}
+
+}  // namespace progression

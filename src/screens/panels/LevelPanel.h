@@ -1,0 +1,33 @@
+#pragma once
+// The player-level panel of the menu screens: the level, the experience towards the next one and its bar,
+// with sparks when a chest or a finished level adds experience.
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "game/progression/GameManager.h"
+#include "rules/progression/ChestReward.h"
+
+namespace engine {
+class Slider;
+class Text;
+}  // namespace engine
+
+class LevelPanel : public engine::Component {
+public:
+    engine::Text* _level = nullptr;
+    engine::Text* _expa = nullptr;
+    engine::Slider* _progressBar = nullptr;
+    GameManager::SparksTemplate _sparksTemplate;
+
+    // The panel under a parent, in layout units.
+    static LevelPanel& Create(engine::GameObject& parent, engine::Vec2 position);
+
+    void Refresh();
+    void OnChestOpened(const ChestReward& reward);
+    void WinPopupClosed();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void RefreshWithSparks();
+};

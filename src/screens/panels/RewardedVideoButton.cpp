@@ -1,0 +1,109 @@
+#include "screens/panels/RewardedVideoButton.h"
+
+#include "dialogs/ButtonSound.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/Toast.h"
+#include "engine/Button.h"
+#include "engine/Image.h"
+#include "engine/Ref.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "game/progression/GameManager.h"
+#include "rules/progression/NumberText.h"
+#include "screens/scenes/MenuLook.h"
+#include "services/ads/AdManager.h"
+#include "services/localization/Localization.h"
+
+RewardedVideoButton& RewardedVideoButton::Create(engine::GameObject& parent, engine::Vec2 position) {
+    using namespace menulook;
+    engine::Runtime::BuildBatch batch;
+    engine::GameObject& root = ui::kit::BuildIconButtonObject(parent, "RewardedVideoButton", "video", position, 112);
+    auto& button = root.AddComponent<RewardedVideoButton>();
+    button._button = &root.AddComponent<engine::Button>();
+    Picture(root, "Hint", Art("icons/hint.svg"), {34, -34}, {54, 54});
+    Label(root, "Plus", {-30, -36}, {40, 40}, 34, engine::FontStyle::Display, GOLD)
+        .GetComponent<engine::Text>()
+        ->SetText("+");
+    // Covers the button while no video is ready: greyed, still tappable so the player learns why.
+    engine::GameObject& cover = Node(root, "NotLoaded", {0, 0}, {112, 112});
+    AddImage(cover, Art("ui/button_round.svg")).color = engine::Color{0.35f, 0.4f, 0.48f, 0.78f};
+    Picture(cover, "Icon", Art("icons/video.svg"), {0, 3}, {62, 62}).GetComponent<engine::Image>()->color =
+        engine::Color{1, 1, 1, 0.55f};
+    button._notLoadedBackground = &cover;
+    return button;
+}
+
+void RewardedVideoButton::Awake() {
+    if (_button) _button->onClick.Subscribe(this, &RewardedVideoButton::OnClick);
+}
+
+void RewardedVideoButton::OnDestroy() {
+    if (_button) _button->onClick.Unsubscribe(this, &RewardedVideoButton::OnClick);
+}
+
+void RewardedVideoButton::Start() { RefreshLoadedState(); }
+
+void RewardedVideoButton::OnEnable() {
+    _isRewardGet = false;
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->OnVideoLoadedEvent.Subscribe(this, &RewardedVideoButton::RefreshLoadedState);
+        ads->OnVideoClosedEvent.Subscribe(this, &RewardedVideoButton::OnVideoClosed);
+    }
+}
+
+void RewardedVideoButton::OnDisable() {
+    if (AdManager* ads = AdManager::Instance()) {
+        ads->OnVideoLoadedEvent.Unsubscribe(this, &RewardedVideoButton::RefreshLoadedState);
+        ads->OnVideoClosedEvent.Unsubscribe(this, &RewardedVideoButton::OnVideoClosed);
+    }
+}
+
+void RewardedVideoButton::Update() {
+    if (!_actionForUpdate) return;
+    auto action = std::move(_actionForUpdate);
+    _actionForUpdate = nullptr;
+    action();
+}
+
+void RewardedVideoButton::RefreshLoadedState() {
+    AdManager* ads = AdManager::Instance();
+    if (_notLoadedBackground) _notLoadedBackground->SetActive(!(ads && ads->IsVideoLoaded()));
+}
+
+void RewardedVideoButton::OnClick() {
+    ui::PlayDefaultButtonSound();
+    AdManager* ads = AdManager::Instance();
+    if (!ads) {
+        // No ad service at all: say so, as the ad manager does when it has no video.
+        if (auto* toast = Toast::instance())
+            toast->ShowMessage(Localization::Localize("Standard/AdIsNotLoaded"), TOAST_SECONDS);
+        return;
+    }
+    // The result may come after the scene has gone.
+    engine::Ref<RewardedVideoButton> self(this);
+    ads->ShowVideo(
+        PLACEMENT,
+        [self] {
+            if (RewardedVideoButton* button = self.Get()) button->SuccessAdFinished();
+        },
+        [] {});
+}
+
+void RewardedVideoButton::SuccessAdFinished() {
+    if (auto* game = GameManager::Instance()) game->IncHintsCount(1);
+    if (auto* toast = Toast::instance())
+        toast->ShowMessage(Localization::Localize("Menu/You reward:") + " " + progression::IntText(1) + " " +
+                               Localization::Localize("Menu/hint"),
+                           TOAST_SECONDS);
+    _isRewardGet = true;
+}
+
+void RewardedVideoButton::OnVideoClosed() {
+    // The watched video is used up: cover the button until the next one has loaded.
+    RefreshLoadedState();
+    if (!_isRewardGet) return;
+    _isRewardGet = false;
+    _actionForUpdate = [] {
+        if (auto* game = GameManager::Instance()) game->FireHintsBuyedByAd();
+    };
+}

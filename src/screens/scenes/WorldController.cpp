@@ -1,0 +1,11 @@
+#include "screens/scenes/WorldController.h"
+
+#include "dialogs/DialogController.h"
+#include "game/board/Timer.h"
+
+void WorldController::OnDailyGiftReached() {
+    Timer::Schedule(*this, DAILY_GIFT_DELAY, [] {
+        if (DialogController* dialogs = DialogController::instance())
+            dialogs->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+    });
+}

@@ -1,0 +1,153 @@
+#include "screens/shop/ShopDialog.h"
+
+#include <string>
+
+#include "dialogs/ButtonSound.h"
+#include "dialogs/DialogController.h"
+#include "dialogs/DialogKit.h"
+#include "engine/Image.h"
+#include "services/store/BillingHelper.h"
+#include "services/store/BillingManager.h"
+
+namespace {
+
+constexpr float ROW_HEIGHT = 128;
+constexpr float ROW_GAP = 14;
+constexpr float ROW_WIDTH = 540;
+constexpr float FIRST_ROW_OFFSET = 84;  // below the panel's top edge: just clear of the ribbon
+constexpr float BOTTOM_MARGIN = 60;
+constexpr float PANEL_HEIGHT = FIRST_ROW_OFFSET + 5 * ROW_HEIGHT + 4 * ROW_GAP + BOTTOM_MARGIN;
+constexpr float BUY_BUTTON_WIDTH = 210;
+constexpr float BUY_BUTTON_HEIGHT = 88;
+// A tagged pack's button sits lower, so the tag over it stays inside the pack's own row.
+constexpr float TAGGED_BUTTON_Y = -12;
+constexpr float TAG_HEIGHT = 34;
+// The count and its word sit between the bulb and the buy button, left-aligned.
+constexpr float TEXT_LEFT = -ROW_WIDTH / 2 + 130;
+constexpr float TEXT_WIDTH = ROW_WIDTH - 130 - BUY_BUTTON_WIDTH - 16 - 20;
+
+// A small tag on the packs players are steered to; none on the others.
+const char* PackTagTerm(int index) {
+    switch (index) {
+        case 2: return "Shop/Popular";
+        case 4: return "Shop/BestValue";
+        default: return nullptr;
+    }
+}
+
+// The pack's buy button; its face carries the store's price text, which is not a translated term.
+engine::Button& AddBuyButton(engine::GameObject& row, float y, engine::Text*& price) {
+    using namespace ui;
+    engine::GameObject& o = engine::GameObject::Create("BuyButton", &row);
+    o.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, y, 0};
+    o.size = {BUY_BUTTON_WIDTH, BUY_BUTTON_HEIGHT};
+    auto& image = o.AddComponent<engine::Image>(sprites::Button(sprites::ButtonColor::Green));
+    image.type = engine::Image::Type::Sliced;
+    kit::TextOptions priceOptions;
+    priceOptions.fontSize = 36;
+    priceOptions.fontStyle = engine::FontStyle::Display;
+    priceOptions.color = style::WHITE;
+    price = &kit::AddPlainLabel(o, "Price", "", {0, 4}, {BUY_BUTTON_WIDTH - 30, 60}, priceOptions);
+    price->wrap = false;
+    price->shadowColor = style::TEXT_SHADOW;
+    price->shadowOffset = {0, -3};
+    return o.AddComponent<engine::Button>();
+}
+
+void AddPackTag(engine::GameObject& row, const char* term) {
+    using namespace ui;
+    engine::GameObject& tag = engine::GameObject::Create("Tag", &row);
+    tag.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, ROW_HEIGHT / 2 - 3 - TAG_HEIGHT / 2, 0};
+    tag.size = {BUY_BUTTON_WIDTH + 10, TAG_HEIGHT};
+    auto& image = tag.AddComponent<engine::Image>(sprites::Pill(), engine::Color::FromRgb(0xf08c00));
+    image.type = engine::Image::Type::Sliced;
+    image.slicedScale = 0.45f;
+    image.raycastTarget = false;
+    kit::TextOptions options;
+    options.fontSize = 24;
+    options.fontStyle = engine::FontStyle::Bold;
+    options.color = style::WHITE;
+    engine::Text& text = kit::AddLabel(tag, "Label", term, {0, 1}, {BUY_BUTTON_WIDTH - 10, TAG_HEIGHT - 4}, options);
+    text.wrap = false;
+}
+
+}  // namespace
+
+void ShopDialog::OnEnable() {
+    IsBuyStarted = false;
+    for (size_t i = 0; i < numHintTexts.size(); ++i) {
+        if (engine::Text* text = numHintTexts[i].Get())
+            text->SetText(
+                std::to_string(BillingHelper::GetHintsCount(BillingHelper::GetHintsProductId(static_cast<int>(i)))));
+    }
+    BillingManager* billing = BillingManager::Instance();
+    for (size_t i = 0; i < priceTexts.size(); ++i) {
+        engine::Text* text = priceTexts[i].Get();
+        if (!text) continue;
+        const std::string productId = BillingHelper::GetHintsProductId(static_cast<int>(i));
+        text->SetText(billing ? billing->GetProductLocalizedPriceString(productId) : "---");
+    }
+}
+
+void ShopDialog::OnBuyProduct(int index) {
+    IsBuyStarted = true;
+    ui::PlayDefaultButtonSound();
+    if (BillingManager* billing = BillingManager::Instance())
+        billing->BuyProduct(BillingHelper::GetHintsProductId(index));
+    Close();
+}
+
+void ShopDialog::Close() {
+    Dialog::Close();
+    NotifyOffersShopClosed();
+}
+
+ShopDialog* ShopDialog::Build(engine::GameObject& root) {
+    using namespace ui;
+    kit::DialogFrame frame = kit::BuildFrame(root, "Shop/Title", PANEL_HEIGHT);
+    auto& dialog = root.AddComponent<ShopDialog>();
+    dialog.dialogType = DialogType::Shop;
+    dialog.title = &frame.title->gameObject();
+    kit::AddShowHideAnimation(dialog, frame);
+    kit::AddCloseButton(frame, dialog);
+
+    engine::GameObject& panel = *frame.panel;
+    const float firstRowY = frame.Top() - FIRST_ROW_OFFSET - ROW_HEIGHT / 2;
+    engine::Ref<ShopDialog> self(&dialog);
+    for (int i = 0; i < static_cast<int>(BillingHelper::HINTS_PRODUCT_IDS.size()); ++i) {
+        const std::string n = std::to_string(i + 1);
+        const float y = firstRowY - static_cast<float>(i) * (ROW_HEIGHT + ROW_GAP);
+        engine::GameObject& row = kit::AddWell(panel, "Pack" + n, {0, y}, {ROW_WIDTH, ROW_HEIGHT});
+        // Bigger packs show a bigger bulb.
+        kit::AddIcon(row, "HintIcon", "hint", {-ROW_WIDTH / 2 + 62, 0}, 68.0f + 4.0f * static_cast<float>(i));
+
+        kit::TextOptions countOptions;
+        countOptions.fontSize = 46;
+        countOptions.fontStyle = engine::FontStyle::Display;
+        countOptions.align = engine::TextAlign::Left;
+        engine::Text& count =
+            kit::AddPlainLabel(row, "HintsCount", "", {TEXT_LEFT + TEXT_WIDTH / 2, 14}, {TEXT_WIDTH, 60}, countOptions);
+        kit::TextOptions wordOptions;
+        wordOptions.fontSize = style::SMALL_SIZE;
+        wordOptions.color = style::INK_SOFT;
+        wordOptions.align = engine::TextAlign::Left;
+        kit::AddLabel(row, "HintsWord", "Reward/Hints", {TEXT_LEFT + TEXT_WIDTH / 2, -30}, {TEXT_WIDTH, 40},
+                      wordOptions);
+
+        engine::Text* price = nullptr;
+        const char* tag = PackTagTerm(i);
+        engine::Button& buy = AddBuyButton(row, tag ? TAGGED_BUTTON_Y : 0.0f, price);
+        if (tag) AddPackTag(row, tag);
+
+        dialog.numHintTexts.emplace_back(&count);
+        dialog.priceTexts.emplace_back(price);
+        kit::OnClick(buy, [self, i] {
+            if (ShopDialog* shop = self.Get()) shop->OnBuyProduct(i);
+        });
+    }
+    return &dialog;
+}
+
+void RegisterShopDialog(DialogController& controller) {
+    controller.SetTemplate(DialogType::Shop, MakeDialogTemplate<ShopDialog>(&ShopDialog::Build));
+}

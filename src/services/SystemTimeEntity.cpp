@@ -1,7 +1,0 @@
-#include "services/SystemTimeEntity.h"
-
-bool SystemTimeEntity::TryGetUtcNow(UtcTime& utcNow, std::string& error) {
-    error.clear();
-    utcNow = TimeUtc::Now();
-    return true;
-}

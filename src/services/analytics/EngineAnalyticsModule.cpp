@@ -1,0 +1,12 @@
+#include "services/analytics/EngineAnalyticsModule.h"
+
+std::string_view ResultName(EngineAnalyticsResult result) {
+    switch (result) {
+        case EngineAnalyticsResult::Ok: return "Ok";
+        case EngineAnalyticsResult::NotInitialized: return "NotInitialized";
+        case EngineAnalyticsResult::AnalyticsDisabled: return "AnalyticsDisabled";
+        case EngineAnalyticsResult::InvalidData: return "InvalidData";
+        case EngineAnalyticsResult::WriteFailed: return "WriteFailed";
+    }
+    return "InvalidData";
+}

@@ -1,0 +1,5 @@
+#include "services/analytics/FirebaseAnalyticsDesktopSdk.h"
+
+void FirebaseAnalyticsDesktopSdk::CheckAndFixDependenciesAsync(Continuation continuation) {
+    if (continuation) continuation(FirebaseDependencyStatus::UnavailableMissing);
+}

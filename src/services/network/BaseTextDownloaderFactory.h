@@ -1,0 +1,13 @@
+#pragma once
+// Makes text downloaders; the network manager holds one, so the kind of downloader is configuration.
+#include <memory>
+
+#include "services/network/ITextDownloader.h"
+
+class IGameLogger;
+
+class BaseTextDownloaderFactory {
+public:
+    virtual ~BaseTextDownloaderFactory() = default;
+    virtual std::unique_ptr<ITextDownloader> CreateTextDownloader(IGameLogger* logger) = 0;
+};

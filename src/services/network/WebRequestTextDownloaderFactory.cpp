@@ -1,0 +1,7 @@
+#include "services/network/WebRequestTextDownloaderFactory.h"
+
+#include "services/network/WebRequestTextDownloader.h"
+
+std::unique_ptr<ITextDownloader> WebRequestTextDownloaderFactory::CreateTextDownloader(IGameLogger* logger) {
+    return std::make_unique<WebRequestTextDownloader>(logger, _mainThread);
+}

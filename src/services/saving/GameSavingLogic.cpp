@@ -1,0 +1,180 @@
+#include "services/saving/GameSavingLogic.h"
+
+#include <exception>
+
+#include "engine/Preferences.h"
+#include "rules/save/Base64.h"
+#include "rules/save/DictionaryJson.h"
+
+namespace {
+
+// C++ exceptions carry no stack trace; the line says so instead of leaving a gap.
+constexpr std::string_view NO_STACK_TRACE = "unavailable";
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        size_t length;
+        uint32_t codePoint;
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        } else if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            codePoint = lead & 0x1F;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            codePoint = lead & 0x0F;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            codePoint = lead & 0x07;
+        } else {
+            return false;
+        }
+        if (i + length > text.size()) return false;
+        for (size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            codePoint = (codePoint << 6) | (next & 0x3F);
+        }
+        const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string PreferencesSaveStorage::GetString(const std::string& key) { return _preferences.GetString(key); }
+
+void PreferencesSaveStorage::SetString(const std::string& key, const std::string& value) {
+    _preferences.SetString(key, value);
+}
+
+bool PreferencesSaveStorage::Flush() { return _preferences.Save(); }
+
+GameSavingLogic::GameSavingLogic(IGameLogger* logger, std::unique_ptr<ISaveStorage> storage)
+    : _logger(logger), _storage(std::move(storage)) {}
+
+void GameSavingLogic::Log(std::string_view message) const {
+    if (_logger) _logger->Log("[" + _tag + "]. " + std::string(message));
+}
+
+void GameSavingLogic::LogError(std::string_view message) const {
+    if (_logger) _logger->LogError("[" + _tag + "]. " + std::string(message));
+}
+
+void GameSavingLogic::LogException(std::string_view prefix, std::string_view message) const {
+    std::string line(prefix);
+    line += message;
+    line += ". Stacktrace: ";
+    line += NO_STACK_TRACE;
+    LogError(line);
+}
+
+std::string GameSavingLogic::SaveGameToString(const SaveAction& saveToDictionaryAction) {
+    SaveDictionary data;
+    try {
+        if (saveToDictionaryAction) data = saveToDictionaryAction();
+    } catch (const std::exception& e) {
+        LogException("Save exception: ", e.what());
+        return {};
+    } catch (...) {
+        LogException("Save exception: ", "unknown error");
+        return {};
+    }
+    if (!data.is_object() || data.empty()) {
+        Log("Save data is null or empty");
+        return {};
+    }
+    std::string json;
+    try {
+        json = DictionaryJson::Write(data);
+    } catch (const std::exception& e) {
+        LogException("Save exception. Json.Serialize. Message: ", e.what());
+        return {};
+    }
+    if (json.empty()) {
+        LogError("Json is empty");
+        return {};
+    }
+    // The JSON text is pure ASCII, so it is its own UTF-8.
+    std::string saveString = Base64::Encode(json);
+    Log("Finish SaveGame to string");
+    return saveString;
+}
+
+bool GameSavingLogic::SaveGameToPreferences(const std::string& saveString) {
+    if (saveString.empty()) {
+        Log("Skip saving because data is empty.");
+        return false;
+    }
+    if (_storedSaveUnreadable) {
+        Log("Skip saving because loading is failed.");
+        return false;
+    }
+    if (!_storage) {
+        LogError("No stored preferences; the game is not saved");
+        return false;
+    }
+    _storage->SetString(SAVE_KEY, saveString);
+    if (!_storage->Flush()) {
+        LogError("Stored preferences could not be written; the save is retried with the next one");
+        return false;
+    }
+    return true;
+}
+
+bool GameSavingLogic::TryLoadGameFromPreferences(const LoadAction& loadAction) {
+    if (!_storage) {
+        // Without storage there is no telling whether a saved game exists; treat it as unreadable.
+        LogError("No stored preferences; the saved game cannot be read");
+        _storedSaveUnreadable = true;
+        return false;
+    }
+    const std::string text = _storage->GetString(SAVE_KEY);
+    Log("Json: " + text);
+    if (text.empty()) {
+        Log("Save data is empty");
+        _storedSaveUnreadable = false;
+        return true;
+    }
+    const bool loaded = TryLoadGame(text, loadAction);
+    _storedSaveUnreadable = !loaded;
+    return loaded;
+}
+
+bool GameSavingLogic::TryLoadGame(std::string_view base64SaveJson, const LoadAction& loadAction) {
+    const auto saveJson = Base64::Decode(base64SaveJson);
+    if (!saveJson) {
+        LogException("Load exception: ", "The saved text is not valid Base64");
+        return false;
+    }
+    if (!IsValidUtf8(*saveJson)) {
+        LogException("Load exception: ", "The saved text is not valid UTF-8");
+        return false;
+    }
+    if (saveJson->empty()) {
+        LogError("saveJson is empty");
+        return false;
+    }
+    const auto data = DictionaryJson::Read(*saveJson);
+    if (!data || !data->is_object()) {
+        Log("data is null");
+        return false;
+    }
+    try {
+        if (loadAction) loadAction(*data);
+    } catch (const std::exception& e) {
+        LogException("Load exception: ", e.what());
+        return false;
+    } catch (...) {
+        LogException("Load exception: ", "unknown error");
+        return false;
+    }
+    Log("Loading progress finished");
+    return true;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The device clock: always answers.
+#include "services/time/TimeEntity.h"
+
+class SystemTimeEntity : public TimeEntity {
+public:
+    std::string EntityName() const override { return "SystemTime"; }
+    bool CanGetUtcNow() override { return true; }
+    bool TryGetUtcNow(UtcTime& utcNow, std::string& error) override;
+};

@@ -1,8 +1,0 @@
-#include "ui/MyButton.h"
-
-#include "ui/ButtonSound.h"
-
-void MyButton::OnClicked() {
-    ui::PlayDefaultButtonSound();
-    OnButtonClick();
-}

@@ -1,0 +1,379 @@
+// The progression dialogs and panels on a headless runtime: the level-complete popup's rows after a first
+// completion and a replay, the video doubling, the chest button at 99 and 250 keys with the chest dialog,
+// and the room upgrade dialog with one and with no free point.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "dialogs/DialogController.h"
+#include "engine/Button.h"
+#include "engine/Graphic.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Image.h"
+#include "engine/Preferences.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "game/progression/ChestBottomView.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/GameState.h"
+#include "game/progression/ScoreContainer.h"
+#include "game/progression/popups/ChestPopup.h"
+#include "game/progression/popups/ChestRewardView.h"
+#include "game/progression/popups/LevelCompletePopup.h"
+#include "game/progression/popups/ProgressionDialogs.h"
+#include "game/progression/rooms/RoomUpgradePopup.h"
+#include "game/progression/rooms/RoomVisual.h"
+#include "game/progression/rooms/UpgradeRoomItem.h"
+#include "game/progression/rooms/UpgradeRoomWidget.h"
+#include "services/ProgressionTestSupport.h"
+#include "services/localization/AssetLocalization.h"
+
+namespace {
+
+struct ChestListener {
+    std::vector<ChestReward> rewards;
+    int winPopupClosed = 0;
+    void OnChestOpened(const ChestReward& reward) { rewards.push_back(reward); }
+    void OnWinPopupClosed() { ++winPopupClosed; }
+};
+
+class ProgressionPopups : public ::testing::Test {
+protected:
+    // Small frames: these tests read objects, not pixels, and every frame is drawn.
+    engine::HeadlessHost host{"", 270, 480};
+    LogWatch log;
+    GameManager* game = nullptr;
+    DialogController* dialogs = nullptr;
+    engine::GameObject* canvas = nullptr;
+
+    void SetUp() override {
+        GameState::chosenWorld = 1;
+        GameState::chosenLevel = 1;
+        LevelCompletePopup::ShowRoomPoints = false;
+        {
+            engine::Runtime::BuildBatch batch;
+            engine::GameObject& application = engine::GameObject::Create("Application");
+            application.AddComponent<B64XSecurityModule>();
+            application.AddComponent<GameManager>();
+            engine::GameObject& ui = engine::GameObject::Create("Dialogs");
+            dialogs = &ui.AddComponent<DialogController>();
+            RegisterProgressionDialogs(*dialogs);
+            canvas = &engine::GameObject::Create("Canvas");
+            canvas->localScale = {0.01f, 0.01f, 1};
+            canvas->size = {720, 1280};
+        }
+        host.Step();
+        game = GameManager::Instance();
+        ASSERT_NE(game, nullptr);
+    }
+
+    void TearDown() override {
+        GameState::chosenWorld = 1;
+        GameState::chosenLevel = 1;
+        LevelCompletePopup::ShowRoomPoints = false;
+    }
+
+    // What the level controller does when a level is finished, up to opening the popup.
+    LevelCompletePopup& FinishLevel(int world, int level) {
+        const int unlocked = game->GetUnlockedLevelNumber(world);
+        if (unlocked == level) game->SetUnlockedLevelNumber(world, unlocked + 1);
+        GameState::chosenWorld = world;
+        GameState::chosenLevel = level == 60 ? 60 : level + 1;
+        LevelCompletePopup::ShowRoomPoints = level == unlocked;
+        dialogs->ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT);
+        host.Step();
+        LevelCompletePopup* popup = LevelCompletePopup::Instance();
+        EXPECT_NE(popup, nullptr);
+        return *popup;
+    }
+
+    static std::string TextOf(const engine::Ref<engine::Text>& text) { return text ? text->GetText() : "<none>"; }
+    static bool Shown(const engine::Ref<engine::GameObject>& object) { return object && object->ActiveInHierarchy(); }
+};
+
+}  // namespace
+
+TEST_F(ProgressionPopups, FirstCompletionOfTheFirstLevel) {
+    LevelCompletePopup& popup = FinishLevel(1, 1);
+    EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::LevelComplete));
+
+    EXPECT_EQ(TextOf(popup.expaRow.totalNum), "10");
+    EXPECT_FALSE(Shown(popup.expaRow.doubleRow));
+    EXPECT_EQ(TextOf(popup.scoreRow.winNum), "11");
+    EXPECT_EQ(TextOf(popup.scoreRow.totalNum), "11");
+    EXPECT_EQ(TextOf(popup.keysRow.winNum), "40");
+    EXPECT_EQ(TextOf(popup.keysRow.chargeNum), "0");
+    EXPECT_EQ(TextOf(popup.keysRow.totalNum), "40");
+    EXPECT_EQ(TextOf(popup.videoOfferedAmount), "40");
+    EXPECT_TRUE(Shown(popup.videoOffered));
+    EXPECT_FALSE(Shown(popup.videoDone));
+    EXPECT_TRUE(Shown(popup.noVideoCover));  // no ad service: no video loaded
+    // Greyed, the button keeps a solid face with its icon and words: still a button, just not now.
+    const engine::Image* face = popup.noVideoCover->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->color.a, 1.0f);
+    EXPECT_EQ(popup.noVideoCover->size, popup.videoButton->gameObject().size);
+    ASSERT_NE(popup.noVideoCover->FindChild("Icon"), nullptr);
+    EXPECT_EQ(popup.noVideoCover->FindChild("Label")->GetComponent<engine::Text>()->GetText(),
+              popup.videoButton->gameObject().FindChild("Label")->GetComponent<engine::Text>()->GetText());
+    // One figure per reward: the level's own amount shows only beside a charge's bonus.
+    EXPECT_FALSE(popup.keysRow.winNum->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(popup.videoOfferedAmount->gameObject().ActiveInHierarchy());
+    ASSERT_TRUE(Shown(popup.roomPointsRow));
+    EXPECT_FLOAT_EQ(popup.roomPointsBar->fillAmount, 0.5f);
+    EXPECT_FALSE(Shown(popup.roomPointsPlus));
+
+    // Paid and saved before the player sees it.
+    EXPECT_EQ(game->Player().Level(), 1);
+    EXPECT_EQ(game->Player().Expa(), 0);
+    EXPECT_EQ(game->ScoreController().Score(), 11);
+    EXPECT_EQ(game->Chest().Tokens(), 40);
+    EXPECT_EQ(game->MapsFinishedCount(), 1);
+    EXPECT_EQ(game->GameHelper().MaxGetExpaPerMap(), 10);
+    const std::string saved = host.Rt().Prefs().GetString("save");
+    EXPECT_FALSE(saved.empty());
+
+    // The second level of the world: a whole room point.
+    ChestListener listener;
+    GameManager::WinPopupClosedEvent.Subscribe(&listener, &ChestListener::OnWinPopupClosed);
+    popup.Close();
+    host.StepSeconds(1);
+    EXPECT_EQ(listener.winPopupClosed, 1);
+    GameManager::WinPopupClosedEvent.Unsubscribe(&listener, &ChestListener::OnWinPopupClosed);
+
+    LevelCompletePopup& second = FinishLevel(1, 2);
+    EXPECT_FLOAT_EQ(second.roomPointsBar->fillAmount, 1.0f);
+    EXPECT_TRUE(Shown(second.roomPointsPlus));
+    EXPECT_EQ(game->GetFreeRoomPoints(0), 1);
+}
+
+TEST_F(ProgressionPopups, ReplayWithChargesAndTheVideoDoubling) {
+    // World 2, level 5 already finished; a win-again replay with a double-keys and a double-score charge.
+    game->SetUnlockedLevelNumber(2, 9);
+    game->Player().IncTokensX2();
+    game->Player().IncScoreX2();
+    LevelCompletePopup& popup = FinishLevel(2, 5);
+
+    EXPECT_FALSE(Shown(popup.roomPointsRow));
+    EXPECT_EQ(game->GetUnlockedLevelNumber(2), 9);
+    EXPECT_EQ(TextOf(popup.expaRow.totalNum), "20");
+    EXPECT_TRUE(Shown(popup.scoreRow.doubleRow));
+    EXPECT_EQ(TextOf(popup.scoreRow.winNum), "150");
+    EXPECT_EQ(TextOf(popup.scoreRow.chargeNum), "150");
+    EXPECT_EQ(TextOf(popup.scoreRow.totalNum), "300");
+    EXPECT_TRUE(Shown(popup.keysRow.doubleRow));
+    EXPECT_EQ(TextOf(popup.keysRow.totalNum), "80");
+    EXPECT_EQ(game->Player().TokensX2Count(), 0);
+    EXPECT_EQ(game->Player().ScoreX2Count(), 0);
+    EXPECT_EQ(game->Chest().Tokens(), 80);
+    EXPECT_NE(TextOf(popup.greyedTotal).find("(160 "), std::string::npos);
+
+    // A video watched to the end doubles the keys once; the offer (and its button) is gone afterwards.
+    popup.SuccessAdFinished();
+    EXPECT_EQ(game->Chest().Tokens(), 160);
+    EXPECT_EQ(TextOf(popup.keysRow.totalNum), "160");
+    EXPECT_EQ(TextOf(popup.greyedTotal), "");
+    EXPECT_FALSE(Shown(popup.videoOffered));
+    EXPECT_TRUE(Shown(popup.videoDone));
+    EXPECT_FALSE(popup.videoButton->gameObject().ActiveInHierarchy());
+    EXPECT_EQ(game->MapsFinishedAdsCount(), 1);
+
+    // Sparks wait for the video to close, then come on the next frame.
+    EXPECT_FALSE(popup.HasActionForUpdate());
+    popup.OnVideoClosed();
+    EXPECT_TRUE(popup.HasActionForUpdate());
+    host.Step();
+    EXPECT_FALSE(popup.HasActionForUpdate());
+    popup.OnVideoClosed();  // a second close owes nothing
+    EXPECT_FALSE(popup.HasActionForUpdate());
+}
+
+TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
+    // No Rate template in this scene: asking for it is logged by the controller.
+    LevelCompletePopup& popup = FinishLevel(1, 1);
+    popup.Close();
+    host.StepSeconds(1);
+    EXPECT_FALSE(log.Has("No template for dialog type Rate"));
+
+    game->SetUnlockedLevelNumber(1, 9);
+    LevelCompletePopup& ninth = FinishLevel(1, 9);
+    ninth.Close();
+    host.StepSeconds(1);
+    EXPECT_TRUE(log.Has("No template for dialog type Rate"));
+}
+
+// A lock says what opens it, in words and in every language: the player level of the chest and of the score.
+TEST_F(ProgressionPopups, LockedFeaturesSayWhatOpensThemInEveryLanguage) {
+    auto& localization = engine::GameObject::Create("services").AddComponent<AssetLocalization>();
+    ChestBottomView& chest = ChestBottomView::Create(*canvas, {0, -500, 0});
+    ScoreContainer& score = ScoreContainer::Create(*canvas, {0, 300, 0});
+    host.Step();
+    for (const char* language : {"en", "ru", "de", "es", "it", "zh"}) {
+        SCOPED_TRACE(language);
+        localization.SelectLanguageCode(language);
+        chest.Refresh();
+        score.Refresh();
+        host.Step();
+        ASSERT_TRUE(Shown(chest.lockedContent));
+        ASSERT_TRUE(Shown(score.lockedContent));
+        const std::string format = Localization::Localize("Common/LockedUntilLevel");
+        ASSERT_NE(format.find("{0}"), std::string::npos);
+        for (auto [text, level] : {std::pair{chest.unlockLevelText->GetText(), std::string("1")},
+                                   std::pair{score.unlockLevelText->GetText(), std::string("2")}}) {
+            std::string expected = format;
+            expected.replace(expected.find("{0}"), 3, level);
+            EXPECT_EQ(text, expected);
+            EXPECT_GT(text.size(), level.size() + 1) << "more than the bare number";
+        }
+    }
+}
+
+TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
+    ChestBottomView& view = ChestBottomView::Create(*canvas, {0, -500, 0});
+    host.Step();
+
+    // Player level 0: locked, whatever the keys.
+    game->Chest().AddTokens(99);
+    view.Refresh();
+    EXPECT_TRUE(Shown(view.lockedContent));
+    EXPECT_FALSE(Shown(view.unlockedContent));
+
+    game->Player().AddExpa(10);
+    view.Refresh();
+    EXPECT_TRUE(Shown(view.unlockedContent));
+    EXPECT_FALSE(Shown(view.chestsCountRoot));
+    EXPECT_EQ(view.progressText->GetText(), "99 / 100");
+    EXPECT_FLOAT_EQ(view.progressBar->fillAmount, 0.99f);
+    EXPECT_FALSE(view.IsPulsing());
+    host.Tap(view.gameObject());
+    host.Step(2);
+    EXPECT_EQ(game->Chest().Tokens(), 99);
+    EXPECT_FALSE(dialogs->IsDialogShowing());
+
+    game->Chest().AddTokens(151);
+    GameManager::TokensBoughtEvent.Invoke();  // refresh with sparks
+    EXPECT_EQ(view.chestsCountText->GetText(), "2");
+    EXPECT_EQ(view.progressText->GetText(), "250 / 100");
+    EXPECT_FLOAT_EQ(view.progressBar->fillAmount, 1.0f);
+    EXPECT_TRUE(view.IsPulsing());
+
+    ChestListener listener;
+    GameManager::ChestOpenedEvent.Subscribe(&listener, &ChestListener::OnChestOpened);
+    host.Tap(view.gameObject());
+    host.Step(2);
+    EXPECT_EQ(game->Chest().Tokens(), 150);
+    EXPECT_EQ(game->Chest().OpenedChestsCount(), 1);
+    EXPECT_EQ(view.chestsCountText->GetText(), "1");
+    EXPECT_TRUE(view.IsPulsing());
+    ASSERT_TRUE(dialogs->IsDialogShowing(DialogType::ChestReward));
+
+    // The chest dialog applied and saved its reward as it opened, and announces it when closed.
+    ChestPopup* chest = ChestPopup::Instance();
+    ASSERT_NE(chest, nullptr);
+    const ChestReward reward = chest->Reward();
+    const auto type = static_cast<size_t>(reward.RewardType);
+    EXPECT_TRUE(chest->rewardView->roots[type]->ActiveSelf());
+    for (size_t i = 0; i < chest->rewardView->roots.size(); ++i)
+        if (i != type) {
+            EXPECT_FALSE(chest->rewardView->roots[i]->ActiveSelf());
+        }
+    EXPECT_EQ(chest->x2TokensMark->ActiveSelf(), reward.HasX2Tokens);
+    EXPECT_EQ(game->Player().TokensX2Count(), reward.HasX2Tokens ? 1 : 0);
+    switch (reward.RewardType) {
+        case ChestRewardType::x2Expa: EXPECT_EQ(game->Player().ExpaX2Count(), 1); break;
+        case ChestRewardType::x2Score: EXPECT_EQ(game->Player().ScoreX2Count(), 1); break;
+        case ChestRewardType::WinAgain: EXPECT_EQ(game->Player().WinAgainCount(), 1); break;
+        case ChestRewardType::Expa: EXPECT_EQ(reward.RewardNum, 0); break;  // no level has paid experience yet
+        case ChestRewardType::Hints: EXPECT_EQ(game->HintsCount(), 3 + reward.RewardNum); break;
+        case ChestRewardType::Score: ADD_FAILURE() << "the score is locked at player level 1"; break;
+    }
+    chest->Close();
+    host.StepSeconds(1);
+    ASSERT_EQ(listener.rewards.size(), 1u);
+    EXPECT_EQ(listener.rewards[0].RewardType, reward.RewardType);
+    GameManager::ChestOpenedEvent.Unsubscribe(&listener, &ChestListener::OnChestOpened);
+}
+
+TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
+    game->SetUnlockedLevelNumber(1, 3);  // two levels finished: one point
+    struct Upgrades {
+        std::vector<std::pair<int, int>> seen;
+    } upgrades;
+    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(&upgrades, 0, [&](int room, int item) {
+        upgrades.seen.push_back({room, item});
+    });
+
+    dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
+    host.StepSeconds(0.5);  // past the show animation
+    RoomUpgradePopup* popup = RoomUpgradePopup::Instance();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->pointsText->GetText(), "1");
+    EXPECT_EQ(popup->roomPreview->ItemLevel(0), 0);
+    UpgradeRoomWidget& widget = *popup->widget;
+    EXPECT_EQ(widget.MaxLevel(), 1);
+    for (const auto& item : widget.items) {
+        EXPECT_TRUE(item->buyButton->gameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(item->buttonGroup->alpha, 1.0f);
+        EXPECT_TRUE(item->levelIcons[0]->gameObject().ActiveSelf());
+        EXPECT_FALSE(item->levelIcons[1]->gameObject().ActiveSelf());
+        EXPECT_EQ(item->levelIcons[0]->sprite, item->emptyLevelSprite);
+    }
+
+    // Spend the point on the wall.
+    host.Tap(widget.items[0]->buyButton->gameObject());
+    host.Step();
+    PlayerRoom& room = *game->Rooms().GetRoom(0);
+    EXPECT_EQ(room.GetLevelByIndex(0), 1);
+    EXPECT_EQ(game->GetFreeRoomPoints(0), 0);
+    EXPECT_EQ(upgrades.seen, (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_FALSE(widget.items[0]->buyButton->gameObject().ActiveSelf());
+    EXPECT_EQ(widget.items[0]->levelIcons[0]->sprite, widget.items[0]->fullLevelSprite);
+    EXPECT_FLOAT_EQ(widget.items[0]->buttonGroup->alpha, 0.5f);
+    // The room picture and the wall's own picture follow the upgrade; the other items still preview level 1.
+    EXPECT_EQ(popup->roomPreview->ItemLevel(0), 1);
+    EXPECT_FLOAT_EQ(widget.items[0]->picture->color.a, 1.0f);
+    EXPECT_LT(widget.items[2]->picture->color.a, 1.0f);
+
+    // Filled again (as the level-selection screen does after its upgrade sequence): dimmed buttons.
+    widget.SetContent(0);
+    for (size_t i = 1; i < widget.items.size(); ++i) {
+        EXPECT_TRUE(widget.items[i]->buyButton->gameObject().ActiveSelf());
+        EXPECT_FLOAT_EQ(widget.items[i]->buttonGroup->alpha, 0.5f);
+    }
+
+    // No free point: the click plays the animation and spends nothing.
+    host.Tap(widget.items[3]->buyButton->gameObject());
+    host.Step();
+    EXPECT_EQ(room.GetLevelByIndex(3), 0);
+    EXPECT_EQ(widget.NotEnoughPointsCount(), 1);
+    EXPECT_TRUE(widget.notEnoughPoints->ActiveSelf());
+    EXPECT_EQ(upgrades.seen.size(), 1u);
+    host.StepSeconds(1.5);
+    EXPECT_FALSE(widget.notEnoughPoints->ActiveSelf());
+
+    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(&upgrades, 0);
+}
+
+// The upgrade event is static and outlives every runtime: a dialog that goes with its runtime leaves it.
+TEST(RoomUpgradePopupLifetime, LeavesTheUpgradeEventWithItsRuntime) {
+    LogWatch log;
+    const size_t before = UpgradeRoomWidget::ItemUpgradedEvent.Count();
+    {
+        engine::HeadlessHost host;
+        DialogController* dialogs = nullptr;
+        {
+            engine::Runtime::BuildBatch batch;
+            engine::GameObject& application = engine::GameObject::Create("Application");
+            application.AddComponent<B64XSecurityModule>();
+            application.AddComponent<GameManager>();
+            dialogs = &engine::GameObject::Create("Dialogs").AddComponent<DialogController>();
+            RegisterProgressionDialogs(*dialogs);
+        }
+        host.Step();
+        dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
+        host.Step();
+        EXPECT_EQ(UpgradeRoomWidget::ItemUpgradedEvent.Count(), before + 1);
+    }
+    EXPECT_EQ(UpgradeRoomWidget::ItemUpgradedEvent.Count(), before);
+}

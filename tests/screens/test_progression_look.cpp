@@ -1,0 +1,240 @@
+// The progression dialogs drawn on a headless screen as the player sees them: the level-complete popup,
+// the chest dialog and the room upgrade dialog. The pictures are kept in <build>/progression-dialogs/.
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "dialogs/DialogController.h"
+#include "dialogs/LookChecks.h"
+#include "engine/Button.h"
+#include "engine/GameObject.h"
+#include "engine/HeadlessHost.h"
+#include "engine/Runtime.h"
+#include "engine/SdlHandles.h"
+#include "game/progression/DailyBonusDialogs.h"
+#include "game/progression/GameManager.h"
+#include "game/progression/GameState.h"
+#include "game/progression/popups/LevelCompletePopup.h"
+#include "game/progression/popups/ProgressionDialogs.h"
+#include "game/progression/rooms/RoomUpgradePopup.h"
+#include "game/progression/rooms/RoomVisual.h"
+#include "screens/popups/GameUi.h"
+#include "services/ProgressionTestSupport.h"
+#include "services/core/B64XSecurityModule.h"
+#include "services/localization/AssetLocalization.h"
+
+using namespace engine;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+Rgb PixelAt(SDL_Surface* surface, int x, int y) {
+    const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    return {p[0], p[1], p[2]};
+}
+
+// Two thirds of the window's usual size: enough to read every row, and quick to draw frame after frame.
+constexpr int SHOT_WIDTH = 360;
+constexpr int SHOT_HEIGHT = 640;
+
+class ProgressionLook : public ::testing::Test {
+protected:
+    virtual std::string Language() const { return "en"; }
+
+    HeadlessHost host{"", SHOT_WIDTH, SHOT_HEIGHT};
+    LogWatch log;
+    GameManager* game = nullptr;
+    DialogController* dialogs = nullptr;
+    AssetLocalization* localization = nullptr;
+
+    void SetUp() override {
+        GameState::chosenWorld = 1;
+        GameState::chosenLevel = 1;
+        LevelCompletePopup::ShowRoomPoints = false;
+        host.Rt().clearColor = Color::FromRgb(0x2a7fb0);
+        {
+            Runtime::BuildBatch batch;
+            GameObject& application = GameObject::Create("Application");
+            application.AddComponent<B64XSecurityModule>();
+            application.AddComponent<GameManager>();
+            localization = &GameObject::Create("services").AddComponent<AssetLocalization>();
+            localization->SelectLanguageCode(Language());
+            dialogs = &ui::BuildGameUi();
+            RegisterProgressionDialogs(*dialogs);
+            RegisterDailyBonusDialog(*dialogs);
+        }
+        host.Step();
+        localization->SelectLanguageCode(Language());  // the started game picks the device's language
+        game = GameManager::Instance();
+        ASSERT_NE(game, nullptr);
+    }
+
+    void TearDown() override {
+        GameState::chosenWorld = 1;
+        GameState::chosenLevel = 1;
+        LevelCompletePopup::ShowRoomPoints = false;
+    }
+
+    void FinishLevel(int world, int level) {
+        const int unlocked = game->GetUnlockedLevelNumber(world);
+        if (unlocked == level) game->SetUnlockedLevelNumber(world, unlocked + 1);
+        GameState::chosenWorld = world;
+        GameState::chosenLevel = level == 60 ? 60 : level + 1;
+        LevelCompletePopup::ShowRoomPoints = level == unlocked;
+        dialogs->ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT);
+    }
+
+    // Past the show animation and the rows' appearance, then onto disk; the picture in RGBA.
+    SurfacePtr Shoot(const std::string& name, double seconds = 1.2) {
+        host.StepSeconds(seconds);
+        const std::filesystem::path dir = std::filesystem::path(HEXFIT_BUILD_DIR) / "progression-dialogs";
+        std::filesystem::create_directories(dir);
+        const std::string path = (dir / (name + ".png")).string();
+        EXPECT_TRUE(host.Screenshot(path));
+        SurfacePtr picture(IMG_Load(path.c_str()));
+        if (!picture) return picture;
+        return SurfacePtr(SDL_ConvertSurfaceFormat(picture.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    }
+};
+
+}  // namespace
+
+TEST_F(ProgressionLook, LevelCompleteRows) {
+    // The room-point bar of the last row: half full after the first level.
+    const auto barIsDrawn = [](SDL_Surface* picture) {
+        const Rgb p =
+            PixelAt(picture, picture->w / 2 + picture->w * 60 / 720, picture->h / 2 + picture->h * 205 / 1280);
+        return p.g > p.r + 40 && p.g > p.b + 40;
+    };
+    FinishLevel(1, 1);
+    SurfacePtr coming = Shoot("level_complete_rows_coming_in", 0.45);
+    ASSERT_TRUE(coming);
+    EXPECT_FALSE(barIsDrawn(coming.get())) << "the last row came in with the first";
+    SurfacePtr first = Shoot("level_complete_first", 0.8);
+    ASSERT_TRUE(first);
+    EXPECT_TRUE(barIsDrawn(first.get()));
+    dialogs->current()->Close();
+    host.StepSeconds(0.35);
+
+    game->Player().IncExpaX2();
+    game->Player().IncScoreX2();
+    game->Player().IncTokensX2();
+    FinishLevel(1, 2);
+    host.StepSeconds(1.2);
+    LevelCompletePopup::Instance()->SuccessAdFinished();
+    ASSERT_TRUE(Shoot("level_complete_charges_and_video", 0.05));
+}
+
+TEST_F(ProgressionLook, ChestDialog) {
+    game->Player().AddExpa(30);
+    game->GameHelper().GetExpaFromMap(2);
+    for (uint64_t seed : {8, 3}) {  // a double-score charge with double keys; hints
+        host.Rt().Rng().Seed(seed);
+        game->Chest().AddTokens(100);
+        game->Chest().OpenChest();
+        SurfacePtr picture = Shoot("chest_" + std::to_string(seed), 0.5);
+        ASSERT_TRUE(picture);
+        EXPECT_LT(PixelAt(picture.get(), 4, 4).b, 110) << "the screen behind is dimmed";
+        const Rgb panel = PixelAt(picture.get(), picture->w / 4, picture->h / 2);
+        EXPECT_TRUE(panel.r > 230 && panel.g > 215) << "the cream panel is up";
+        dialogs->current()->Close();
+        host.StepSeconds(0.4);
+    }
+}
+
+TEST_F(ProgressionLook, RoomUpgradeDialog) {
+    game->SetUnlockedLevelNumber(1, 61);
+    for (int level : {0, 5}) {
+        PlayerRoom& room = *game->Rooms().GetRoom(0);
+        for (int item = 0; item < 6; ++item) room.SetLevelByIndex(item, level);
+        dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
+        ASSERT_TRUE(Shoot("room_upgrade_" + std::to_string(level), 0.4));
+        if (level == 5) break;
+        dialogs->current()->Close();
+        host.StepSeconds(0.3);
+    }
+    // The question mark explains room points in place of the upgrade dialog.
+    host.Tap(RoomUpgradePopup::Instance()->infoButton->gameObject());
+    ASSERT_TRUE(Shoot("room_currency_info", 0.4));
+    EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::RoomCurrencyInfo));
+    EXPECT_FALSE(dialogs->IsDialogShowing(DialogType::RoomUpgrade));
+}
+
+// Every item level adds detail and colour: the room picture holds more distinct colours (4 bits a channel)
+// at each level than at the one before.
+TEST_F(ProgressionLook, EachRoomLevelIsRicherThanTheOneBefore) {
+    GameObject& canvas = GameObject::Create("Canvas");
+    canvas.localScale = {0.01f, 0.01f, 1};
+    canvas.size = {720, 1280};
+    RoomVisual& visual = RoomVisual::Create(canvas, 600);
+    size_t previousColours = 0;
+    for (int level = 0; level <= 5; ++level) {
+        visual.SetContent(level, level, level, level, level, level);
+        SurfacePtr picture = Shoot("room_level_" + std::to_string(level), 0);
+        ASSERT_TRUE(picture);
+        std::set<int> colours;
+        const int side = picture->w * 600 / 720;
+        for (int y = (picture->h - side) / 2; y < (picture->h + side) / 2; y += 2)
+            for (int x = (picture->w - side) / 2; x < (picture->w + side) / 2; x += 2) {
+                const Rgb p = PixelAt(picture.get(), x, y);
+                colours.insert((p.r >> 4) << 8 | (p.g >> 4) << 4 | (p.b >> 4));
+            }
+        EXPECT_GT(colours.size(), previousColours) << "level " << level;
+        previousColours = colours.size();
+    }
+}
+
+namespace {
+
+class ProgressionLookInLanguage : public ProgressionLook, public ::testing::WithParamInterface<std::string> {
+protected:
+    std::string Language() const override { return GetParam(); }
+
+    // No short word is left alone on a line of the open dialog and no type is smaller than minSize (with
+    // fitting: every label fits its box too); the picture is kept under the dialog's name and the language.
+    void CheckOpenDialog(const std::string& name, float minSize, double seconds = 1.2, bool fitting = false) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Shoot(name + "_" + GetParam(), seconds));
+        Dialog* dialog = dialogs->current();
+        ASSERT_NE(dialog, nullptr);
+        if (fitting)
+            for (const auto& fault : looktest::LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::SmallTexts(dialog->gameObject(), minSize)) ADD_FAILURE() << fault;
+        dialog->Close();
+        host.StepSeconds(0.4);
+    }
+};
+
+// The level-complete popup keeps its type at 26 units or more (capitals about 20 tall); the other popups at
+// least at the small type of the kit shrunk a little.
+constexpr float POPUP_MIN_TYPE = 26;
+constexpr float DIALOG_MIN_TYPE = 20;
+
+}  // namespace
+
+TEST_P(ProgressionLookInLanguage, PopupsReadWellInEveryLanguage) {
+    FinishLevel(1, 1);
+    CheckOpenDialog("level_complete", POPUP_MIN_TYPE, 1.2, true);
+    game->Player().AddExpa(30);
+    game->GameHelper().GetExpaFromMap(2);
+    host.Rt().Rng().Seed(8);
+    game->Chest().AddTokens(100);
+    game->Chest().OpenChest();
+    CheckOpenDialog("chest", DIALOG_MIN_TYPE, 0.5);
+    dialogs->ShowDialog(DialogType::FirstOpenRoom, DialogShow::REPLACE_CURRENT);
+    CheckOpenDialog("first_room_visit", DIALOG_MIN_TYPE, 0.5);
+    dialogs->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+    CheckOpenDialog("daily_gift", DIALOG_MIN_TYPE, 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgressionLookInLanguage, ::testing::Values("en", "ru", "de", "es", "it", "zh"),
+                         [](const auto& info) { return info.param; });

@@ -1,7 +1,0 @@
-#include "Resave.h"
-
-namespace SaveTool {
-
-ResaveResult ResaveGame(const std::string& /*saveText*/, IGameLogger& /*logger*/) { return {}; }
-
-}  // namespace SaveTool
