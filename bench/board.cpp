@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BareSdl.h"
 #include "app/LevelScene.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
@@ -128,52 +129,21 @@ struct DragScene {
     }
 };
 
-// The opacity the groups above an object give it; the engine draws nothing under a group that is transparent.
-float GroupAlpha(const GameObject& object) {
-    float alpha = 1;
-    for (const GameObject* o = &object; o; o = o->Parent())
-        if (const auto* group = o->GetComponent<CanvasGroup>()) alpha *= group->alpha;
-    return alpha;
-}
-
-// What the engine would draw this frame, as plain textured quads.
+// What the engine draws this frame, as plain SDL calls on the fastest paths.
 struct BareFrame {
-    std::vector<SDL_Texture*> textures;
-    std::vector<std::array<Vec2, 4>> quads;
-    std::vector<Color> tints;
-    std::vector<TexturePtr> owned;
+    std::vector<bare::Quad> quads;
+    SDL_Color clear;
 
     explicit BareFrame(Runtime& rt) {
         RenderDevice& device = rt.Device();
-        rt.ForEachComponent([&](Component& c) {
-            if (!dynamic_cast<Graphic*>(&c) || GroupAlpha(c.gameObject()) <= 0.002f) return;
-            if (auto* img = dynamic_cast<Image*>(&c)) {
-                if (img->color.a <= 0.002f || !img->sprite) return;
-                const Vec2 scale = img->gameObject().LocalToWorld().Scale();
-                const Rect r = img->gameObject().LocalRect();
-                const Vec2 native = img->sprite->NativeSize();
-                const float perUnit = device.PixelsPerWorldUnit() * std::max(scale.x, scale.y);
-                Add(img->sprite->TextureFor(device, perUnit * r.w / std::max(native.x, 1e-3f)), *img);
-            } else if (auto* txt = dynamic_cast<Text*>(&c)) {
-                TextLayoutRequest req{txt->GetText(), txt->style, 21, 0, TextAlign::Center, 1};
-                auto surface = rt.Text().Render(req);
-                if (!surface) return;
-                owned.push_back(device.CreateTexture(surface.get()));
-                Add(owned.back().get(), *txt);
-            }
-        });
+        device.cacheLayers = false;
+        rt.Render();
+        device.cacheLayers = true;
+        quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
+        const Color c = rt.clearColor;
+        clear = {static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255), 255};
     }
-    void Add(SDL_Texture* texture, const Graphic& g) {
-        Vec2 corners[4];
-        g.WorldCorners(corners);
-        textures.push_back(texture);
-        quads.push_back({corners[0], corners[1], corners[2], corners[3]});
-        tints.push_back(g.color.WithAlpha(g.color.a * GroupAlpha(g.gameObject())));
-    }
-    void Draw(RenderDevice& device) const {
-        device.Clear(Color::FromRgb(0x0b3a53));
-        for (size_t i = 0; i < textures.size(); ++i) device.DrawQuad(textures[i], quads[i].data(), tints[i]);
-    }
+    void Draw(RenderDevice& device) const { bare::Draw(device.Renderer(), clear, quads); }
 };
 
 void BM_DragFrame(benchmark::State& state) {
@@ -187,11 +157,11 @@ void BM_BareSdlFrame(benchmark::State& state) {
     DragScene scene;
     const BareFrame bare(scene.host.Rt());
     for (auto _ : state) bare.Draw(scene.host.Rt().Device());
-    state.SetLabel("same textures (" + std::to_string(bare.textures.size()) + " quads), plain SDL_RenderGeometry loop");
+    state.SetLabel("same quads (" + std::to_string(bare.quads.size()) + "), plain SDL copies");
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
-// Both loops side by side in one process state; the goal is a ratio of 1.5 or less.
+// Both loops side by side in one process state; the goal is a ratio of 1.25 or less.
 void BM_DragFrameRatio(benchmark::State& state) {
     DragScene scene;
     const BareFrame bare(scene.host.Rt());
@@ -212,8 +182,8 @@ void BM_DragFrameRatio(benchmark::State& state) {
     state.counters["bare_us"] = bareSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
     state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
     state.counters["engine_draws"] = static_cast<double>(engineDraws);
-    state.counters["bare_draws"] = static_cast<double>(bare.textures.size());
-    state.SetLabel("drag frame / bare SDL frame, goal <= 1.5");
+    state.counters["bare_draws"] = static_cast<double>(bare.quads.size());
+    state.SetLabel("drag frame / bare SDL frame, goal <= 1.25");
 }
 BENCHMARK(BM_DragFrameRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BareSdl.h"
 #include "app/TitleScene.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
@@ -54,55 +55,20 @@ void BM_EngineFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_EngineFrame)->Unit(benchmark::kMicrosecond);
 
-// The same pictures drawn by a plain loop over SDL, with no scene objects.
+// The same picture drawn by a plain loop over SDL's fastest paths, with no scene objects.
 void BM_BareSdlFrame(benchmark::State& state) {
     HeadlessHost host;
     BuildScene(host.Rt());
     host.Step(2);
     auto& device = host.Rt().Device();
-    std::vector<SDL_Texture*> textures;
-    std::vector<std::array<Vec2, 4>> quads;
-    std::vector<SDL_Texture*> textTextures;
-    std::vector<TexturePtr> owned;
-    std::vector<std::array<Vec2, 4>> textQuads;
-    host.Rt().ForEachComponent([&](Component& c) {
-        if (auto* img = dynamic_cast<Image*>(&c)) {
-            Vec2 corners[4];
-            img->WorldCorners(corners);
-            textures.push_back(img->sprite->TextureFor(device, device.PixelsPerWorldUnit() * 0.01f));
-            quads.push_back({corners[0], corners[1], corners[2], corners[3]});
-        } else if (auto* txt = dynamic_cast<Text*>(&c)) {
-            TextLayoutRequest req{txt->GetText(), txt->style, 21, 0, TextAlign::Center, 1};
-            auto surface = host.Rt().Text().Render(req);
-            owned.push_back(device.CreateTexture(surface.get()));
-            textTextures.push_back(owned.back().get());
-            Vec2 corners[4];
-            txt->WorldCorners(corners);
-            textQuads.push_back({corners[0], corners[1], corners[2], corners[3]});
-        }
-    });
-    for (auto _ : state) {
-        device.Clear(Color::FromRgb(0x0b3a53));
-        for (size_t i = 0; i < textures.size(); ++i) device.DrawQuad(textures[i], quads[i].data(), colors::White);
-        for (size_t i = 0; i < textTextures.size(); ++i)
-            device.DrawQuad(textTextures[i], textQuads[i].data(), colors::White);
-    }
-    state.SetLabel("same textures, plain SDL_RenderGeometry loop");
+    host.Rt().Render();
+    const auto quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
+    for (auto _ : state) bare::Draw(device.Renderer(), {0x0b, 0x3a, 0x53, 255}, quads);
+    state.SetLabel("same quads, plain SDL copies");
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
-// Start-up: runtime, fonts, scene 0 built and its first frame drawn.
-void BM_StartupToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        HeadlessHost host;
-        host.Rt().RegisterScene(0, "Home", [] { app::BuildTitleScene(); });
-        host.Rt().LoadSceneNow(0);
-        host.Step();
-        benchmark::DoNotOptimize(host.Rt().FrameCount());
-    }
-    state.SetLabel("headless, scene 0");
-}
-BENCHMARK(BM_StartupToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
+// The real game's start is measured on the program itself: bench_startup.
 
 void BM_PeakMemory(benchmark::State& state) {
     for (auto _ : state) {

@@ -4,7 +4,11 @@
 // also logs its peak resident size when it ends).
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <string>
+
+#include "BareSdl.h"
 
 #include "app/AppOptions.h"
 #include "app/SceneRegistry.h"
@@ -48,14 +52,56 @@ struct Game {
     }
 };
 
+// A settled menu screen, as the game runs it: update, record, and no drawing when nothing changed.
 void BM_MenuSceneFrame(benchmark::State& state) {
     Game game;
     const int scene = static_cast<int>(state.range(0));
     game.Open(scene);
+    const long drawnBefore = game.host.Rt().Device().FramesDrawn();
     for (auto _ : state) game.host.Step();
-    state.SetLabel(SCENE_NAMES[scene]);
+    state.counters["frames_drawn"] = static_cast<double>(game.host.Rt().Device().FramesDrawn() - drawnBefore);
+    state.SetLabel(std::string(SCENE_NAMES[scene]) + ", settled");
 }
 BENCHMARK(BM_MenuSceneFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// The same screen drawn anew every frame (as while anything on it moves), against a bare SDL loop drawing the
+// same quads on the fastest paths with nothing cached, in one run.
+void BM_MenuSceneRedrawRatio(benchmark::State& state) {
+    Game game;
+    const int scene = static_cast<int>(state.range(0));
+    game.Open(scene);
+    Runtime& rt = game.host.Rt();
+    RenderDevice& device = rt.Device();
+    device.cacheLayers = false;
+    rt.Render();
+    device.cacheLayers = true;
+    const auto quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
+    const Color c = rt.clearColor;
+    const SDL_Color clear{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255),
+                          255};
+    constexpr int FRAMES = 60;
+    double engineSeconds = 0, bareSeconds = 0;
+    for (auto _ : state) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) {
+            device.InvalidatePicture();
+            game.host.Step();
+        }
+        const auto t1 = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) bare::Draw(device.Renderer(), clear, quads);
+        const auto t2 = std::chrono::steady_clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double frames = FRAMES * static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineSeconds * 1e3 / frames;
+    state.counters["bare_ms"] = bareSeconds * 1e3 / frames;
+    state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    state.counters["engine_draws"] = static_cast<double>(device.DrawCallCount());
+    state.counters["bare_draws"] = static_cast<double>(quads.size());
+    state.SetLabel(std::string(SCENE_NAMES[scene]) + ", redrawn every frame / bare SDL frame, goal <= 1.25");
+}
+BENCHMARK(BM_MenuSceneRedrawRatio)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From the world selection to the level selection and back, one change per iteration.
 void BM_SceneChange(benchmark::State& state) {

@@ -2,6 +2,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "BuildInfo.h"
+
 #include <charconv>
 #include <cstdio>
 
@@ -20,30 +22,57 @@ std::optional<std::pair<int, int>> ParsePair(const std::string& text, char separ
     return std::make_pair(a, b);
 }
 
+std::string VersionText() {
+    const std::string commit = HEXFIT_COMMIT;
+    return std::string("hexfit ") + HEXFIT_VERSION +
+           (commit.empty() ? " (built outside a git checkout: commit unknown)" : " (commit " + commit + ")");
+}
+
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions o;
-    CLI::App cli{"Hexfit: a hexagon puzzle game"};
+    CLI::App cli{"Hexfit: a hexagon puzzle game. Without options it opens the game's window."};
     std::string level, size;
     std::string autoplay = "";
     bool autoplayFlag = false;
-    cli.add_flag("--headless", o.headless, "Run without a window (software drawing, virtual clock)");
-    cli.add_option("--frames", o.frames, "Stop after this many frames");
-    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame");
-    cli.add_option("--screenshot-every", o.screenshotEveryDir, "Self-play: write a PNG of each screen into DIR");
-    cli.add_option("--data-dir", o.dataDir, "Folder for the stored data");
-    cli.add_option("--seed", o.seed, "Seed of the random numbers");
-    cli.add_option("--size", size, "Window or frame size WxH");
-    cli.add_option("--level", level, "Start in the level scene of world W, level L (W:L)");
-    auto* ap = cli.add_option("--autoplay", autoplay, "Self-play levels W:L-W:L from the home screen")->expected(0, 1);
+    cli.set_version_flag("--version", VersionText(), "Print the version and the commit it was built from");
+    cli.add_flag("--headless", o.headless,
+                 "No window: software drawing into memory, virtual clock (--headless --frames 60)");
+    cli.add_option("--frames", o.frames, "Stop after N frames; headless default 120 (--frames 300)")->type_name("N");
+    cli.add_option("--screenshot", o.screenshot, "Write a PNG of the last frame (--screenshot home.png)")
+        ->type_name("PATH");
+    cli.add_option("--screenshot-every", o.screenshotEveryDir,
+                   "With --autoplay: a PNG of each screen into DIR (--screenshot-every shots/)")
+        ->type_name("DIR");
+    cli.add_option("--data-dir", o.dataDir,
+                   "Keep preferences, log and analytics in DIR, not the user's data folder (--data-dir /tmp/try)")
+        ->type_name("DIR");
+    cli.add_option("--seed", o.seed, "Seed of the random numbers (--seed 7)")->type_name("N");
+    cli.add_option("--size", size, "Window or frame size WxH, default 540x960 (--size 720x1280)")->type_name("WxH");
+    cli.add_option("--level", level, "Start in the level scene of world W, level L (--level 2:15)")->type_name("W:L");
+    auto* ap = cli.add_option("--autoplay", autoplay,
+                              "Self-play from the home screen, all levels or W:L-W:L (--autoplay 1:1-1:20)")
+                   ->expected(0, 1)
+                   ->type_name("[W:L-W:L]");
     std::optional<int> scene;
-    cli.add_option("--scene", scene, "Start in menu scene N: 0 home, 1 worlds, 2 levels of the --level world")
-        ->check(CLI::Range(0, 2));
-    cli.add_option("--tap", o.taps, "Once the scene has settled, tap these objects by name, in order (- waits)")
-        ->delimiter(',');
-    cli.add_flag("--editor", o.editor, "Open the level editor");
-    cli.add_option("--levels-dir", o.levelsDir, "Level records folder for the editor");
-    cli.add_flag("--dev-ads", o.devAds, "Development: a placeholder rewarded video");
-    cli.add_flag("--dev-store", o.devStore, "Development: a store that delivers after confirmation");
+    cli.add_option("--scene", scene, "Start in menu scene N: 0 home, 1 worlds, 2 levels of --level (--scene 1)")
+        ->check(CLI::Range(0, 2))
+        ->type_name("N");
+    cli.add_option("--tap", o.taps,
+                   "Once the scene settles, tap objects by name in order, - waits (--tap PlayButton,-,Ok)")
+        ->delimiter(',')
+        ->type_name("NAME,...");
+    cli.add_flag("--editor", o.editor, "Open the level editor (--editor --levels-dir my-levels/)");
+    cli.add_option("--levels-dir", o.levelsDir,
+                   "Level records folder for the editor; default: the shipped levels (--levels-dir my-levels/)")
+        ->type_name("DIR");
+    cli.add_flag("--dev-ads", o.devAds, "Development aid: a placeholder rewarded video, labelled on screen");
+    cli.add_flag("--dev-store", o.devStore, "Development aid: a store that delivers after confirmation, no charge");
+    cli.footer(
+        "Examples:\n"
+        "  hexfit                                            play in a window\n"
+        "  hexfit --headless --autoplay 1:1-1:20             self-play twenty levels; exit code 0 when all are won\n"
+        "  hexfit --headless --level 1:3 --screenshot a.png  a picture of world 1, level 3\n"
+        "Stored data: the user's data folder ($XDG_DATA_HOME/Hexfit/Hexfit, usually ~/.local/share/Hexfit/Hexfit).");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

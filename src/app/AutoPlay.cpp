@@ -400,6 +400,10 @@ void StartAutoPlayIfAsked(const AppOptions& options) {
         if (auto* runtime = engine::Runtime::Instance()) runtime->RequestQuit(2);
         return;
     }
+    // Headless self-play draws only the pictures it writes: nobody looks at the other frames, so it runs at the
+    // speed of the game logic on the same virtual clock.
+    if (auto* runtime = engine::Runtime::Instance(); runtime && runtime->IsHeadless())
+        runtime->drawUnseenFrames = false;
     AutoPlay::Create(*range, options.screenshotEveryDir);
 }
 

@@ -5,7 +5,7 @@
 namespace app {
 
 struct EditorSceneOptions {
-    // Where records are read and written; empty: the source tree's assets/Levels, else <data dir>/Levels.
+    // Where records are read and written; empty: the shipped levels (EditorLevelStore::DefaultLevelsDir).
     std::filesystem::path levelsDir;
 };
 

@@ -1,11 +1,32 @@
 #include "app/GameApp.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
 #include "app/PlatformServicesTemplate.h"
 #include "app/SceneRegistry.h"
 #include "engine/Log.h"
+#include "engine/RasterCache.h"
 #include "engine/Runtime.h"
 
 namespace app {
+namespace {
+// Rasters of the art kept between runs: beside the data of a --data-dir run, else in the user's cache folder.
+std::string RasterCacheFolder(const AppOptions& options) {
+#ifdef __EMSCRIPTEN__
+    (void)options;
+    return {};  // no disk to keep them on
+#else
+    if (!options.dataDir.empty()) return (std::filesystem::path(options.dataDir) / "cache" / "rasters").string();
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
+        return (std::filesystem::path(xdg) / "hexfit" / "rasters").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (std::filesystem::path(home) / ".cache" / "hexfit" / "rasters").string();
+    return {};
+#endif
+}
+}  // namespace
 
 int RunGame(const AppOptions& options) {
     engine::RuntimeOptions ro;
@@ -19,6 +40,7 @@ int RunGame(const AppOptions& options) {
     ro.seed = options.seed;
     engine::Runtime runtime(ro);
     if (!runtime.Init()) return 1;
+    engine::RasterCache::Instance().SetFolder(RasterCacheFolder(options));
 
     RegisterScenes(runtime, options);
     runtime.LoadSceneNow(FirstScene(options));

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <string_view>
 
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -22,6 +24,34 @@ double ChunkSeconds(const Mix_Chunk* chunk) {
     return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytesPerSample);
 }
 }  // namespace
+
+// The container signatures SDL_mixer decodes whole: Ogg, WAVE, AIFF, FLAC, MP3 (tagged or a frame), VOC.
+static bool LooksLikeSound(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[20] = {};
+    if (!in.read(head, sizeof head)) return false;
+    const std::string_view h(head, sizeof head);
+    return h.starts_with("OggS") || h.starts_with("RIFF") || h.starts_with("FORM") || h.starts_with("fLaC") ||
+           h.starts_with("ID3") || h.starts_with("Creative Voice File") ||
+           (static_cast<unsigned char>(head[0]) == 0xFF && (static_cast<unsigned char>(head[1]) & 0xE0) == 0xE0);
+}
+
+bool AudioClip::Decode() const {
+    if (_chunk || _kind != Kind::Decoded || _path.empty()) return _chunk != nullptr;
+    _chunk.reset(Mix_LoadWAV(_path.c_str()));
+    if (!_chunk) {
+        Log::Error("Cannot load sound " + _path + ": " + Mix_GetError());
+        _path.clear();  // said once
+        return false;
+    }
+    _length = ChunkSeconds(_chunk.get());
+    return true;
+}
+
+double AudioClip::Length() const {
+    Decode();
+    return _length;
+}
 
 void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
 void AudioClip::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
@@ -69,12 +99,13 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::string& filePath, Au
     if (!Open()) return nullptr;
     std::shared_ptr<AudioClip> clip(new AudioClip(std::filesystem::path(filePath).stem().string(), kind));
     if (kind == AudioClip::Kind::Decoded) {
-        clip->_chunk.reset(Mix_LoadWAV(filePath.c_str()));
-        if (!clip->_chunk) {
-            Log::Error("Cannot load sound " + filePath + ": " + Mix_GetError());
+        // Decoded on first use: a start does not wait for effects it may never play. The file must at
+        // least look like sound now.
+        if (!LooksLikeSound(filePath)) {
+            Log::Error("Cannot load sound " + filePath + ": not a sound file");
             return nullptr;
         }
-        clip->_length = ChunkSeconds(clip->_chunk.get());
+        clip->_path = filePath;
     } else {
         clip->_music.reset(Mix_LoadMUS(filePath.c_str()));
         if (!clip->_music) {
@@ -192,6 +223,7 @@ void SoundPlayer::Play() {
     if (_clip->_music) {
         started = device->StartMusic(this, _clip->_music.get(), _volume, loop);
     } else {
+        if (!_clip->Decode()) return;
         _channel = device->StartChunk(this, _clip->_chunk.get(), _volume, loop);
         started = _channel >= 0;
     }

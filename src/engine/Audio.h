@@ -33,7 +33,7 @@ public:
     const std::string& Name() const { return _name; }
     Kind GetKind() const { return _kind; }
     // Seconds; 0 when the decoder cannot tell.
-    double Length() const { return _length; }
+    double Length() const;
 
 private:
     friend class AudioDevice;
@@ -46,10 +46,14 @@ private:
     struct MusicDeleter {
         void operator()(_Mix_Music* music) const;
     };
+    // An effect is decoded when first played (or asked for its length).
+    bool Decode() const;
+
     std::string _name;
     Kind _kind;
-    double _length = 0;
-    std::unique_ptr<Mix_Chunk, ChunkDeleter> _chunk;
+    mutable std::string _path;  // of an effect not decoded yet
+    mutable double _length = 0;
+    mutable std::unique_ptr<Mix_Chunk, ChunkDeleter> _chunk;
     std::unique_ptr<_Mix_Music, MusicDeleter> _music;
 };
 

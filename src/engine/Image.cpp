@@ -38,6 +38,12 @@ void Image::Draw(RenderContext& ctx) {
         const Vec2 corners[4] = {m.Apply({x0, y0}), m.Apply({x1, y0}), m.Apply({x1, y1}), m.Apply({x0, y1})};
         ctx.device.DrawQuad(tex, corners, tint, uv0, uv1);
     };
+    if (s->IsPlainColour()) {
+        // A dimmer or a bar: a filled rectangle, no texture stretched over the screen.
+        const float f = type == Type::Filled ? std::clamp(fillAmount, 0.0f, 1.0f) : 1.0f;
+        if (f > 0) quad(nullptr, r.x, r.y, r.x + r.w * f, r.y + r.h, {0, 0}, {f, 1});
+        return;
+    }
 
     if (type == Type::Sliced && (s->border.x > 0 || s->border.z > 0 || s->border.y > 0 || s->border.w > 0)) {
         // Rasterise at the scale the borders are shown at, so corners stay sharp.

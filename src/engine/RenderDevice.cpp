@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/Sprite.h"
@@ -85,45 +87,257 @@ Vec2 RenderDevice::ScreenToWorld(Vec2 screen) const {
     return {(out.x - _center.x) / _pixelsPerUnit, (_center.y - out.y) / _pixelsPerUnit};
 }
 
-void RenderDevice::Clear(Color c) {
-    _drawCalls = 0;
-    SDL_SetRenderDrawColor(_renderer.get(), static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255),
-                           static_cast<Uint8>(c.b * 255), 255);
-    SDL_RenderClear(_renderer.get());
-}
-
 namespace {
 SDL_Color ToSdl(const Color& c) {
     auto ch = [](float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
+uint64_t Bits(float f) {
+    uint32_t u = 0;
+    std::memcpy(&u, &f, sizeof u);
+    return u;
+}
+uint64_t Bits(SDL_Color c) {
+    return static_cast<uint64_t>(c.r) | static_cast<uint64_t>(c.g) << 8 | static_cast<uint64_t>(c.b) << 16 |
+           static_cast<uint64_t>(c.a) << 24;
+}
+uint64_t Serial(SDL_Texture* texture) {
+    return texture ? reinterpret_cast<uintptr_t>(SDL_GetTextureUserData(texture)) : 0;
+}
+// Output pixels a quad edge lands on: every quad rounds its edges the same way, so neighbours (the pieces of a
+// nine-slice) meet without a gap or an overlap.
+int Snap(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
+constexpr float AXIS_EPSILON = 1e-3f;
 }  // namespace
 
-void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
-                                 const std::vector<int>& indices) {
-    _scratch.resize(vertices.size());
-    for (size_t i = 0; i < vertices.size(); ++i) {
-        _scratch[i].position = {vertices[i].position.x, vertices[i].position.y};
-        _scratch[i].color = ToSdl(vertices[i].color);
-        _scratch[i].tex_coord = {vertices[i].uv.x, vertices[i].uv.y};
+void RenderDevice::Mix(uint64_t value) {
+    // FNV-1a over 64-bit words: enough to tell one frame from another.
+    _signature = (_signature ^ value) * 0x100000001b3ULL;
+}
+
+void RenderDevice::BeginFrame(Color clear) {
+    _commands.clear();
+    _vertices.clear();
+    _indices.clear();
+    _layers.clear();
+    _clear = ToSdl(clear.WithAlpha(1));
+    _signature = 0xcbf29ce484222325ULL;
+    Mix(Bits(_clear));
+    Mix(static_cast<uint64_t>(_outputW) << 32 | static_cast<uint32_t>(_outputH));
+}
+
+void RenderDevice::Shape(Command& c) const {
+    const Vec2* p = c.corners;  // lower-left, lower-right, upper-right, upper-left (y grows downwards)
+    const bool upright = std::abs(p[0].y - p[1].y) < AXIS_EPSILON && std::abs(p[2].y - p[3].y) < AXIS_EPSILON &&
+                         std::abs(p[0].x - p[3].x) < AXIS_EPSILON && std::abs(p[1].x - p[2].x) < AXIS_EPSILON &&
+                         p[1].x > p[0].x && p[0].y > p[3].y;
+    if (!upright) {
+        c.form = Command::Form::Geometry;
+        return;
     }
-    SDL_RenderGeometry(_renderer.get(), texture, _scratch.data(), static_cast<int>(_scratch.size()),
-                       indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
-    ++_drawCalls;
+    c.form = Command::Form::Hidden;
+    const int x0 = Snap(p[0].x), x1 = Snap(p[1].x), y0 = Snap(p[3].y), y1 = Snap(p[0].y);
+    if (x1 <= x0 || y1 <= y0 || c.color.a == 0) return;
+    // Clipped here: SDL scales a quad that crosses the output's edge into a temporary surface first.
+    const int cx0 = std::max(x0, 0), cy0 = std::max(y0, 0);
+    const int cx1 = std::min(x1, _outputW), cy1 = std::min(y1, _outputH);
+    if (cx1 <= cx0 || cy1 <= cy0) return;
+    c.dst = {cx0, cy0, cx1 - cx0, cy1 - cy0};
+    if (!c.texture) {
+        c.form = Command::Form::Fill;
+        return;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(c.texture, nullptr, nullptr, &tw, &th);
+    // The texels under the clipped rectangle.
+    const float u0 = c.uvMin.x * tw, u1 = c.uvMax.x * tw, v0 = c.uvMin.y * th, v1 = c.uvMax.y * th;
+    const float du = (u1 - u0) / static_cast<float>(x1 - x0), dv = (v1 - v0) / static_cast<float>(y1 - y0);
+    const int sx0 = Snap(u0 + du * static_cast<float>(cx0 - x0)), sx1 = Snap(u0 + du * static_cast<float>(cx1 - x0));
+    const int sy0 = Snap(v0 + dv * static_cast<float>(cy0 - y0)), sy1 = Snap(v0 + dv * static_cast<float>(cy1 - y0));
+    if (sx1 <= sx0 || sy1 <= sy0) return;
+    c.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    c.form = Command::Form::Copy;
+}
+
+void RenderDevice::MixInto(uint64_t& signature, const Command& c) {
+    // What reaches the target, not the exact float position: a picture that moved by less than a pixel
+    // looks the same.
+    auto mix = [&](uint64_t v) { signature = (signature ^ v) * 0x100000001b3ULL; };
+    auto rect = [](const SDL_Rect& r) {
+        return static_cast<uint64_t>(static_cast<uint16_t>(r.x)) |
+               static_cast<uint64_t>(static_cast<uint16_t>(r.y)) << 16 |
+               static_cast<uint64_t>(static_cast<uint16_t>(r.w)) << 32 |
+               static_cast<uint64_t>(static_cast<uint16_t>(r.h)) << 48;
+    };
+    switch (c.form) {
+        case Command::Form::Hidden: return;
+        case Command::Form::Fill:
+            mix(rect(c.dst));
+            mix(Bits(c.color));
+            return;
+        case Command::Form::Copy:
+            mix(Serial(c.texture));
+            mix(rect(c.dst));
+            mix(rect(c.src));
+            mix(Bits(c.color));
+            return;
+        case Command::Form::Geometry:
+            mix(Serial(c.texture));
+            for (const Vec2& p : c.corners) mix(Bits(p.x) << 32 | Bits(p.y));
+            mix(Bits(c.uvMin.x) << 32 | Bits(c.uvMin.y));
+            mix(Bits(c.uvMax.x) << 32 | Bits(c.uvMax.y));
+            mix(Bits(c.color));
+            return;
+    }
 }
 
 void RenderDevice::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, Vec2 uvMin, Vec2 uvMax) {
+    Command c;
+    c.texture = texture;
+    for (int i = 0; i < 4; ++i) c.corners[i] = WorldToOutput(corners[i]);
+    c.uvMin = uvMin;
+    c.uvMax = uvMax;
+    c.color = ToSdl(color);
+    Shape(c);
+    if (c.form == Command::Form::Hidden) return;
+    MixInto(_signature, c);
+    _commands.push_back(c);
+}
+
+void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
+                                 const std::vector<int>& indices) {
+    Command c;
+    c.texture = texture;
+    c.firstVertex = static_cast<int>(_vertices.size());
+    c.vertexCount = static_cast<int>(vertices.size());
+    c.firstIndex = static_cast<int>(_indices.size());
+    c.indexCount = static_cast<int>(indices.size());
+    Mix(Serial(texture));
+    for (const Vertex& v : vertices) {
+        SDL_Vertex s;
+        s.position = {v.position.x, v.position.y};
+        s.color = ToSdl(v.color);
+        s.tex_coord = {v.uv.x, v.uv.y};
+        Mix(Bits(s.position.x) << 32 | Bits(s.position.y));
+        Mix(Bits(s.tex_coord.x) << 32 | Bits(s.tex_coord.y));
+        Mix(Bits(s.color));
+        _vertices.push_back(s);
+    }
+    for (int i : indices) Mix(static_cast<uint64_t>(i));
+    _indices.insert(_indices.end(), indices.begin(), indices.end());
+    _commands.push_back(c);
+}
+
+void RenderDevice::EndLayer(LayerCache& cache, size_t begin) {
+    // Only a backdrop, drawn first over the clear colour, can be replaced by its picture exactly.
+    if (!cacheLayers || begin != 0 || begin >= _commands.size()) return;
+    uint64_t signature = 0xcbf29ce484222325ULL;
+    auto mix = [&](uint64_t v) { signature = (signature ^ v) * 0x100000001b3ULL; };
+    mix(Bits(_clear));
+    mix(static_cast<uint64_t>(_outputW) << 32 | static_cast<uint32_t>(_outputH));
+    for (size_t i = begin; i < _commands.size(); ++i) {
+        const Command& c = _commands[i];
+        if (c.firstVertex >= 0 || c.layer) return;  // triangles keep their own indices: drawn directly
+        MixInto(signature, c);
+    }
+    if (!cache.valid || cache.signature != signature) {
+        cache.valid = false;
+        cache.signature = signature;
+        _layers.push_back({&cache, std::vector<Command>(_commands.begin() + begin, _commands.end())});
+    }
+    _commands.resize(begin);
+    Command layer;
+    layer.layer = &cache;
+    _commands.push_back(layer);
+}
+
+std::vector<RenderDevice::Quad> RenderDevice::RecordedQuads() const {
+    std::vector<Quad> quads;
+    for (const Command& c : _commands)
+        if (!c.layer && c.firstVertex < 0) quads.push_back(c);
+    return quads;
+}
+
+void RenderDevice::DrawFrame() {
+    _drawCalls = 0;
+    SDL_SetRenderDrawColor(_renderer.get(), _clear.r, _clear.g, _clear.b, 255);
+    SDL_RenderClear(_renderer.get());
+    Run(_commands.data(), _commands.data() + _commands.size());
+    _drawnSignature = _signature;
+    _pictureLost = false;
+    ++_framesDrawn;
+}
+
+void RenderDevice::Run(const Command* begin, const Command* end) {
+    for (const Command* c = begin; c != end; ++c) {
+        if (c->layer) {
+            RunLayer(*c->layer);
+        } else if (c->firstVertex >= 0) {
+            SDL_RenderGeometry(_renderer.get(), c->texture, _vertices.data() + c->firstVertex, c->vertexCount,
+                               c->indexCount ? _indices.data() + c->firstIndex : nullptr, c->indexCount);
+            ++_drawCalls;
+        } else {
+            RunQuad(*c);
+        }
+    }
+}
+
+void RenderDevice::RunLayer(LayerCache& cache) {
+    int w = 0, h = 0;
+    if (cache.texture) SDL_QueryTexture(cache.texture.get(), nullptr, nullptr, &w, &h);
+    auto pending =
+        std::find_if(_layers.begin(), _layers.end(), [&](const PendingLayer& p) { return p.cache == &cache; });
+    if (!cache.valid || w != _outputW || h != _outputH) {
+        if (pending == _layers.end()) return;  // nothing recorded to draw it from
+        if (w != _outputW || h != _outputH) {
+            cache.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                                  _outputW, _outputH));
+            if (cache.texture) SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_NONE);
+        }
+        if (!cache.texture || SDL_SetRenderTarget(_renderer.get(), cache.texture.get()) != 0) {
+            // No target textures here: draw the layer straight onto the frame.
+            cache.texture.reset();
+            Run(pending->commands.data(), pending->commands.data() + pending->commands.size());
+            return;
+        }
+        SDL_SetRenderDrawColor(_renderer.get(), _clear.r, _clear.g, _clear.b, 255);
+        SDL_RenderClear(_renderer.get());
+        Run(pending->commands.data(), pending->commands.data() + pending->commands.size());
+        SDL_SetRenderTarget(_renderer.get(), nullptr);
+        cache.valid = true;
+        ++cache.renders;
+    }
+    SDL_RenderCopy(_renderer.get(), cache.texture.get(), nullptr, nullptr);
+    ++_drawCalls;
+}
+
+void RenderDevice::RunQuad(const Command& c) {
+    switch (c.form) {
+        case Command::Form::Hidden: return;
+        case Command::Form::Fill:
+            SDL_SetRenderDrawColor(_renderer.get(), c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(_renderer.get(), &c.dst);
+            ++_drawCalls;
+            return;
+        case Command::Form::Copy:
+            SDL_SetTextureColorMod(c.texture, c.color.r, c.color.g, c.color.b);
+            SDL_SetTextureAlphaMod(c.texture, c.color.a);
+            SDL_RenderCopy(_renderer.get(), c.texture, &c.src, &c.dst);
+            ++_drawCalls;
+            return;
+        case Command::Form::Geometry: break;
+    }
+    const Vec2* p = c.corners;
     SDL_Vertex v[4];
-    const SDL_Color c = ToSdl(color);
-    const Vec2 uvs[4] = {{uvMin.x, uvMax.y}, {uvMax.x, uvMax.y}, {uvMax.x, uvMin.y}, {uvMin.x, uvMin.y}};
+    const Vec2 uvs[4] = {
+        {c.uvMin.x, c.uvMax.y}, {c.uvMax.x, c.uvMax.y}, {c.uvMax.x, c.uvMin.y}, {c.uvMin.x, c.uvMin.y}};
     for (int i = 0; i < 4; ++i) {
-        const Vec2 p = WorldToOutput(corners[i]);
-        v[i].position = {p.x, p.y};
-        v[i].color = c;
+        v[i].position = {p[i].x, p[i].y};
+        v[i].color = c.color;
         v[i].tex_coord = {uvs[i].x, uvs[i].y};
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(_renderer.get(), texture, v, 4, indices, 6);
+    SDL_RenderGeometry(_renderer.get(), c.texture, v, 4, indices, 6);
     ++_drawCalls;
 }
 
@@ -131,7 +345,10 @@ void RenderDevice::Present() { SDL_RenderPresent(_renderer.get()); }
 
 TexturePtr RenderDevice::CreateTexture(SDL_Surface* surface) {
     TexturePtr t(SDL_CreateTextureFromSurface(_renderer.get(), surface));
-    if (t) SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    if (!t) return t;
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    // A serial, not the address, tells frames apart: a new raster may reuse a freed texture's address.
+    SDL_SetTextureUserData(t.get(), reinterpret_cast<void*>(static_cast<uintptr_t>(++_textureSerial)));
     return t;
 }
 

@@ -2,6 +2,11 @@
 // The drawing target: a window with a hardware renderer, or an in-memory surface with SDL's software
 // renderer in headless mode. World space is the camera's: y up, origin at the screen's centre, the 9:16 layout
 // area letterboxed into the target.
+//
+// A frame is recorded first and drawn afterwards, so the runtime can tell whether it differs from the picture
+// on screen and leave a settled screen alone. Axis-aligned quads go through SDL's plain copy (its fastest path
+// on every renderer), snapped to whole pixels and clipped to the output; the rest through geometry.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +19,14 @@ struct Vertex {
     Vec2 position;  // pixels
     Color color;
     Vec2 uv;
+};
+
+// A layer drawn once into a texture of the output's size and reused while what it holds stays the same.
+struct LayerCache {
+    TexturePtr texture;
+    uint64_t signature = 0;
+    bool valid = false;
+    long renders = 0;  // how often it was drawn anew
 };
 
 class RenderDevice {
@@ -42,19 +55,64 @@ public:
     Vec2 WorldToScreen(Vec2 world) const;  // window pixels
     Vec2 WorldToOutput(Vec2 world) const;  // renderer output pixels (HiDPI)
 
-    void Clear(Color color);
+    // Starts recording a frame over this colour.
+    void BeginFrame(Color clear);
+    // Clears the target and draws what was recorded since BeginFrame.
+    void DrawFrame();
+    // Whether the recorded frame differs from the picture last drawn (or that picture is gone).
+    bool FrameChanged() const { return _pictureLost || _signature != _drawnSignature; }
+    // The picture on the target no longer shows the last drawn frame (a window exposed, a skipped frame).
+    void InvalidatePicture() { _pictureLost = true; }
+    bool PictureLost() const { return _pictureLost; }
+
+    // Arbitrary triangles (recorded; drawn as given).
     void DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices, const std::vector<int>& indices);
-    // A textured quad given its four world corners (lower-left, lower-right, upper-right, upper-left).
+    // A textured quad given its four world corners (lower-left, lower-right, upper-right, upper-left). A null
+    // texture fills the quad with the colour.
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
+
+    // Everything drawn between BeginLayer and EndLayer is one cached layer. It must be the first thing of the
+    // frame and opaque over the clear colour (a backdrop); anywhere else it is drawn directly.
+    size_t BeginLayer() const { return _commands.size(); }
+    void EndLayer(LayerCache& cache, size_t begin);
+
+    // Layers are cached unless this is off (benchmarks draw every quad to compare with).
+    bool cacheLayers = true;
+    // A quad as recorded: output pixels, lower-left, lower-right, upper-right, upper-left (y grows downwards).
+    struct Quad {
+        SDL_Texture* texture = nullptr;  // null: filled with the colour
+        Vec2 corners[4];
+        Vec2 uvMin, uvMax;
+        SDL_Color color{255, 255, 255, 255};
+    };
+    // The quads of the frame recorded last (a cached layer counts as drawn already).
+    std::vector<Quad> RecordedQuads() const;
+
     void Present();
     TexturePtr CreateTexture(SDL_Surface* surface);
     // The last drawn frame as an RGBA surface.
     SurfacePtr ReadPixels() const;
     bool SavePng(const std::string& path) const;
     void ToggleFullscreen();
+    // Draw calls sent to SDL by the last DrawFrame (quads left out as off-screen do not count).
     long DrawCallCount() const { return _drawCalls; }
+    long FramesDrawn() const { return _framesDrawn; }
 
 private:
+    struct Command : Quad {
+        // The form it is drawn in: an upright quad as whole-pixel rectangles (clipped), else geometry.
+        enum class Form { Hidden, Fill, Copy, Geometry } form = Form::Geometry;
+        SDL_Rect src{}, dst{};
+        LayerCache* layer = nullptr;
+        int firstVertex = -1, vertexCount = 0, firstIndex = 0, indexCount = 0;  // recorded triangles
+    };
+    void Mix(uint64_t value);
+    void Shape(Command& c) const;
+    static void MixInto(uint64_t& signature, const Command& c);
+    void Run(const Command* begin, const Command* end);
+    void RunQuad(const Command& c);
+    void RunLayer(LayerCache& cache);
+
     bool _headless = false;
     WindowPtr _window;
     SurfacePtr _surface;  // headless target
@@ -64,7 +122,20 @@ private:
     float _pixelsPerUnit = 1;
     Vec2 _center{0, 0};
     long _drawCalls = 0;
-    std::vector<SDL_Vertex> _scratch;
+    long _framesDrawn = 0;
+    uint64_t _textureSerial = 0;
+
+    SDL_Color _clear{0, 0, 0, 255};
+    std::vector<Command> _commands;
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    struct PendingLayer {
+        LayerCache* cache;
+        std::vector<Command> commands;
+    };
+    std::vector<PendingLayer> _layers;  // layers of this frame whose picture must be drawn anew
+    uint64_t _signature = 0, _drawnSignature = 0;
+    bool _pictureLost = true;
 };
 
 }  // namespace engine

@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/AssetLocation.h"
 #include "engine/Audio.h"
+#include "engine/CachedLayer.h"
 #include "engine/Component.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -26,18 +28,8 @@ Runtime* g_instance = nullptr;
 Clock g_idleClock;  // the clock seen when no runtime runs (pure tests)
 
 std::string DefaultAssetsDir() {
-    if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "assets";
-        SDL_free(base);
-        if (std::filesystem::exists(dir)) return dir;
-        // Tools and tests live one folder down in the build tree.
-        std::filesystem::path up = std::filesystem::path(dir).parent_path().parent_path() / "assets";
-        if (std::filesystem::exists(up)) return up.string();
-    }
-#ifdef HEXFIT_BUILD_ASSETS
-    if (std::filesystem::exists(HEXFIT_BUILD_ASSETS)) return HEXFIT_BUILD_ASSETS;
-#endif
-    return "assets";
+    if (auto found = FindAssetsDir(ExecutableDir())) return found->string();
+    return {};
 }
 std::string UserDataDir(const std::string& organisation, const std::string& application) {
     std::string dir = ".";
@@ -92,6 +84,13 @@ Runtime::~Runtime() {
 }
 
 bool Runtime::Init() {
+    if (_resources.Root().empty()) {
+        // Without its data the game can only show an empty window: say where it looked instead.
+        std::string looked;
+        for (const auto& dir : AssetsCandidates(ExecutableDir())) looked += "\n  " + dir.lexically_normal().string();
+        Log::Error(std::string("No game data found (a folder holding ") + ASSETS_MARKER + "); looked in:" + looked);
+        return false;
+    }
     if (_options.headless) {
         // No display or sound card needed: software drawing into memory, silent audio.
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -113,6 +112,7 @@ bool Runtime::Init() {
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
     if (_options.writeLogFile) Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
+    Log::Info("Game data: " + _resources.Root() + "; stored data: " + _dataDir);
 
     const bool opened = _options.headless
                             ? _device.OpenHeadless(_options.width, _options.height)
@@ -389,6 +389,7 @@ void Runtime::PollEvents() {
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
                     case SDL_WINDOWEVENT_RESIZED: _device.UpdateViewport(); break;
+                    case SDL_WINDOWEVENT_EXPOSED: _device.InvalidatePicture(); break;
                     case SDL_WINDOWEVENT_MINIMIZED:
                     case SDL_WINDOWEVENT_FOCUS_LOST: SetApplicationPaused(true); break;
                     case SDL_WINDOWEVENT_RESTORED:
@@ -448,16 +449,18 @@ void Runtime::RunFrame() {
         DoLoadScene(index);
     }
 
-    Render();
-    if (!_options.headless) _device.Present();
+    const bool drawn = DrawFrameIfNeeded();
+    if (drawn && !_options.headless) _device.Present();
     if (_clock.frameCount == 1) {
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - _created).count();
+        // The steady-clock reading lets a launcher measure from its exec.
+        const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " +
-                  std::to_string(static_cast<int>(ms)) + " ms after start");
+                  std::to_string(static_cast<int>(ms)) + " ms after start (steady clock " + std::to_string(at) + " s)");
     }
     if (!_options.headless) {
-        // Without vsync, keep to the target frame rate.
+        // Without vsync (or with nothing presented), keep to the target frame rate.
         if (_targetFrameRate > 0) {
             const double frame = 1.0 / _targetFrameRate;
             const double spent =
@@ -472,6 +475,9 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (auto* group = o.GetComponent<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
+    auto* layer = o.GetComponent<CachedLayer>();
+    if (layer && !layer->Enabled()) layer = nullptr;
+    const size_t layerBegin = layer ? _device.BeginLayer() : 0;
     ctx.alpha = alpha;
     for (auto& c : o._components) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -481,16 +487,38 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
         }
     }
     for (size_t i = 0; i < o._children.size(); ++i) DrawObject(*o._children[i], ctx, alpha);
+    if (layer) _device.EndLayer(layer->cache, layerBegin);
 }
 
-void Runtime::Render() {
-    _device.Clear(clearColor);
+void Runtime::RecordFrame() {
+    _device.BeginFrame(clearColor);
     RenderContext ctx{_device, *_text, 1.0f};
     for (GameObject* root : RootsInDrawOrder()) DrawObject(*root, ctx, 1.0f);
 }
 
+void Runtime::Render() {
+    RecordFrame();
+    _device.DrawFrame();
+    Sprite::TrimTextures();
+}
+
+bool Runtime::DrawFrameIfNeeded() {
+    if (_options.headless && !drawUnseenFrames) {
+        // Nobody looks at this frame: the picture is made when a screenshot asks for it.
+        _device.InvalidatePicture();
+        return false;
+    }
+    RecordFrame();
+    const bool changed = _device.FrameChanged();
+    // A settled screen keeps the picture it has.
+    if (changed) _device.DrawFrame();
+    Sprite::TrimTextures();
+    return changed;
+}
+
 bool Runtime::SaveScreenshot(const std::string& path) {
-    if (!_options.headless) Render();  // the back buffer is undefined after present
+    // The back buffer is undefined after present; a skipped frame left no picture.
+    if (!_options.headless || _device.PictureLost()) Render();
     return _device.SavePng(path);
 }
 

@@ -102,9 +102,12 @@ public:
     static bool IsWebAddress(const std::string& url);
     const std::vector<std::string>& OpenedUrls() const { return _openedUrls; }
 
-    // Screenshot of the last drawn frame.
+    // Screenshot of the current frame.
     bool SaveScreenshot(const std::string& path);
+    // Draws the current frame now, whether or not it changed.
     void Render();
+    // Headless frames are drawn only when changed; with this off, only when a screenshot asks (self-play).
+    bool drawUnseenFrames = true;
 
     // Objects.
     const std::vector<std::unique_ptr<GameObject>>& Roots() const { return _roots; }
@@ -142,6 +145,9 @@ private:
     void PollEvents();
     void CollectComponents(GameObject& o, std::vector<Component*>& out, bool activeOnly);
     void DrawObject(GameObject& o, RenderContext& ctx, float alpha);
+    void RecordFrame();
+    // Draws the frame when someone may look at it and it differs from the picture shown; answers whether.
+    bool DrawFrameIfNeeded();
     void DoLoadScene(int index);
     void BroadcastQuit();
 

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/RasterCache.h"
 #include "engine/RenderDevice.h"
 
 namespace engine {
@@ -60,11 +62,52 @@ std::set<Sprite*>& LiveSprites() {
 }
 }  // namespace
 
+namespace {
+// The raster budget: enough for every picture of a screen at a large window size, small enough that a long
+// session does not keep the rasters of every size step of every screen it passed.
+size_t g_textureBudget = 24u << 20;
+size_t g_textureBytes = 0;
+uint64_t g_frame = 1;
+}  // namespace
+
 Sprite::Sprite() { LiveSprites().insert(this); }
-Sprite::~Sprite() { LiveSprites().erase(this); }
+Sprite::~Sprite() {
+    DropTextures();
+    LiveSprites().erase(this);
+}
+
+void Sprite::DropTextures() {
+    for (auto& [step, raster] : _textures) g_textureBytes -= raster.bytes;
+    _textures.clear();
+}
 
 void Sprite::DropAllTextures() {
     for (Sprite* s : LiveSprites()) s->DropTextures();
+}
+
+void Sprite::SetTextureBudget(size_t bytes) { g_textureBudget = bytes; }
+size_t Sprite::TextureBudget() { return g_textureBudget; }
+size_t Sprite::TextureBytes() { return g_textureBytes; }
+
+void Sprite::TrimTextures() {
+    const uint64_t frame = g_frame++;
+    if (g_textureBytes <= g_textureBudget) return;
+    struct Entry {
+        uint64_t lastUse;
+        Sprite* sprite;
+        int step;
+    };
+    std::vector<Entry> entries;
+    for (Sprite* s : LiveSprites())
+        for (const auto& [step, raster] : s->_textures)
+            if (raster.lastUse < frame) entries.push_back({raster.lastUse, s, step});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.lastUse < b.lastUse; });
+    for (const Entry& e : entries) {
+        if (g_textureBytes <= g_textureBudget) break;
+        auto it = e.sprite->_textures.find(e.step);
+        g_textureBytes -= it->second.bytes;
+        e.sprite->_textures.erase(it);
+    }
 }
 
 SpritePtr Sprite::FromSvgFile(const std::string& resourcePath) {
@@ -134,10 +177,14 @@ SpritePtr Sprite::White() {
 SurfacePtr Sprite::Rasterise(int width, int height) const {
     switch (_kind) {
         case Kind::SvgText: {
+            if (auto stored = RasterCache::Instance().Load(_svg, width, height)) return stored;
             SDL_RWops* rw = SDL_RWFromConstMem(_svg.data(), static_cast<int>(_svg.size()));
             SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
             SDL_RWclose(rw);
-            if (!s) Log::Error("Could not rasterise " + _key);
+            if (!s)
+                Log::Error("Could not rasterise " + _key);
+            else
+                RasterCache::Instance().Store(_svg, *s);
             return s;
         }
         case Kind::Generator: return _generator ? _generator(width, height) : nullptr;
@@ -154,19 +201,30 @@ SurfacePtr Sprite::Rasterise(int width, int height) const {
 SDL_Texture* Sprite::TextureFor(RenderDevice& device, float pixelsPerUnit) {
     const bool fixed = _kind == Kind::Png || _kind == Kind::White;
     const int step = fixed ? 0 : std::min(SizeStep(pixelsPerUnit), 8 * 3);  // at most 8x native
-    if (auto it = _textures.find(step); it != _textures.end()) return it->second.get();
+    if (auto it = _textures.find(step); it != _textures.end()) {
+        it->second.lastUse = g_frame;
+        return it->second.texture.get();
+    }
     TexturePtr texture;
+    size_t bytes = 0;
     if (_kind == Kind::Png) {
-        if (_png) texture = device.CreateTexture(_png.get());
+        if (_png) {
+            texture = device.CreateTexture(_png.get());
+            bytes = static_cast<size_t>(_png->w) * _png->h * 4;
+        }
     } else {
         const float scale = fixed ? 1.0f : StepScale(step);
         const int w = std::max(1, static_cast<int>(std::ceil(_nativeSize.x * scale)));
         const int h = std::max(1, static_cast<int>(std::ceil(_nativeSize.y * scale)));
         auto surface = Rasterise(std::min(w, 4096), std::min(h, 4096));
-        if (surface) texture = device.CreateTexture(surface.get());
+        if (surface) {
+            texture = device.CreateTexture(surface.get());
+            bytes = static_cast<size_t>(surface->w) * surface->h * 4;
+        }
     }
     SDL_Texture* raw = texture.get();
-    _textures[step] = std::move(texture);
+    g_textureBytes += bytes;
+    _textures[step] = Raster{std::move(texture), bytes, g_frame};
     return raw;
 }
 

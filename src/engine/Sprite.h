@@ -45,7 +45,16 @@ public:
 
     // A texture for drawing at about this many pixels per native unit.
     SDL_Texture* TextureFor(RenderDevice& device, float pixelsPerUnit);
-    void DropTextures() { _textures.clear(); }
+    void DropTextures();
+    // A plain colour: drawn as a filled rectangle, no texture needed.
+    bool IsPlainColour() const { return _kind == Kind::White; }
+
+    // Rasters of every sprite share one byte budget: past it, the ones used longest ago go (never one drawn
+    // in the current frame; it is made again when next drawn). The runtime calls TrimTextures after each frame.
+    static void SetTextureBudget(size_t bytes);
+    static size_t TextureBudget();
+    static size_t TextureBytes();
+    static void TrimTextures();
 
 private:
     enum class Kind { SvgText, Png, Generator, White };
@@ -59,7 +68,12 @@ private:
     Vec2 _nativeSize{1, 1};
     bool _valid = true;
     SurfacePtr _png;
-    std::map<int, TexturePtr> _textures;  // by size step
+    struct Raster {
+        TexturePtr texture;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;  // frame number of the trim clock
+    };
+    std::map<int, Raster> _textures;  // by size step
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include "engine/Log.h"
 
@@ -40,12 +42,30 @@ TextRenderer::TextRenderer(std::string fontDir) : _dir(std::move(fontDir)) {
     if (!_ok) Log::Error("Fonts not found in " + _dir);
 }
 
-TextRenderer::~TextRenderer() { _fonts.clear(); }
+TextRenderer::~TextRenderer() {
+    _fonts.clear();  // before the bytes they read from
+    _files.clear();
+}
 
 TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
     const auto key = std::make_pair(file, pixelSize);
     if (auto it = _fonts.find(key); it != _fonts.end()) return it->second.get();
-    FontPtr font(TTF_OpenFont((_dir + "/" + file).c_str(), pixelSize));
+    // Every size of a face reads from one copy of its file in memory: FreeType reads glyphs in small
+    // pieces, which from a file costs two system calls each.
+    auto& bytes = _files[file];
+    if (!bytes) {
+        bytes = std::make_unique<std::vector<char>>();
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(_dir + "/" + file, ec);
+        std::ifstream in(_dir + "/" + file, std::ios::binary);
+        if (!ec && in) {
+            bytes->resize(static_cast<size_t>(size));
+            if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) bytes->clear();
+        }
+    }
+    FontPtr font;
+    if (!bytes->empty())
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = font.get();
     _fonts[key] = std::move(font);

@@ -2,6 +2,7 @@
 // Text to pixels with SDL_ttf: font faces by style, per-character fallback (Cyrillic, accented Latin and
 // Chinese in one string), line breaking at spaces and between CJK characters.
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,7 @@ private:
 
     std::string _dir;
     bool _ok = false;
+    std::map<std::string, std::unique_ptr<std::vector<char>>> _files;  // font files in memory, by name
     std::map<std::pair<std::string, int>, FontPtr> _fonts;
 };
 

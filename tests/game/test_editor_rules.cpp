@@ -187,9 +187,13 @@ TEST_F(EditorStore, AnUnreadableRecordIsReportedNotTakenForAbsent) {
     EXPECT_TRUE(error.empty()) << error;
 }
 
-TEST_F(EditorStore, ByDefaultRecordsLandInTheSourceTreeOrElseTheDataFolder) {
-    EXPECT_EQ(EditorLevelStore::DefaultLevelsDir(fs::path(HEXFIT_BUILD_DIR) / "assets", dir),
+TEST_F(EditorStore, ByDefaultRecordsLandInTheSourceTreeOrElseTheShippedLevels) {
+    EXPECT_EQ(EditorLevelStore::DefaultLevelsDir(fs::path(HEXFIT_BUILD_DIR) / "assets"),
               fs::path(HEXFIT_SOURCE_DIR) / "assets" / "Levels");
+    // An installed tree has no build cache beside its assets: its own Levels folder.
+    const fs::path installed = dir / "share" / "hexfit";
+    fs::create_directories(installed);
+    EXPECT_EQ(EditorLevelStore::DefaultLevelsDir(installed), installed / "Levels");
 }
 
 }  // namespace

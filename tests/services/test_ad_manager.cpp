@@ -20,7 +20,7 @@ using platform_test::LogWatch;
 class FakeAdService final : public BaseAdService {
 public:
     explicit FakeAdService(std::string name, int chance = 100, bool loaded = true)
-        : _name(std::move(name)), loaded(loaded) {
+        : loaded(loaded), _name(std::move(name)) {
         SetChance(chance);
     }
     std::string ServiceName() const override { return _name; }

@@ -274,6 +274,8 @@ TEST(OurGamesCachePath, OnlyPlainRelativePathsInsideTheFolder) {
     fs::create_directories(base, error);
     fs::remove(base / "out", error);
     fs::create_directory_symlink(fs::temp_directory_path(), base / "out", error);
-    if (!error) EXPECT_FALSE(OurGamesCachePath::PicturePath(base, "out/a.png").has_value());
+    if (!error) {
+        EXPECT_FALSE(OurGamesCachePath::PicturePath(base, "out/a.png").has_value());
+    }
     fs::remove_all(base, error);
 }

@@ -5,6 +5,7 @@
 #include "room_scene.h"
 #include "sdl_handles.h"
 #include "svg_files.h"
+#include "svg_raster.h"
 
 #include <SDL_image.h>
 #include <CLI/CLI.hpp>
@@ -32,6 +33,28 @@ int RunCheck(const std::filesystem::path& folder) {
     for (const auto& error : errors) std::fprintf(stderr, "%s\n", error.c_str());
     if (!errors.empty()) return 1;
     std::printf("art check passed: %zu files\n", FindSvgFiles(folder).size());
+    return 0;
+}
+
+// One SVG at an exact square size, e.g. the application icon for the desktop's menu.
+int RunRender(const std::filesystem::path& svg, int size, const std::string& output) {
+    const std::string text = ReadTextFile(svg);
+    const SurfacePtr image = text.empty() ? nullptr : RasteriseSvg(text, size, size);
+    if (!image || !HasVisiblePixels(image.get())) {
+        std::fprintf(stderr, "cannot render %s: %s\n", svg.c_str(), text.empty() ? "unreadable" : SDL_GetError());
+        return 1;
+    }
+    // Fitted into the square, so pad to exactly size x size when the art is not square.
+    SurfacePtr square(SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!square) return 1;
+    SDL_FillRect(square.get(), nullptr, 0);
+    SDL_SetSurfaceBlendMode(image.get(), SDL_BLENDMODE_NONE);
+    SDL_Rect place{(size - image->w) / 2, (size - image->h) / 2, image->w, image->h};
+    if (SDL_BlitSurface(image.get(), nullptr, square.get(), &place) != 0 ||
+        IMG_SavePNG(square.get(), output.c_str()) != 0) {
+        std::fprintf(stderr, "cannot write %s: %s\n", output.c_str(), SDL_GetError());
+        return 1;
+    }
     return 0;
 }
 
@@ -65,6 +88,8 @@ int main(int argc, char** argv) {
     std::string font = DEFAULT_FONT;
     std::string room;
     std::vector<int> levels;
+    std::string render;
+    int renderSize = 256;
     SheetOptions options;
     bool check = false;
     app.add_option("folder", folder, "Folder scanned recursively for .svg files");
@@ -77,9 +102,12 @@ int main(int argc, char** argv) {
     app.add_flag("--check", check, "Check the art folder instead of drawing a sheet");
     app.add_option("--room", room, "Room folder to draw as the room view");
     app.add_option("--levels", levels, "Item levels for --room (one value for all, or six)")->delimiter(',');
+    app.add_option("--render", render, "Render this one SVG into the --output PNG at --size (the app icon)");
+    app.add_option("--size", renderSize, "Square size in pixels for --render")->check(CLI::Range(8, 4096));
     CLI11_PARSE(app, argc, argv);
 
     if (check) return RunCheck(folder);
+    if (!render.empty()) return RunRender(render, renderSize, output);
     if (!room.empty()) return RunRoom(room, levels, options.CellSize * 4, output);
 
     if (!ParseColour(background, options.Background)) {

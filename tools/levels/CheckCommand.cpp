@@ -16,7 +16,7 @@ namespace levelstool {
 namespace {
 
 struct CheckArgs {
-    std::string Dir = "assets/Levels";
+    std::string Dir;  // empty: the tool's levels folder
     bool Partial = false;
     bool Quiet = false;
 };
@@ -64,15 +64,21 @@ void PrintSummary(const levelrules::CollectionReport& report) {
                report.Violations.size(), report.Ok() ? "OK" : "FAILED");
 }
 
-int RunCheck(const CheckArgs& args) {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(args.Dir, ec)) {
-        fmt::print(stderr, "{}: not a folder of level records\n", args.Dir);
+int RunCheck(const CheckArgs& args, const std::string& levelsDir) {
+    const std::string dir = args.Dir.empty() ? levelsDir : args.Dir;
+    if (dir.empty()) {
+        fmt::print(stderr, "no shipped levels found beside this program: name a folder or pass --levels-dir DIR\n");
         return 2;
     }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dir, ec)) {
+        fmt::print(stderr, "{}: not a folder of level records\n", dir);
+        return 2;
+    }
+    fmt::print("checking {}\n", dir);
     levelrules::CollectionOptions options;
     options.RequireComplete = !args.Partial;
-    const auto report = levelrules::CheckDirectory(args.Dir, options);
+    const auto report = levelrules::CheckDirectory(dir, options);
     PrintTable(report, args.Quiet);
     PrintSummary(report);
     return report.Ok() ? 0 : 1;
@@ -80,13 +86,13 @@ int RunCheck(const CheckArgs& args) {
 
 }  // namespace
 
-void AddCheckCommand(CLI::App& app, int& exitCode) {
+void AddCheckCommand(CLI::App& app, int& exitCode, const std::string& levelsDir) {
     auto args = std::make_shared<CheckArgs>();
     auto* command = app.add_subcommand("check", "Check every record in a Levels folder against the content rules");
-    command->add_option("dir", args->Dir, "Levels folder (holds World_<w>/Level_<l>.asset)")->capture_default_str();
+    command->add_option("dir", args->Dir, "Levels folder (holds World_<w>/Level_<l>.asset); default: --levels-dir");
     command->add_flag("--partial", args->Partial, "Check only the records present: no completeness or curve rules");
     command->add_flag("--failures", args->Quiet, "List only failing records in the table");
-    command->callback([args, &exitCode] { exitCode = RunCheck(*args); });
+    command->callback([args, &exitCode, &levelsDir] { exitCode = RunCheck(*args, levelsDir); });
 }
 
 }  // namespace levelstool

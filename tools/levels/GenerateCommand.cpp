@@ -20,7 +20,7 @@ struct GenerateArgs {
     int World = 1;
     int Level = 0;  // 0: the whole world
     std::uint64_t Seed = levelgen::DEFAULT_SEED;
-    std::string Out = "assets/Levels";
+    std::string Out;  // empty: the tool's levels folder
 };
 
 // Board outlines already used by the records in the folder that this run does not replace.
@@ -76,14 +76,22 @@ int RunGenerate(const GenerateArgs& args) {
 
 }  // namespace
 
-void AddGenerateCommand(CLI::App& app, int& exitCode) {
+void AddGenerateCommand(CLI::App& app, int& exitCode, const std::string& levelsDir) {
     auto args = std::make_shared<GenerateArgs>();
     auto* command = app.add_subcommand("generate", "Generate the records of a world, or of one level");
     command->add_option("--world", args->World, "World 1 to 4")->required();
     command->add_option("--level", args->Level, "Only this level (1 to 60)");
     command->add_option("--seed", args->Seed, "Seed of the run")->capture_default_str();
-    command->add_option("--out", args->Out, "Levels folder to write into")->capture_default_str();
-    command->callback([args, &exitCode] { exitCode = RunGenerate(*args); });
+    command->add_option("--out", args->Out, "Levels folder to write into; default: --levels-dir");
+    command->callback([args, &exitCode, &levelsDir] {
+        if (args->Out.empty()) args->Out = levelsDir;
+        if (args->Out.empty()) {
+            fmt::print(stderr, "no shipped levels found beside this program: pass --out DIR or --levels-dir DIR\n");
+            exitCode = 2;
+            return;
+        }
+        exitCode = RunGenerate(*args);
+    });
 }
 
 }  // namespace levelstool

@@ -1,16 +1,21 @@
 // hexfit-levels: the level records' tool (check, solve, render, generate).
 #include "Commands.h"
+#include "LevelsFolder.h"
 
 #include <CLI/CLI.hpp>
 
 int main(int argc, char** argv) {
     CLI::App app{"Checks, solves, renders and generates Hexfit level records"};
     app.require_subcommand(1);
+    app.fallthrough();
     int exitCode = 0;
-    levelstool::AddCheckCommand(app, exitCode);
+    std::string levelsDir = levelstool::DefaultLevelsDir();
+    app.add_option("--levels-dir", levelsDir, "Levels folder for check and generate; default: the shipped levels")
+        ->capture_default_str();
+    levelstool::AddCheckCommand(app, exitCode, levelsDir);
     levelstool::AddSolveCommand(app, exitCode);
     levelstool::AddRenderCommand(app, exitCode);
-    levelstool::AddGenerateCommand(app, exitCode);
+    levelstool::AddGenerateCommand(app, exitCode, levelsDir);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

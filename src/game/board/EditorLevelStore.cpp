@@ -1,11 +1,11 @@
 #include "game/board/EditorLevelStore.h"
 
 #include <charconv>
-#include <fstream>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "engine/AssetLocation.h"
 #include "engine/Log.h"
 #include "rules/level/EditorRules.h"
 
@@ -17,39 +17,10 @@ std::string Number(int value) {
     return ec == std::errc() ? std::string(buffer, end) : std::string();
 }
 
-bool IsSourceTree(const std::filesystem::path& dir) {
-    std::error_code ec;
-    return std::filesystem::is_directory(dir / "assets" / "Levels", ec) &&
-           std::filesystem::exists(dir / "src" / "game" / "board", ec);
-}
-
-// A build folder names its source tree in its CMake cache.
-std::optional<std::filesystem::path> SourceTreeOfBuild(const std::filesystem::path& buildDir) {
-    std::ifstream cache(buildDir / "CMakeCache.txt");
-    const std::string key = "CMAKE_HOME_DIRECTORY:INTERNAL=";
-    for (std::string line; std::getline(cache, line);)
-        if (line.rfind(key, 0) == 0) return std::filesystem::path(line.substr(key.size()));
-    return std::nullopt;
-}
-
 }  // namespace
 
-std::filesystem::path EditorLevelStore::DefaultLevelsDir(const std::filesystem::path& assetsRoot,
-                                                         const std::filesystem::path& dataDir) {
-    std::error_code ec;
-    std::vector<std::filesystem::path> starts;
-    if (!assetsRoot.empty()) starts.push_back(std::filesystem::absolute(assetsRoot, ec).parent_path());
-    starts.push_back(std::filesystem::current_path(ec));
-    for (const std::filesystem::path& start : starts) {
-        if (start.empty()) continue;
-        if (auto source = SourceTreeOfBuild(start); source && IsSourceTree(*source))
-            return *source / "assets" / "Levels";
-        for (std::filesystem::path dir = start; !dir.empty(); dir = dir.parent_path()) {
-            if (IsSourceTree(dir)) return dir / "assets" / "Levels";
-            if (dir == dir.parent_path()) break;
-        }
-    }
-    return dataDir / "Levels";
+std::filesystem::path EditorLevelStore::DefaultLevelsDir(const std::filesystem::path& assetsRoot) {
+    return engine::EditableAssetsDir(assetsRoot) / levelformat::LEVELS_FOLDER;
 }
 
 std::optional<std::filesystem::path> EditorLevelStore::FileOf(int world, int level) const {

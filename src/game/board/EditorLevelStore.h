@@ -10,10 +10,9 @@ class EditorLevelStore {
 public:
     explicit EditorLevelStore(std::filesystem::path levelsDir) : _levelsDir(std::move(levelsDir)) {}
 
-    // The source tree's assets/Levels when it can be found from the built assets or the working folder (so new
-    // records land where they are checked in), else <dataDir>/Levels.
-    static std::filesystem::path DefaultLevelsDir(const std::filesystem::path& assetsRoot,
-                                                  const std::filesystem::path& dataDir);
+    // The shipped levels, found as hexfit-levels finds them: in a build tree the source tree's assets/Levels
+    // (so records land where they are checked in), else the Levels folder of the game's assets.
+    static std::filesystem::path DefaultLevelsDir(const std::filesystem::path& assetsRoot);
 
     const std::filesystem::path& LevelsDir() const { return _levelsDir; }
     // <levelsDir>/World_<world>/Level_<level>.asset; none for a world or level the game has no record for, so

@@ -46,8 +46,7 @@ void MakeLevelController::Awake() {
     _instance = this;
     BaseController::Awake();
     engine::Runtime& runtime = *engine::Runtime::Instance();
-    _store.emplace(levelsDir.empty() ? EditorLevelStore::DefaultLevelsDir(runtime.Assets().Root(), runtime.DataDir())
-                                     : levelsDir);
+    _store.emplace(levelsDir.empty() ? EditorLevelStore::DefaultLevelsDir(runtime.Assets().Root()) : levelsDir);
     engine::Log::Info("[MakeLevelController]. Level records go to " + _store->LevelsDir().string());
 }
 

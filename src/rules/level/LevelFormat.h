@@ -110,6 +110,8 @@ std::string LevelResourcePath(int world, int level);
 // The record file under an asset root: <root>/Levels/World_w/Level_l.asset.
 std::filesystem::path LevelFilePath(const std::filesystem::path& assetRoot, int world, int level);
 inline constexpr std::string_view LEVEL_FILE_EXTENSION = ".asset";
+// The folder of an asset root that holds the records (World_w/Level_l.asset).
+inline constexpr const char* LEVELS_FOLDER = "Levels";
 
 // Record file contents: a JSON object {"positions": "...", "pieces": "..."}. A missing field reads
 // as empty text; a field that is not text, or text that is not a JSON object, is an error.
