@@ -117,8 +117,10 @@ void BuildTray(GameObject& canvas, BoardRefs& refs) {
     image.type = engine::Image::Type::Sliced;
     image.raycastTarget = false;
     refs.bottomRegionBGTransform = &Frame(tray, "TrayCells");
+    refs.trayTouchTransform = &Frame(tray, "TrayTouch");
     refs.piecesBottomTransform = &Frame(tray, "TrayPieces");
-    for (GameObject* o : {refs.bottomRegionBGTransform.Get(), refs.piecesBottomTransform.Get()})
+    for (GameObject* o :
+         {refs.bottomRegionBGTransform.Get(), refs.trayTouchTransform.Get(), refs.piecesBottomTransform.Get()})
         o->anchor = {0.5f, 0.5f};
 }
 

@@ -104,6 +104,28 @@ engine::GameObject& TutorialArrow(engine::GameObject& parent, engine::Vec2 posit
     return arrow;
 }
 
+// The pager's bar under the pages: the dots, and the arrows beside them.
+constexpr float PAGER_BAR_Y = -440;
+constexpr float PAGE_ARROW_X = 140;
+constexpr float DISABLED_ARROW_ALPHA = 0.3f;
+
+engine::Button& PageArrow(engine::GameObject& canvas, const std::string& name, const char* icon, engine::Vec2 at) {
+    using namespace menulook;
+    engine::GameObject& o = Pill(canvas, name, at, {112, MIN_TOUCH}, 0.55f);
+    auto* face = o.GetComponent<engine::Image>();
+    face->type = engine::Image::Type::Sliced;
+    face->raycastTarget = true;
+    ui::kit::AddIcon(o, "Icon", icon, {0, 0}, 48);
+    o.AddComponent<engine::CanvasGroup>();
+    return o.AddComponent<engine::Button>();
+}
+
+void SetPageArrowEnabled(engine::Button& arrow, bool enabled) {
+    arrow.SetInteractable(enabled);
+    if (auto* group = arrow.gameObject().GetComponent<engine::CanvasGroup>())
+        group->alpha = enabled ? 1.0f : DISABLED_ARROW_ALPHA;
+}
+
 void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controller) {
     using namespace menulook;
     engine::GameObject& room = Node(canvas, "RoomScreen", {0, 0}, {LAYOUT_WIDTH, LAYOUT_HEIGHT});
@@ -199,16 +221,17 @@ void BuildLevelSelectScene() {
 
     // Page dots.
     for (int i = 0; i < GameShape::MAX_STAGES; ++i) {
-        const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, -440};
+        const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, PAGER_BAR_Y};
         pager.indicatorBackgrounds.push_back(&Picture(canvas, "PageDot", Art("ui/page_dot.svg"), at, {40, 40}));
     }
     for (int i = 0; i < GameShape::MAX_STAGES; ++i) {
-        const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, -440};
+        const engine::Vec2 at{(static_cast<float>(i) - 1) * 52, PAGER_BAR_Y};
         pager.indicators.push_back(&Picture(canvas, "PageDotActive", Art("ui/page_dot_active.svg"), at, {40, 40}));
     }
 
-    auto& previous = ui::kit::AddIconButton<engine::Button>(canvas, "PreviousPage", "arrow_left", {-250, 462}, 88);
-    auto& next = ui::kit::AddIconButton<engine::Button>(canvas, "NextPage", "arrow_right", {250, 462}, 88);
+    // The page arrows flank the page dots, flat and dark so they never pass for the round back button.
+    auto& previous = PageArrow(canvas, "PreviousPage", "arrow_left", {-PAGE_ARROW_X, PAGER_BAR_Y});
+    auto& next = PageArrow(canvas, "NextPage", "arrow_right", {PAGE_ARROW_X, PAGER_BAR_Y});
     ui::kit::OnClick(previous, [ref = engine::Ref<SnapScrollRect>(&pager)] {
         if (auto* p = ref.Get()) p->PreviousPage();
     });
@@ -223,8 +246,12 @@ void BuildLevelSelectScene() {
         stageLabel.SetTerm("LevelSelect/Stage", {std::to_string(page + 1)});
         rangeLabel.SetTerm("LevelSelect/Levels",
                            {std::to_string(first), std::to_string(first + GameShape::MAX_LEVELS_PER_STAGE - 1)});
-        previous.gameObject().SetActive(page > 0);
-        next.gameObject().SetActive(page < p->Screens() - 1);
+        // One page: no pager to turn. Otherwise an arrow with no page behind it stays, greyed.
+        const bool paged = p->Screens() > 1;
+        previous.gameObject().SetActive(paged);
+        next.gameObject().SetActive(paged);
+        SetPageArrowEnabled(previous, page > 0);
+        SetPageArrowEnabled(next, page < p->Screens() - 1);
     };
 
     // Bottom bar: the room (world 1) or the achievements, the chest, a hint for a video.

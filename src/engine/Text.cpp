@@ -36,6 +36,7 @@ void Text::Draw(RenderContext& ctx) {
             }
         }
         auto surface = ctx.text.Render(req);
+        _drawnLayout = req;
         _texture = surface ? ctx.device.CreateTexture(surface.get()) : nullptr;
         _texW = surface ? surface->w : 0;
         _texH = surface ? surface->h : 0;

@@ -1,5 +1,6 @@
 #pragma once
 // A text label laid out in the object's rectangle (UTF-8, wrapping, alignment, shrink to fit).
+#include <algorithm>
 #include <string>
 
 #include "engine/Graphic.h"
@@ -35,7 +36,14 @@ public:
 
     void Draw(RenderContext& context) override;
 
+    // What the last drawing laid out (after shrinking to fit), for checks of the look; empty text before the
+    // first drawing.
+    const TextLayoutRequest& DrawnLayout() const { return _drawnLayout; }
+    // The type size of the last drawing in layout units.
+    float DrawnFontSize() const { return _drawnLayout.pixelSize / std::max(_renderedScale, 1e-6f); }
+
 private:
+    TextLayoutRequest _drawnLayout;
     std::string _text;
     // The cached raster and what it was made from.
     TexturePtr _texture;

@@ -180,42 +180,89 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h);
         return w;
     };
-    lines.emplace_back();
-    for (auto& t : tokens) {
-        if (t.newline) {
-            lines.emplace_back();
-            continue;
-        }
-        int tw = 0;
-        for (auto& p : t.pieces) tw += width(p);
-        Line& line = lines.back();
-        if (req.wrapWidth > 0 && line.width + tw > req.wrapWidth && line.width > 0) {
-            if (t.space) continue;  // a space that would wrap disappears
-            // Drop the trailing space of the full line.
-            if (!line.runs.empty() && line.runs.back().utf8 == " ") {
-                line.width -= line.runs.back().width;
-                line.runs.pop_back();
+    // Greedy line breaking of one paragraph (tokens first to last, no line breaks among them).
+    auto breakLines = [&](size_t first, size_t last, int wrapWidth) {
+        std::vector<Line> out;
+        std::vector<int> words;  // words (not spaces) per line
+        out.emplace_back();
+        words.push_back(0);
+        for (size_t k = first; k < last; ++k) {
+            const Token& t = tokens[k];
+            int tw = 0;
+            for (auto& p : t.pieces) tw += width(p);
+            Line& line = out.back();
+            if (wrapWidth > 0 && line.width + tw > wrapWidth && line.width > 0) {
+                if (t.space) continue;  // a space that would wrap disappears
+                // Drop the trailing space of the full line.
+                if (!line.runs.empty() && line.runs.back().utf8 == " ") {
+                    line.width -= line.runs.back().width;
+                    line.runs.pop_back();
+                }
+                out.emplace_back();
+                words.push_back(0);
             }
-            lines.emplace_back();
-        }
-        Line& target = lines.back();
-        if (t.space && target.runs.empty()) continue;
-        for (auto& p : t.pieces) {
-            const int w = width(p);
-            if (!target.runs.empty() && target.runs.back().font == p.font && !t.space &&
-                target.runs.back().utf8 != " ") {
-                target.runs.back().utf8 += p.utf8;
-                int ww = 0, hh = 0;
-                TTF_SizeUTF8(p.font, target.runs.back().utf8.c_str(), &ww, &hh);
-                target.width += ww - target.runs.back().width;
-                target.runs.back().width = ww;
-            } else {
-                target.runs.push_back({p.font, p.utf8, w});
-                target.width += w;
+            Line& target = out.back();
+            if (t.space && target.runs.empty()) continue;
+            if (!t.space) ++words.back();
+            for (auto& p : t.pieces) {
+                const int w = width(p);
+                if (!target.runs.empty() && target.runs.back().font == p.font && !t.space &&
+                    target.runs.back().utf8 != " ") {
+                    target.runs.back().utf8 += p.utf8;
+                    int ww = 0, hh = 0;
+                    TTF_SizeUTF8(p.font, target.runs.back().utf8.c_str(), &ww, &hh);
+                    target.width += ww - target.runs.back().width;
+                    target.runs.back().width = ww;
+                } else {
+                    target.runs.push_back({p.font, p.utf8, w});
+                    target.width += w;
+                }
             }
         }
+        return std::pair{std::move(out), words.back()};
+    };
+    // A paragraph whose last line would hold a single word is broken at the narrowest width that keeps its
+    // number of lines, which balances the lines and brings words down to keep the last one company.
+    auto paragraph = [&](size_t first, size_t last) {
+        auto [greedy, lastWords] = breakLines(first, last, req.wrapWidth);
+        if (req.wrapWidth <= 0 || greedy.size() < 2 || lastWords != 1) return std::move(greedy);
+        const size_t count = greedy.size();
+        int lo = 1, hi = req.wrapWidth;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            if (breakLines(first, last, mid).first.size() <= count)
+                hi = mid;
+            else
+                lo = mid + 1;
+        }
+        auto [balanced, balancedLastWords] = breakLines(first, last, lo);
+        if (balanced.size() != count || balancedLastWords < 2) return std::move(greedy);
+        return std::move(balanced);
+    };
+    size_t first = 0;
+    int paragraphIndex = 0;
+    for (size_t k = 0; k <= tokens.size(); ++k) {
+        if (k < tokens.size() && !tokens[k].newline) continue;
+        for (Line& line : paragraph(first, k)) {
+            line.paragraph = paragraphIndex;
+            lines.push_back(std::move(line));
+        }
+        first = k + 1;
+        ++paragraphIndex;
     }
     return lines;
+}
+
+std::vector<TextRenderer::LaidOutLine> TextRenderer::LineTexts(const TextLayoutRequest& request) {
+    int lineHeight = 0, ascent = 0;
+    std::vector<LaidOutLine> out;
+    for (const Line& line : Layout(request, lineHeight, ascent)) {
+        LaidOutLine laid;
+        laid.paragraph = line.paragraph;
+        for (const Run& run : line.runs) laid.text += run.utf8;
+        out.push_back(std::move(laid));
+    }
+    return out;
 }
 
 void TextRenderer::Measure(const TextLayoutRequest& request, int& width, int& height) {

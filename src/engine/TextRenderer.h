@@ -39,6 +39,12 @@ public:
     // close (the runtime calls this between frames, when no face is in use).
     void TrimFonts();
     static constexpr size_t MAX_OPEN_FONTS = 12;
+    // The lines the text breaks into, each with the index of its paragraph (lines between explicit breaks).
+    struct LaidOutLine {
+        std::string text;
+        int paragraph = 0;
+    };
+    std::vector<LaidOutLine> LineTexts(const TextLayoutRequest& request);
 
 private:
     struct Run {
@@ -49,6 +55,7 @@ private:
     struct Line {
         std::vector<Run> runs;
         int width = 0;
+        int paragraph = 0;
     };
     TTF_Font* Font(const std::string& file, int pixelSize);
     std::vector<TTF_Font*> Chain(FontStyle style, int pixelSize);

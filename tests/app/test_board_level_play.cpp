@@ -3,10 +3,12 @@
 // tutorial, a missing record, and a level started straight from the command line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "app/LevelSceneFixture.h"
+#include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "game/board/BoardArt.h"
@@ -202,6 +204,31 @@ TEST_F(LevelPlay, TheTutorialMovesFromTheFirstFingerToTheSecondWithEachLanding) 
     EXPECT_EQ(Game().HintsCount(), 3);
     Land(P(1), {1, 0});
     EXPECT_FALSE(finger2->ActiveSelf());
+}
+
+// The finger shows the drag without hiding what it is about: neither the piece in the tray nor its place on the
+// board lies under the drawn hand, at the start or at the end of the move.
+TEST_F(LevelPlay, TheTutorialFingerLeavesThePieceAndItsPlaceInView) {
+    GameState::chosenWorld = 1;
+    Start();
+    engine::GameObject* finger = OnCanvas("TutorialFinger1");
+    ASSERT_EQ(Board().hintPieces.size(), 1u);
+    const Piece& hint = *Board().hintPieces.back();
+    Piece& piece = P(static_cast<size_t>(hint.id));
+    auto covered = [&](vec3 point) {
+        engine::Vec2 c[4];
+        finger->GetComponent<engine::Image>()->WorldCorners(c);
+        return point.x > std::min(c[0].x, c[2].x) && point.x < std::max(c[0].x, c[2].x) &&
+               point.y > std::min(c[0].y, c[2].y) && point.y < std::max(c[0].y, c[2].y);
+    };
+    host->StepSeconds(0.75);  // faded in over the piece
+    ASSERT_GT(engine::GetAlpha(*finger), 0.9f);
+    for (const Tile* cell : piece.tiles) EXPECT_FALSE(covered(cell->gameObject().WorldPosition()));
+    const vec3 start = finger->WorldPosition();
+    host->StepSeconds(1.25);  // the move is over, the finger rests at the place
+    ASSERT_GT(glm::length(finger->WorldPosition() - start), 0.5f);
+    for (vec2 address : hint.defaultPositions)
+        EXPECT_FALSE(covered(SlotWorld(address))) << address.x << "," << address.y;
 }
 
 struct TutorialCase {

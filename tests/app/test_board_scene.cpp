@@ -2,6 +2,8 @@
 // highlights, pick-up from the board, replay, malformed records and the look of the screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,7 @@
 #include "engine/Image.h"
 #include "game/board/MainController.h"
 #include "rules/level/HexGrid.h"
+#include "rules/level/LevelFormat.h"
 
 namespace {
 
@@ -92,6 +95,109 @@ INSTANTIATE_TEST_SUITE_P(Releases, LevelSceneRelease,
                                          ReleaseCase{"just_outside", {-0.41f, 0, 0}, false},
                                          ReleaseCase{"far_away", {0, -3, 0}, false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A landed piece keeps its smaller look, but each cell sits centred on its own slot: a rim of the same width
+// shows around every cell, the far cell of a long piece included.
+TEST_F(LevelScene, EveryCellOfALandedPieceIsCentredOnItsSlot) {
+    // A bent four-cell piece and a single: the far cell lies two cells from the anchor.
+    Start("0,0|0,1|0,2|1,1|1,2|", "0,0-0,1-0,2-1,2-2,1|1,1-10,1|");
+    Piece& bent = P(0);
+    Land(bent, {0, 0});
+    host->StepSeconds(0.3);
+    ASSERT_EQ(bent.boardPositions.size(), bent.tiles.size());
+    const float slotScale = Slot({0, 0}).gameObject().LossyScale().x;
+    for (size_t i = 0; i < bent.tiles.size(); ++i) {
+        const engine::GameObject& cell = bent.tiles[i]->gameObject();
+        EXPECT_NEAR(glm::length(cell.WorldPosition() - SlotWorld(bent.boardPositions[i])), 0.0f, 1e-4f) << i;
+        EXPECT_NEAR(cell.LossyScale().x / slotScale, 0.9f, 1e-4f) << i;
+    }
+    // Back in the tray the cells close up again, like the tray cells under them.
+    bent.MoveToBottom();
+    ASSERT_TRUE(Settle(bent));
+    host->Step();
+    const vec3 trayOffset = bent.tiles[3]->gameObject().WorldPosition() - Anchor(bent);
+    const vec3 fullOffset = (hexgrid::CellCenter({1, 2}) - hexgrid::CellCenter({0, 0})) * hexgrid::SCALED_TILE;
+    EXPECT_NEAR(glm::length(trayOffset - fullOffset * bent.gameObject().Parent()->LossyScale().x), 0.0f, 1e-4f);
+}
+
+// The drawn tray cells are small: a touch beside a piece or in the gap of its shape still picks it up, and the
+// drag goes on as from a cell. Far from every piece nothing is picked up.
+// A real level played to the end: the dragged piece over its place and the finished board, every cell on its
+// own slot. The pictures are kept in <build>/level-look/ for a look.
+TEST_F(LevelScene, ARealLevelPlayedThroughKeepsEveryCellOnItsSlot) {
+    const auto record =
+        levelformat::ReadLevelFile(std::filesystem::path(HEXFIT_SOURCE_DIR) / "assets/Levels/World_2/Level_30.asset");
+    ASSERT_TRUE(record);
+    Start(GameLevel{record->positions, record->pieces});
+    const std::filesystem::path dir = std::filesystem::path(HEXFIT_BUILD_DIR) / "level-look";
+    std::filesystem::create_directories(dir);
+    std::vector<Piece*> real;
+    for (Piece* p : Board().pieces)
+        if (!p->isExtra) real.push_back(p);
+    std::stable_sort(real.begin(), real.end(),
+                     [](const Piece* a, const Piece* b) { return a->tiles.size() > b->tiles.size(); });
+    ASSERT_FALSE(real.empty());
+
+    // The largest piece held over its place: the highlights show, the cells stand over their slots.
+    Piece& big = *real.front();
+    const vec3 touch = Anchor(big);
+    host->PointerDown(touch);
+    host->Step();
+    const vec3 finger = SlotWorld(big.center) - big.beginPosition - big.upDelta + big.beginTouchPosition;
+    for (int i = 1; i <= 5; ++i) {
+        host->PointerMove(touch + (finger - touch) * (static_cast<float>(i) / 5));
+        host->Step();
+    }
+    host->StepSeconds(0.3);
+    ASSERT_EQ(big.matches.size(), big.tiles.size());
+    EXPECT_TRUE(host->Screenshot((dir / "mid_drag.png").string()));
+    for (size_t i = 0; i < big.tiles.size(); ++i)
+        EXPECT_NEAR(
+            glm::length(big.tiles[i]->gameObject().WorldPosition() - big.matches[i]->gameObject().WorldPosition()),
+            0.0f, 1e-3f);
+    host->PointerUp(finger);
+    host->Step();
+    ASSERT_TRUE(Settle(big));
+
+    for (size_t k = 1; k < real.size(); ++k) Land(*real[k], real[k]->center);
+    EXPECT_TRUE(host->Screenshot((dir / "finished_board.png").string()));
+    for (Piece* p : real) {
+        ASSERT_EQ(p->status, Piece::Status::OnBoard);
+        for (size_t i = 0; i < p->tiles.size(); ++i)
+            EXPECT_NEAR(glm::length(p->tiles[i]->gameObject().WorldPosition() - SlotWorld(p->boardPositions[i])), 0.0f,
+                        1e-3f);
+    }
+}
+
+TEST_F(LevelScene, TrayPiecesTakeTouchesAroundTheirCells) {
+    Start();
+    Piece& domino = P(0);
+    const float layoutUnit = OnCanvas("Tray")->LossyScale().x;
+    const vec3 beside = Anchor(domino) + vec3{30.0f * layoutUnit, 0, 0};  // past the drawn cell, inside the area
+    ASSERT_EQ(host->Rt().GetInput().RaycastTopMost({beside.x, beside.y})->Name(), "TouchArea");
+    host->PointerDown(beside);
+    host->Step();
+    ASSERT_EQ(domino.status, Piece::Status::Dragging);
+    const vec3 finger = SlotWorld({0, 0}) - domino.beginPosition - domino.upDelta + domino.beginTouchPosition;
+    for (int i = 1; i <= 5; ++i) {
+        host->PointerMove(beside + (finger - beside) * (static_cast<float>(i) / 5));
+        host->Step();
+    }
+    host->PointerUp(finger);
+    host->Step();
+    ASSERT_TRUE(Settle(domino));
+    EXPECT_EQ(domino.status, Piece::Status::OnBoard);
+
+    // Its tray place is empty now: a touch there wakes no piece, and neither does one far from the pieces.
+    for (vec3 nowhere :
+         {domino.bottomBackground->gameObject().WorldPosition(), Anchor(P(1)) + vec3{0, 100.0f * layoutUnit, 0}}) {
+        host->PointerDown(nowhere);
+        host->Step();
+        host->PointerUp(nowhere);
+        host->Step();
+        for (size_t i = 1; i < 3; ++i) EXPECT_EQ(P(i).status, Piece::Status::OnBottom);
+    }
+}
 
 TEST_F(LevelScene, HighlightsFollowTheDragAndShowOnlyFullMatches) {
     Start();

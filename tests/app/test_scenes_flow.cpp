@@ -7,6 +7,8 @@
 #include "app/GameSceneFixture.h"
 #include "dialogs/Dialog.h"
 #include "engine/Button.h"
+#include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "game/board/MainController.h"
 #include "game/progression/GameState.h"
@@ -208,6 +210,23 @@ TEST_F(RoomScreen, FirstVisitExplainsTheRoomAndAnUpgradeRedrawsIt) {
     EXPECT_TRUE(Active(controller->_toRoomButtonExclPoint));  // one point still to spend
 }
 
+// Back on the room screen closes the room; the next back leaves the level selection.
+TEST_F(RoomScreen, TheBackKeyClosesTheRoomBeforeItLeavesTheScene) {
+    OpenLevels(1, 5);
+    Game().Rooms().GetRoom(0)->SetLevelByIndex(0, 1);  // a visited room: no first-visit dialog
+    host.Tap(*controller->_toRoomButton);
+    host.StepSeconds(0.6);
+    ASSERT_TRUE(Active(controller->_roomRoot));
+    ASSERT_FALSE(DialogController::instance()->IsDialogShowing());
+    host.PressKey(engine::Key::Escape);
+    host.StepSeconds(0.8);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), 2);
+    EXPECT_FALSE(Active(controller->_roomRoot));
+    EXPECT_FALSE(controller->IsPlayerRoomShown());
+    host.PressKey(engine::Key::Escape);
+    EXPECT_TRUE(Settled(Scene::WorldSelection));
+}
+
 TEST_F(RoomScreen, LaterWorldsOpenTheAchievementsInstead) {
     OpenLevels(2, 5);
     EXPECT_FALSE(Active(controller->_toRoomButtonExclPoint));
@@ -257,6 +276,41 @@ TEST_F(LevelPager, AQuickSwipeTurnsThePageAndASlowDragSettlesBack) {
     // Most of a page slowly: the next page is nearer.
     Swipe(-0.8f, 40);
     EXPECT_EQ(Pager().Index(), 1);
+}
+
+TEST_F(LevelPager, PageArrowsSitWithTheDotsAndGreyOutWithoutAPage) {
+    OpenLevels(1, 21);  // two pages, on the second
+    engine::GameObject* canvas = host.Find("LevelSelectCanvas");
+    engine::GameObject* back = canvas->FindChild("BackButton");
+    engine::GameObject* previous = canvas->FindChild("PreviousPage");
+    engine::GameObject* next = canvas->FindChild("NextPage");
+    ASSERT_TRUE(back && previous && next);
+    // With the pager, far from back, and not dressed like it.
+    for (engine::GameObject* arrow : {previous, next}) {
+        EXPECT_TRUE(Active(arrow));
+        EXPECT_LT(std::abs(arrow->WorldPosition().y - Pager().indicators[0]->WorldPosition().y), 0.1f);
+        EXPECT_GT(glm::length(arrow->WorldPosition() - back->WorldPosition()), 5.0f);
+        EXPECT_NE(arrow->GetComponent<engine::Image>()->sprite, back->GetComponent<engine::Image>()->sprite);
+    }
+    auto enabled = [](engine::GameObject* arrow) {
+        return arrow->GetComponent<engine::Button>()->Interactable() && engine::GetAlpha(*arrow) > 0.9f;
+    };
+    EXPECT_TRUE(enabled(previous));
+    EXPECT_FALSE(enabled(next)) << "no page after the last";
+    EXPECT_LT(engine::GetAlpha(*next), 0.5f);
+    for (engine::GameObject* arrow : {previous, next}) {
+        const engine::Vec3 at = arrow->WorldPosition();
+        engine::GameObject* top = host.Rt().GetInput().RaycastTopMost({at.x, at.y});
+        EXPECT_TRUE(top && top->Name() == arrow->Name()) << "the arrow takes the tap";
+    }
+    host.Tap(*next);
+    host.StepSeconds(0.6);
+    EXPECT_EQ(Pager().Index(), 1);
+    host.Tap(*previous);
+    host.StepSeconds(0.8);
+    EXPECT_EQ(Pager().Index(), 0);
+    EXPECT_FALSE(enabled(previous));
+    EXPECT_TRUE(enabled(next));
 }
 
 TEST_F(GameScenes, OtherGamesButtonWaitsForProgressAndTheCatalogue) {

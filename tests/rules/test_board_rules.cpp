@@ -9,6 +9,7 @@
 #include "rules/board/FadeOrder.h"
 #include "rules/board/HintRules.h"
 #include "rules/board/MatchRules.h"
+#include "rules/board/TrayTouchRules.h"
 #include "rules/level/HexGrid.h"
 
 namespace {
@@ -131,6 +132,53 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---------------------------------------------------------------------------------------------------------
 // Fade order
+
+TEST(TrayTouch, TheHullGrowsToAFingerAndKeepsLongPiecesWhole) {
+    const vec2 cell{42.0f, 36.372f};
+    // One cell: 42 x 36 drawn, grown to 80 x 80 about its centre.
+    const std::vector<vec2> single{{10, 20}};
+    const auto small = boardrules::TrayTouchRect(single, cell);
+    EXPECT_FLOAT_EQ(small.Size().x, boardrules::MIN_TRAY_TOUCH);
+    EXPECT_FLOAT_EQ(small.Size().y, boardrules::MIN_TRAY_TOUCH);
+    EXPECT_EQ(small.Centre(), vec2(10, 20));
+    // A row of three keeps its length plus the margin; the gap between its cells is inside.
+    const std::vector<vec2> row{{0, 0}, {31.5f, 18.186f}, {63, 0}};
+    const auto long_ = boardrules::TrayTouchRect(row, cell);
+    EXPECT_FLOAT_EQ(long_.Size().x, 63 + 42 + 2 * boardrules::TRAY_TOUCH_MARGIN);
+    EXPECT_FLOAT_EQ(long_.Size().y, boardrules::MIN_TRAY_TOUCH);
+    EXPECT_TRUE(long_.Contains({31.5f, -15}));
+}
+
+struct TrayPickCase {
+    const char* name;
+    vec2 point;
+    int expected;  // -1: none
+};
+
+class TrayPick : public testing::TestWithParam<TrayPickCase> {};
+
+TEST_P(TrayPick, TheNearestPieceWhoseAreaHoldsTheTouchWins) {
+    // Two single cells 70 apart: their 80-wide areas overlap between 30 and 40; a third piece is on the board.
+    const vec2 cell{42.0f, 36.372f};
+    std::vector<boardrules::TrayTouchCandidate> pieces(3);
+    const vec2 centres[3] = {{0, 0}, {70, 0}, {200, 0}};
+    for (size_t i = 0; i < 3; ++i) {
+        pieces[i].CellCentres = {centres[i]};
+        pieces[i].Area = boardrules::TrayTouchRect(pieces[i].CellCentres, cell);
+    }
+    pieces[2].Available = false;
+    const auto picked = boardrules::PickTrayPiece(pieces, GetParam().point);
+    EXPECT_EQ(picked ? static_cast<int>(*picked) : -1, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Touches, TrayPick,
+                         testing::Values(TrayPickCase{"on_a_cell", {2, 3}, 0},
+                                         TrayPickCase{"beside_a_cell", {-35, 30}, 0},
+                                         TrayPickCase{"overlap_nearer_the_first", {34, 0}, 0},
+                                         TrayPickCase{"overlap_nearer_the_second", {36, 0}, 1},
+                                         TrayPickCase{"outside_every_area", {0, 45}, -1},
+                                         TrayPickCase{"area_of_a_piece_on_the_board", {200, 0}, -1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FadeOrder, SweepsFromTheHighestDiagonalDownAndKeepsTiesInOrder) {
     const std::vector<vec2> cells = {{0, 0}, {1, 1}, {2, 0}, {0, 2}, {3, 3}, {1, 0}, {2, 2}};

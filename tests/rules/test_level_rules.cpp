@@ -141,6 +141,11 @@ TEST(LevelRulesTest, BoardKeyIgnoresWhereTheBoardSits) {
     EXPECT_EQ(key("0,0|0,1|1,0|"), key("2,3|2,4|3,3|"));
     EXPECT_NE(key("0,0|0,1|1,0|"), key("0,0|0,1|1,1|"));    // another shape
     EXPECT_NE(key("0,0|0,1|1,0|"), key("0,0|0,1|1,0,2|"));  // a stone is not a slot
+    const auto outline = [](const char* positions) {
+        return levelrules::OutlineKey(levelformat::ParsePositions(positions).Cells);
+    };
+    EXPECT_EQ(outline("0,0|0,1|1,0|"), outline("2,3|2,4,2|3,3|"));  // a stone still shapes the outline
+    EXPECT_NE(outline("0,0|0,1|1,0|"), outline("0,0|0,1|1,1|"));
 }
 
 std::vector<levelrules::CollectionEntry> Collection(const GameLevelData& early, const GameLevelData& rest) {
@@ -172,6 +177,15 @@ TEST(LevelRulesTest, CollectionRules) {
     EXPECT_TRUE(HasRule(partialReport, Rule::UnexpectedRecord));
     EXPECT_FALSE(HasRule(partialReport, Rule::MissingRecord));
     EXPECT_TRUE(HasRule(levelrules::CheckCollection(partial), Rule::MissingRecord));
+    EXPECT_FALSE(HasRule(partialReport, Rule::DuplicateOutline));  // a plain repeat is named once
+
+    // The outline of GOOD again, one cell a stone: the player sees the same board.
+    const GameLevelData stoned{"2,3|2,4|3,3|3,4,2|", "2,3-2,4-3,3-2,1|"};
+    const GameLevelData other{"0,0|0,1|1,0|1,2|", "0,0-0,1-1,0-2,1|"};
+    const std::vector<levelrules::CollectionEntry> outlines{{2, 1, GOOD, "", ""}, {2, 2, stoned, "", ""}};
+    EXPECT_TRUE(HasRule(levelrules::CheckCollection(outlines, loose), Rule::DuplicateOutline));
+    const std::vector<levelrules::CollectionEntry> distinct{{2, 1, GOOD, "", ""}, {2, 2, other, "", ""}};
+    EXPECT_FALSE(HasRule(levelrules::CheckCollection(distinct, loose), Rule::DuplicateOutline));
 
     // The same pieces everywhere: no world is harder than the one before.
     const auto flat = levelrules::CheckCollection(Collection(GOOD, GOOD));

@@ -3,11 +3,16 @@
 // than achievements).
 #include <gtest/gtest.h>
 
+#include "engine/Resources.h"
 #include "game/progression/AchievCatalogue.h"
 #include "game/progression/AchievKinds.h"
 #include "rules/progression/ChestReward.h"
 #include "rules/save/DictionaryJson.h"
 #include "screens/RetentionTestSupport.h"
+#include "services/localization/LocalizationAssets.h"
+
+#include <set>
+#include <string>
 
 namespace {
 
@@ -118,5 +123,22 @@ TEST(AchievCatalogue, PlatformIdentifiersAreSettingsWithDefaults) {
         EXPECT_FALSE(achiev->StoreAchievId().empty());
         EXPECT_GT(achiev->NeedValue(), 0);
         EXPECT_FALSE(achiev->TitleTerm.empty());
+    }
+}
+
+// Each achievement is told apart by its title: no two share one, in any language, and none is missing.
+TEST(AchievementTitles, EveryAchievementHasItsOwnTitleInEveryLanguage) {
+    LocalizationAssets assets;
+    for (const auto& issue : assets.Load(engine::Resources(HEXFIT_SOURCE_DIR "/assets")))
+        ADD_FAILURE() << issue.ToString();
+    const auto achievements = AchievCatalogue::DefaultAchievements();
+    for (const std::string& language : assets.Languages()) {
+        std::set<std::string> titles;
+        for (const auto& achievement : achievements) {
+            const auto title = assets.Table().Find(language, achievement->TitleTerm);
+            ASSERT_TRUE(title && !title->empty()) << achievement->TitleTerm << " in " << language;
+            EXPECT_TRUE(titles.insert(std::string(*title)).second)
+                << "'" << *title << "' is the title of two achievements in " << language;
+        }
     }
 }

@@ -8,6 +8,7 @@
 #include <tuple>
 
 #include "dialogs/DialogController.h"
+#include "dialogs/LookChecks.h"
 #include "dialogs/Toast.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
@@ -52,43 +53,7 @@ std::vector<AchievementEntry> SampleAchievements() {
     return entries;
 }
 
-// A label a player could read: it fits its box at no less than this share of its type size.
-constexpr float MIN_TYPE_SHARE = 0.8f;
-
-// The labels that need more than shrinking a little to fit their boxes, and the buttons smaller than a finger.
-std::vector<std::string> LayoutFaults(HeadlessHost& host, const GameObject& root) {
-    std::vector<std::string> faults;
-    std::vector<Text*> labels;
-    root.GetComponentsInChildren(labels);
-    for (Text* label : labels) {
-        const GameObject& o = label->gameObject();
-        if (label->GetText().empty() || !o.ActiveInHierarchy()) continue;
-        const Vec2 box = o.RectSize();
-        TextLayoutRequest request;
-        request.text = label->GetText();
-        request.style = label->style;
-        request.pixelSize = static_cast<int>(label->fontSize * MIN_TYPE_SHARE);
-        request.wrapWidth = label->wrap ? static_cast<int>(box.x) : 0;
-        request.lineSpacing = label->lineSpacing;
-        int w = 0, h = 0;
-        host.Rt().Text().Measure(request, w, h);
-        if (w > box.x + 1 || h > box.y + 1)
-            faults.push_back("label " + o.Name() + " '" + label->GetText() + "' needs " + std::to_string(w) + "x" +
-                             std::to_string(h) + " in " + std::to_string(static_cast<int>(box.x)) + "x" +
-                             std::to_string(static_cast<int>(box.y)));
-    }
-    std::vector<Button*> buttons;
-    root.GetComponentsInChildren(buttons);
-    for (Button* button : buttons) {
-        const GameObject& o = button->gameObject();
-        if (!o.ActiveInHierarchy()) continue;
-        const Vec2 size = o.RectSize();
-        if (size.x < ui::style::MIN_TOUCH || size.y < ui::style::MIN_TOUCH)
-            faults.push_back("button " + o.Name() + " is " + std::to_string(static_cast<int>(size.x)) + "x" +
-                             std::to_string(static_cast<int>(size.y)));
-    }
-    return faults;
-}
+using looktest::LayoutFaults;
 
 struct Shot {
     const char* name;
@@ -148,6 +113,7 @@ TEST_P(DialogLook, FitsTheScreen) {
     Dialog* dialog = controller.current();
     ASSERT_NE(dialog, nullptr);
     for (const auto& fault : LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
+    for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
 }
 
 void Open(DialogController& c, DialogType type) { c.ShowDialog(type, DialogShow::REPLACE_CURRENT); }

@@ -13,6 +13,7 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/UiTestSupport.h"
 #include "engine/Controls.h"
+#include "engine/Graphic.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
 #include "engine/Preferences.h"
@@ -247,10 +248,20 @@ TEST_F(Popups, AchievementsShowTheSourcePageByPageOrTheEmptyState) {
         return rows;
     };
     EXPECT_EQ(rowsShown(), AchievsPopup::ROWS_PER_PAGE);
+    // An arrow with no page behind it looks faded and takes no taps.
+    auto live = [&](const char* name) {
+        engine::GameObject* arrow = popup->_pager->FindChild(name);
+        return arrow->GetComponent<engine::Button>()->Interactable() && engine::GetAlpha(*arrow) > 0.9f;
+    };
+    EXPECT_FALSE(live("PreviousPage")) << "on the first page";
+    EXPECT_LT(engine::GetAlpha(*popup->_pager->FindChild("PreviousPage")), 0.5f);
+    EXPECT_TRUE(live("NextPage"));
     host.Tap(*popup->_pager->FindChild("NextPage"));
     EXPECT_EQ(popup->Page(), 1);
     EXPECT_EQ(rowsShown(), 2);
     EXPECT_EQ(popup->_pageText->GetText(), "2 / 2");
+    EXPECT_TRUE(live("PreviousPage"));
+    EXPECT_FALSE(live("NextPage")) << "on the last page";
     popup->NextPage();
     EXPECT_EQ(popup->Page(), 1);
 }
@@ -270,14 +281,15 @@ public:
 
 TEST(AchievementRows, TranslatedWithTheTargetAndTheirProgress) {
     std::vector<std::unique_ptr<BaseAchiev>> achievs;
-    achievs.push_back(std::make_unique<SetAchiev>(50, "Achiev/FinishLevels", "Achiev/FinishLevels_Description", 20));
-    achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/OpenChests", "Achiev/OpenChests_Description", 3));
+    achievs.push_back(std::make_unique<SetAchiev>(50, "Achiev/FinishLevels50", "Achiev/FinishLevels_Description", 20));
+    achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/OpenChests1", "Achiev/OpenChests_Description", 3));
     achievs.push_back(std::make_unique<SetAchiev>(10, "Achiev/Broken", "Achiev/Broken_Description", 0));
-    achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/FinishLevels", "Achiev/FinishLevels_Description", 0));
+    achievs.push_back(std::make_unique<SetAchiev>(1, "Achiev/FinishLevels10", "Achiev/FinishLevels_Description", 0));
     const std::map<std::string, std::string, std::less<>> texts = {
-        {"Achiev/FinishLevels", "Puzzle Ace"},
+        {"Achiev/FinishLevels50", "Puzzle Fan"},
+        {"Achiev/FinishLevels10", "Warming Up"},
         {"Achiev/FinishLevels_Description", "Finish {0} levels"},
-        {"Achiev/OpenChests", "Treasure Hunter"},
+        {"Achiev/OpenChests1", "First Treasure"},
         {"Achiev/OpenChests_Description", "Open {0} chests"},
         {"Achiev/OpenChests_Description_One", "Open your first chest"},
         {"Achiev/Broken", "Broken"},
@@ -287,7 +299,7 @@ TEST(AchievementRows, TranslatedWithTheTargetAndTheirProgress) {
         return it == texts.end() ? std::string("???") : it->second;
     });
     ASSERT_EQ(rows.size(), 4u);
-    EXPECT_EQ(rows[0].title, "Puzzle Ace");
+    EXPECT_EQ(rows[0].title, "Puzzle Fan");
     EXPECT_EQ(rows[0].description, "Finish 50 levels");
     EXPECT_FLOAT_EQ(rows[0].progress, 0.4f);
     EXPECT_FALSE(rows[0].done);

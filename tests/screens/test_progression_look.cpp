@@ -10,11 +10,13 @@
 #include <string>
 
 #include "dialogs/DialogController.h"
+#include "dialogs/LookChecks.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Runtime.h"
 #include "engine/SdlHandles.h"
+#include "game/progression/DailyBonusDialogs.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "game/progression/popups/LevelCompletePopup.h"
@@ -45,10 +47,13 @@ constexpr int SHOT_HEIGHT = 640;
 
 class ProgressionLook : public ::testing::Test {
 protected:
+    virtual std::string Language() const { return "en"; }
+
     HeadlessHost host{"", SHOT_WIDTH, SHOT_HEIGHT};
     LogWatch log;
     GameManager* game = nullptr;
     DialogController* dialogs = nullptr;
+    AssetLocalization* localization = nullptr;
 
     void SetUp() override {
         GameState::chosenWorld = 1;
@@ -60,12 +65,15 @@ protected:
             GameObject& application = GameObject::Create("Application");
             application.AddComponent<B64XSecurityModule>();
             application.AddComponent<GameManager>();
-            GameObject::Create("services").AddComponent<AssetLocalization>().SelectLanguageCode("en");
+            localization = &GameObject::Create("services").AddComponent<AssetLocalization>();
+            localization->SelectLanguageCode(Language());
             dialogs = &ui::BuildGameUi();
-            RegisterGameDialogs(*dialogs, {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
-                                           DialogType::FirstOpenRoom, DialogType::RoomCurrencyInfo});
+            RegisterGameDialogs(*dialogs,
+                                {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
+                                 DialogType::FirstOpenRoom, DialogType::RoomCurrencyInfo, DialogType::DailyGift});
         }
         host.Step();
+        localization->SelectLanguageCode(Language());  // the started game picks the device's language
         game = GameManager::Instance();
         ASSERT_NE(game, nullptr);
     }
@@ -184,3 +192,50 @@ TEST_F(ProgressionLook, EachRoomLevelIsRicherThanTheOneBefore) {
         previousColours = colours.size();
     }
 }
+
+namespace {
+
+class ProgressionLookInLanguage : public ProgressionLook, public ::testing::WithParamInterface<std::string> {
+protected:
+    std::string Language() const override { return GetParam(); }
+
+    // No short word is left alone on a line of the open dialog and no type is smaller than minSize (with
+    // fitting: every label fits its box too); the picture is kept under the dialog's name and the language.
+    void CheckOpenDialog(const std::string& name, float minSize, double seconds = 1.2, bool fitting = false) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(Shoot(name + "_" + GetParam(), seconds));
+        Dialog* dialog = dialogs->current();
+        ASSERT_NE(dialog, nullptr);
+        if (fitting)
+            for (const auto& fault : looktest::LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::SmallTexts(dialog->gameObject(), minSize)) ADD_FAILURE() << fault;
+        dialog->Close();
+        host.StepSeconds(0.4);
+    }
+};
+
+// The level-complete popup keeps its type at 26 units or more (capitals about 20 tall); the other popups at
+// least at the small type of the kit shrunk a little.
+constexpr float POPUP_MIN_TYPE = 26;
+constexpr float DIALOG_MIN_TYPE = 20;
+
+}  // namespace
+
+TEST_P(ProgressionLookInLanguage, PopupsReadWellInEveryLanguage) {
+    FinishLevel(1, 1);
+    CheckOpenDialog("level_complete", POPUP_MIN_TYPE, 1.2, true);
+    game->Player().AddExpa(30);
+    game->GameHelper().GetExpaFromMap(2);
+    host.Rt().Rng().Seed(8);
+    game->Chest().AddTokens(100);
+    game->Chest().OpenChest();
+    CheckOpenDialog("chest", DIALOG_MIN_TYPE, 0.5);
+    dialogs->ShowDialog(DialogType::FirstOpenRoom, DialogShow::REPLACE_CURRENT);
+    CheckOpenDialog("first_room_visit", DIALOG_MIN_TYPE, 0.5);
+    dialogs->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+    CheckOpenDialog("daily_gift", DIALOG_MIN_TYPE, 0.8);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ProgressionLookInLanguage, ::testing::Values("en", "ru", "de", "es", "it", "zh"),
+                         [](const auto& info) { return info.param; });

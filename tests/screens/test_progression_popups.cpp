@@ -17,6 +17,7 @@
 #include "game/progression/ChestBottomView.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
+#include "game/progression/ScoreContainer.h"
 #include "game/progression/popups/ChestPopup.h"
 #include "game/progression/popups/ChestRewardView.h"
 #include "game/progression/popups/LevelCompletePopup.h"
@@ -27,6 +28,7 @@
 #include "game/progression/rooms/UpgradeRoomWidget.h"
 #include "screens/DialogTable.h"
 #include "services/ProgressionTestSupport.h"
+#include "services/localization/AssetLocalization.h"
 
 namespace {
 
@@ -109,6 +111,17 @@ TEST_F(ProgressionPopups, FirstCompletionOfTheFirstLevel) {
     EXPECT_TRUE(Shown(popup.videoOffered));
     EXPECT_FALSE(Shown(popup.videoDone));
     EXPECT_TRUE(Shown(popup.noVideoCover));  // no ad service: no video loaded
+    // Greyed, the button keeps a solid face with its icon and words: still a button, just not now.
+    const engine::Image* face = popup.noVideoCover->GetComponent<engine::Image>();
+    ASSERT_NE(face, nullptr);
+    EXPECT_FLOAT_EQ(face->color.a, 1.0f);
+    EXPECT_EQ(popup.noVideoCover->size, popup.videoButton->gameObject().size);
+    ASSERT_NE(popup.noVideoCover->FindChild("Icon"), nullptr);
+    EXPECT_EQ(popup.noVideoCover->FindChild("Label")->GetComponent<engine::Text>()->GetText(),
+              popup.videoButton->gameObject().FindChild("Label")->GetComponent<engine::Text>()->GetText());
+    // One figure per reward: the level's own amount shows only beside a charge's bonus.
+    EXPECT_FALSE(popup.keysRow.winNum->gameObject().ActiveInHierarchy());
+    EXPECT_FALSE(popup.videoOfferedAmount->gameObject().ActiveInHierarchy());
     ASSERT_TRUE(Shown(popup.roomPointsRow));
     EXPECT_FLOAT_EQ(popup.roomPointsBar->fillAmount, 0.5f);
     EXPECT_FALSE(Shown(popup.roomPointsPlus));
@@ -192,6 +205,32 @@ TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
     EXPECT_TRUE(log.Has("No template for dialog type Rate"));
 }
 
+// A lock says what opens it, in words and in every language: the player level of the chest and of the score.
+TEST_F(ProgressionPopups, LockedFeaturesSayWhatOpensThemInEveryLanguage) {
+    auto& localization = engine::GameObject::Create("services").AddComponent<AssetLocalization>();
+    ChestBottomView& chest = ChestBottomView::Create(*canvas, {0, -500, 0});
+    ScoreContainer& score = ScoreContainer::Create(*canvas, {0, 300, 0});
+    host.Step();
+    for (const char* language : {"en", "ru", "de", "es", "it", "zh"}) {
+        SCOPED_TRACE(language);
+        localization.SelectLanguageCode(language);
+        chest.Refresh();
+        score.Refresh();
+        host.Step();
+        ASSERT_TRUE(Shown(chest.lockedContent));
+        ASSERT_TRUE(Shown(score.lockedContent));
+        const std::string format = Localization::Localize("Common/LockedUntilLevel");
+        ASSERT_NE(format.find("{0}"), std::string::npos);
+        for (auto [text, level] : {std::pair{chest.unlockLevelText->GetText(), std::string("1")},
+                                   std::pair{score.unlockLevelText->GetText(), std::string("2")}}) {
+            std::string expected = format;
+            expected.replace(expected.find("{0}"), 3, level);
+            EXPECT_EQ(text, expected);
+            EXPECT_GT(text.size(), level.size() + 1) << "more than the bare number";
+        }
+    }
+}
+
 TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     ChestBottomView& view = ChestBottomView::Create(*canvas, {0, -500, 0});
     host.Step();
@@ -201,7 +240,6 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     view.Refresh();
     EXPECT_TRUE(Shown(view.lockedContent));
     EXPECT_FALSE(Shown(view.unlockedContent));
-    EXPECT_EQ(view.unlockLevelText->GetText(), "1");
 
     game->Player().AddExpa(10);
     view.Refresh();

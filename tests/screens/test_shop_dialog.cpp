@@ -96,3 +96,45 @@ TEST_F(ShopDialogTest, ReopeningClearsTheBuyMark) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Box {
+    float left, bottom, right, top;
+};
+
+// An object's rectangle in the panel's units.
+Box BoxIn(const engine::GameObject& o, const engine::GameObject& panel) {
+    const engine::Vec3 c = panel.InverseTransformPoint(o.WorldPosition());
+    const engine::Vec2 size = o.RectSize();
+    return {c.x - size.x / 2, c.y - size.y / 2, c.x + size.x / 2, c.y + size.y / 2};
+}
+
+// The "Popular" and "Best value" tags stay inside their own pack's row, and the packs begin right under the
+// title ribbon, with no empty band between.
+TEST_F(ShopDialogTest, TagsStayInTheirRowsAndThePacksStartUnderTheTitle) {
+    ShopDialog* shop = Open();
+    ASSERT_NE(shop, nullptr);
+    const engine::GameObject& panel = *shop->gameObject().FindChild("Panel");
+    int tags = 0;
+    for (int i = 1; i <= 5; ++i) {
+        const engine::GameObject* row = panel.FindChild("Pack" + std::to_string(i));
+        ASSERT_NE(row, nullptr);
+        const engine::GameObject* tag = row->FindChild("Tag");
+        if (!tag) continue;
+        ++tags;
+        const Box r = BoxIn(*row, panel), t = BoxIn(*tag, panel);
+        EXPECT_LE(t.top, r.top + 0.5f) << "pack " << i << "'s tag reaches into the row above";
+        EXPECT_GE(t.bottom, r.bottom);
+        const Box b = BoxIn(*row->FindChild("BuyButton"), panel);
+        EXPECT_GT(b.top, t.bottom) << "the tag sits on its button";
+        EXPECT_GE(b.bottom, r.bottom);
+    }
+    EXPECT_EQ(tags, 2);
+    const Box ribbon = BoxIn(*panel.FindChild("Ribbon"), panel);
+    const Box first = BoxIn(*panel.FindChild("Pack1"), panel);
+    EXPECT_LT(first.top, ribbon.bottom);
+    EXPECT_LT(ribbon.bottom - first.top, 30.0f) << "an empty band under the title";
+}
+
+}  // namespace

@@ -24,7 +24,7 @@ struct GenerateArgs {
     std::string Out;  // empty: the tool's levels folder
 };
 
-// Boards already used by the records in the folder that this run does not replace.
+// Board outlines already used by the records in the folder that this run does not replace.
 std::set<std::string> BoardsToAvoid(const GenerateArgs& args) {
     std::set<std::string> boards;
     levelrules::CollectionOptions options;
@@ -32,7 +32,7 @@ std::set<std::string> BoardsToAvoid(const GenerateArgs& args) {
     const auto existing = levelrules::CheckDirectory(args.Out, options);
     for (const auto& level : existing.Levels) {
         const bool replaced = level.World == args.World && (args.Level == 0 || level.Level == args.Level);
-        if (!replaced && !level.BoardKey.empty()) boards.insert(level.BoardKey);
+        if (!replaced && !level.OutlineKey.empty()) boards.insert(level.OutlineKey);
     }
     return boards;
 }

@@ -193,7 +193,7 @@ GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const
         const auto board = MakeBoard(family, request, random);
         if (!board) continue;
         const auto cells = BoardCells(*board);
-        if (usedBoards.count(levelrules::BoardKey(cells))) continue;
+        if (usedBoards.count(levelrules::OutlineKey(cells))) continue;
 
         std::optional<std::vector<Shape>> fallback;  // several solutions, kept for world 1
         for (int cutTry = 0; cutTry < CUT_TRIES; ++cutTry) {
@@ -239,7 +239,7 @@ std::vector<GeneratedLevel> GenerateWorld(int world, std::uint64_t seed, std::se
         GeneratedLevel generated = GenerateLevel(PlanFor(world, level), seed, usedBoards);
         if (generated.Ok) {
             const auto parsed = levelformat::ParsePositions(generated.Record.positions);
-            usedBoards.insert(levelrules::BoardKey(parsed.Cells));
+            usedBoards.insert(levelrules::OutlineKey(parsed.Cells));
         }
         levels.push_back(std::move(generated));
     }

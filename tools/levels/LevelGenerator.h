@@ -37,11 +37,11 @@ struct GeneratedLevel {
     bool Ok = false;
 };
 
-// One level of a run with this seed. `usedBoards` holds board keys (levelrules::BoardKey) that
+// One level of a run with this seed. `usedBoards` holds board outlines (levelrules::OutlineKey) that
 // must not repeat.
 GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards);
 
-// A whole world, level 1 to 60, each board new to the world and to `usedBoards`.
+// A whole world, level 1 to 60, each board outline new to the world and to `usedBoards`.
 std::vector<GeneratedLevel> GenerateWorld(int world, std::uint64_t seed, std::set<std::string> usedBoards);
 
 // The seed of one level of a run.

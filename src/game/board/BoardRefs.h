@@ -43,6 +43,8 @@ public:
     engine::Ref<engine::GameObject> piecesBottomTransform;
     engine::Ref<engine::GameObject> bottomRegionBGTransform;
     engine::Ref<engine::GameObject> highlightsTransform;
+    // Optional: holds the tray pieces' touch areas; drawn under the tray pieces, in the tray's frame.
+    engine::Ref<engine::GameObject> trayTouchTransform;
 
     // Piece colours by piece id.
     std::vector<CellSkin> tileSprites;

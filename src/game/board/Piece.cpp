@@ -27,6 +27,32 @@ glm::vec3 Uniform(float s) { return {s, s, s}; }
 
 void Piece::Start() { ApplyColour(); }
 
+void Piece::LateUpdate() {
+    // After the tweens of the frame, so the cells follow this frame's scale.
+    SpreadCells();
+}
+
+float Piece::CellSpread(float pieceScale, float boardScale) {
+    const float tray = hexgrid::SCALED_TILE;
+    if (pieceScale <= tray || boardScale <= tray || pieceScale > boardScale + 1e-4f) return 1.0f;
+    // Between the tray and the board the cell pitch grows from the tray's to the board's in step with the
+    // drawn cell size, so the look of a flight is unchanged.
+    const float t = std::min(1.0f, (pieceScale - tray) / (boardScale - tray));
+    const float pitch = tray + t * (1.0f - tray);
+    return pitch / pieceScale;
+}
+
+void Piece::SpreadCells() {
+    if (isHint || tiles.empty() || defaultPositions.size() != tiles.size()) return;
+    const float scale = gameObject().localScale.x;
+    if (scale == _spreadForScale) return;
+    _spreadForScale = scale;
+    const float spread = CellSpread(scale, boardScale.x);
+    const glm::vec3 anchor = hexgrid::CellCenter(defaultPositions.front());
+    for (size_t i = 0; i < tiles.size(); ++i)
+        tiles[i]->gameObject().localPosition = (hexgrid::CellCenter(defaultPositions[i]) - anchor) * spread;
+}
+
 void Piece::ApplyColour() {
     BoardRefs* refs = BoardRefs::instance();
     if (!refs || id < 0 || static_cast<size_t>(id) >= refs->tileSprites.size() || !refs->tileSprites[id]) return;

@@ -51,6 +51,12 @@ public:
     Tile* tileCenter() const { return tiles.empty() ? nullptr : tiles.front(); }
 
     void Start() override;
+    void LateUpdate() override;
+
+    // How far the cells stand from the anchor, as a factor of their full-size offsets, for a piece drawn at
+    // pieceScale: 1 in the tray, rising to 1 / boardScale on the board, so there each cell sits centred on its
+    // own slot and only shrinks about its centre.
+    static float CellSpread(float pieceScale, float boardScale);
     // The colour of id on every cell, and the shadows for the status. The board calls it as soon as the id is
     // set too, so a piece made in the middle of a frame is never drawn uncoloured.
     void ApplyColour();
@@ -73,5 +79,8 @@ public:
     void UpdateTileBoardPosition();
 
 private:
+    void SpreadCells();
+
     engine::TweenHandle _liftTween;
+    float _spreadForScale = -1.0f;  // the piece scale the cells were last spread for
 };

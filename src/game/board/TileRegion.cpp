@@ -5,6 +5,7 @@
 #include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include "engine/Image.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "game/board/BoardRefs.h"
@@ -12,9 +13,11 @@
 #include "game/board/Piece.h"
 #include "game/board/Pooler.h"
 #include "game/board/Tile.h"
+#include "game/board/TrayTouchArea.h"
 #include "rules/board/FadeOrder.h"
 #include "rules/board/HintRules.h"
 #include "rules/board/MatchRules.h"
+#include "rules/board/TrayTouchRules.h"
 #include "rules/level/HexGrid.h"
 
 bool SlotTable::Add(glm::vec2 address, Tile* tile) {
@@ -137,7 +140,50 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
         tray->localPosition = {at.x, at.y, 0.0f};
         tray->size = size;
     }
+    if (refs->trayTouchTransform) BuildTrayTouchAreas(*refs->trayTouchTransform, at, size);
     return true;
+}
+
+void TileRegion::BuildTrayTouchAreas(engine::GameObject& container, glm::vec2 trayPosition, glm::vec2 traySize) {
+    container.localPosition = {trayPosition.x, trayPosition.y, 0.0f};
+    container.size = traySize;
+    const float half = hexgrid::SCALED_TILE;
+    const glm::vec2 cellSize{hexgrid::WIDTH * half, hexgrid::HEIGHT * half};
+    _trayTouchAreas.clear();
+    for (const Piece* piece : pieces) {
+        std::vector<glm::vec2> centres;
+        for (glm::vec2 address : GetMatchPositions(*piece, piece->bottomPosition))
+            centres.push_back(glm::vec2(GetLocalPosition(address)) * half);
+        const boardrules::TouchRect rect = boardrules::TrayTouchRect(centres, cellSize);
+        engine::GameObject& area = engine::GameObject::Create("TouchArea", &container);
+        area.anchor = {0, 0};
+        area.size = rect.Size();
+        area.localPosition = {rect.Centre().x, rect.Centre().y, 0.0f};
+        area.AddComponent<engine::Image>(engine::Sprite::White(), engine::colors::Clear);
+        area.AddComponent<TrayTouchArea>();
+        _trayTouchAreas.emplace_back(&area);
+    }
+}
+
+Piece* TileRegion::TrayPieceAt(glm::vec2 world) const {
+    std::vector<boardrules::TrayTouchCandidate> candidates;
+    for (size_t i = 0; i < pieces.size() && i < _trayTouchAreas.size(); ++i) {
+        const engine::GameObject* area = _trayTouchAreas[i].Get();
+        const Piece* piece = pieces[i];
+        boardrules::TrayTouchCandidate candidate;
+        candidate.Available = area && piece->status == Piece::Status::OnBottom;
+        if (candidate.Available) {
+            const engine::Image* image = area->GetComponent<engine::Image>();
+            engine::Vec2 corners[4];
+            image->WorldCorners(corners);
+            candidate.Area = {glm::min(corners[0], corners[2]), glm::max(corners[0], corners[2])};
+            for (const Tile* tile : piece->tiles)
+                candidate.CellCentres.emplace_back(tile->gameObject().WorldPosition());
+        }
+        candidates.push_back(std::move(candidate));
+    }
+    const auto picked = boardrules::PickTrayPiece(candidates, world);
+    return picked ? pieces[*picked] : nullptr;
 }
 
 Piece& TileRegion::CreatePiece(std::span<const glm::vec2> positions, engine::GameObject& parent) {

@@ -73,6 +73,8 @@ public:
     std::vector<glm::vec2> GetMatchPositions(const Piece& piece, glm::vec2 centerPosition) const;
 
     // Dragging.
+    // The tray piece a touch at this world point picks up: the nearest one whose touch area holds the point.
+    Piece* TrayPieceAt(glm::vec2 world) const;
     bool CheckMatch(Piece& piece);
     void ClearCovers(Piece& piece);
     Pooler* HighlightPool() const;
@@ -94,6 +96,10 @@ private:
     size_t IndexOf(const Piece& piece) const;
     void ShowHintPiece(const Piece& piece, const Piece& place);
     void LogFault(const char* field, const std::string& message) const;
+    void BuildTrayTouchAreas(engine::GameObject& container, glm::vec2 trayPosition, glm::vec2 traySize);
+
+    // Touch area of each piece, by piece index.
+    std::vector<engine::Ref<engine::GameObject>> _trayTouchAreas;
 
     static inline engine::Ref<TileRegion> _instance;
 };

@@ -1,5 +1,6 @@
 #include "game/progression/ChestBottomView.h"
 
+#include "dialogs/kit/LocalizedText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -9,6 +10,10 @@
 #include "game/progression/SparksEffect.h"
 #include "rules/progression/KeyRules.h"
 #include "rules/progression/NumberText.h"
+
+namespace {
+constexpr const char* LOCKED_UNTIL_TERM = "Common/LockedUntilLevel";
+}
 
 namespace {
 constexpr float PULSE_SCALE = 1.12f;
@@ -42,7 +47,9 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
     AddImage(locked, "ChestIcon", "art/icons/chest.svg", {110, 110}, {-90, 10, 0}).color =
         engine::Color{0.5f, 0.5f, 0.5f, 1};
     AddImage(locked, "Lock", "art/icons/lock.svg", {56, 56}, {-90, 0, 0});
-    view.unlockLevelText = &AddText(locked, "UnlockLevel", "1", 40, {120, 60}, {55, 0, 0});
+    // What opens the chest, in words: a bare number on a lock tells a new player nothing.
+    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 34, {180, 60}, {60, 0, 0});
+    view.unlockLevelText->gameObject().AddComponent<LocalizedText>().term = LOCKED_UNTIL_TERM;
     view.lockedContent = &locked;
 
     view.sparksTemplate = &SparksEffect::Create;
@@ -70,7 +77,9 @@ void ChestBottomView::Refresh() {
     if (lockedContent) lockedContent->SetActive(!unlocked);
     if (unlockedContent) unlockedContent->SetActive(unlocked);
     if (!unlocked) {
-        if (unlockLevelText) unlockLevelText->SetText(progression::IntText(chest.UnlockLevel()));
+        if (unlockLevelText)
+            if (auto* label = unlockLevelText->gameObject().GetComponent<LocalizedText>())
+                label->SetTerm(LOCKED_UNTIL_TERM, {progression::IntText(chest.UnlockLevel())});
         return;
     }
     const progression::ChestProgress progress = progression::ChestProgressFor(chest.Tokens());

@@ -1,5 +1,6 @@
 #include "game/progression/ScoreContainer.h"
 
+#include "dialogs/kit/LocalizedText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -8,6 +9,10 @@
 #include "game/progression/ServiceSlots.h"
 #include "game/progression/SparksEffect.h"
 #include "rules/progression/NumberText.h"
+
+namespace {
+constexpr const char* LOCKED_UNTIL_TERM = "Common/LockedUntilLevel";
+}
 
 ScoreContainer& ScoreContainer::Create(engine::GameObject& parent, engine::Vec3 position) {
     using namespace ProgressionUi;
@@ -30,7 +35,9 @@ ScoreContainer& ScoreContainer::Create(engine::GameObject& parent, engine::Vec3 
     engine::GameObject& locked = Node(root, "Locked", {260, 90});
     AddImage(locked, "Star", "art/icons/score.svg", {64, 64}, {-95, 0, 0}).color = engine::Color{0.5f, 0.5f, 0.5f, 1};
     AddImage(locked, "Lock", "art/icons/lock.svg", {40, 40}, {-95, 0, 0});
-    view.unlockLevelText = &AddText(locked, "UnlockLevel", "2", 40, {140, 60}, {5, 0, 0});
+    // What opens the score, in words: a bare number on a lock tells a new player nothing.
+    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 34, {190, 60}, {30, 0, 0});
+    view.unlockLevelText->gameObject().AddComponent<LocalizedText>().term = LOCKED_UNTIL_TERM;
     view.lockedContent = &locked;
 
     view.sparksTemplate = &SparksEffect::Create;
@@ -58,7 +65,9 @@ void ScoreContainer::Refresh() {
     const bool unlocked = game->Player().IsScoreUnlocked();
     if (unlockedContent) unlockedContent->SetActive(unlocked);
     if (lockedContent) lockedContent->SetActive(!unlocked);
-    if (unlockLevelText) unlockLevelText->SetText(progression::IntText(::Player::SCORE_UNLOCK_LEVEL));
+    if (unlockLevelText)
+        if (auto* label = unlockLevelText->gameObject().GetComponent<LocalizedText>())
+            label->SetTerm(LOCKED_UNTIL_TERM, {progression::IntText(::Player::SCORE_UNLOCK_LEVEL)});
     if (scoreText) scoreText->SetText(progression::IntText(game->ScoreController().Score()));
 }
 

@@ -464,6 +464,7 @@ std::string_view RuleName(Rule rule) {
         case Rule::MissingRecord: return "missing";
         case Rule::UnexpectedRecord: return "unexpected";
         case Rule::DuplicateBoard: return "duplicate-board";
+        case Rule::DuplicateOutline: return "duplicate-outline";
         case Rule::WorldCurve: return "world-curve";
         case Rule::LevelCurve: return "level-curve";
     }
@@ -506,6 +507,7 @@ LevelReport CheckLevel(int world, int level, const levelformat::GameLevelData& r
     for (const PieceRecord& piece : pieces) report.Decoys += piece.IsExtra ? 1 : 0;
     report.Pieces = static_cast<int>(pieces.size());
     report.BoardKey = BoardKey(board);
+    report.OutlineKey = OutlineKey(board);
     if (report.Slots == 0) findings.Add(Rule::Malformed, "the board has no slots");
     if (pieces.empty()) findings.Add(Rule::Malformed, "the level has no pieces");
 
@@ -575,6 +577,15 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
         if (!inserted)
             findings.Add(Rule::DuplicateBoard, LevelName(level.World, level.Level) + " repeats the board of " +
                                                    LevelName(it->second->World, it->second->Level));
+    }
+    // A player knows a board by its outline: stones set in another place do not make it new.
+    std::map<std::string, const LevelReport*> outlines;
+    for (const LevelReport& level : report.Levels) {
+        if (level.OutlineKey.empty()) continue;
+        const auto [it, inserted] = outlines.try_emplace(level.OutlineKey, &level);
+        if (!inserted && level.BoardKey != it->second->BoardKey)
+            findings.Add(Rule::DuplicateOutline, LevelName(level.World, level.Level) + " repeats the outline of " +
+                                                     LevelName(it->second->World, it->second->Level));
     }
 
     if (!options.RequireComplete) return report;
@@ -778,6 +789,12 @@ std::string BoardKey(std::span<const BoardCell> cells) {
         key += Number(col) + "," + Number(half - drop) + (stone ? ",s|" : "|");
     }
     return key;
+}
+
+std::string OutlineKey(std::span<const BoardCell> cells) {
+    std::vector<BoardCell> outline(cells.begin(), cells.end());
+    for (BoardCell& cell : outline) cell.IsStone = false;
+    return BoardKey(outline);
 }
 
 }  // namespace levelrules

@@ -58,6 +58,7 @@ enum class Rule {
     MissingRecord,
     UnexpectedRecord,  // a record file no level reads
     DuplicateBoard,
+    DuplicateOutline,  // two boards of the same outline, stones or not
     WorldCurve,  // a world not harder than the one before
     LevelCurve,  // a world whose levels do not rise
 };
@@ -92,7 +93,8 @@ struct LevelReport {
     int Columns = 0;
     glm::vec2 BoardSize{0.0f, 0.0f};
     TrayVerdict Tray = TrayVerdict::Unknown;
-    std::string BoardKey;  // the board wherever it sits, for spotting repeats
+    std::string BoardKey;    // the board wherever it sits, for spotting repeats
+    std::string OutlineKey;  // the same with stones taken as cells: the board's outline
     std::vector<Violation> Violations;
 
     bool Ok() const { return Violations.empty(); }
@@ -136,5 +138,7 @@ std::optional<std::vector<glm::vec2>> ArrangeTray(std::span<const levelformat::P
 // A text naming the board's slots and stones up to translation: two boards that differ only in
 // where they sit on the grid get the same key.
 std::string BoardKey(std::span<const levelformat::BoardCell> cells);
+// The board's outline wherever it sits: the cells it covers, stones counted as cells.
+std::string OutlineKey(std::span<const levelformat::BoardCell> cells);
 
 }  // namespace levelrules

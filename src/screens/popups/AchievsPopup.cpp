@@ -56,6 +56,20 @@ void BuildRow(GameObject& list, const AchievementEntry& entry, float y) {
 }
 }  // namespace
 
+namespace {
+constexpr float DISABLED_ARROW_ALPHA = 0.35f;
+
+// An arrow with no page behind it stays in place, faded, and takes no taps.
+void SetArrowEnabled(engine::Button* arrow, bool enabled) {
+    if (!arrow) return;
+    arrow->SetInteractable(enabled);
+    GameObject& o = arrow->gameObject();
+    auto* group = o.GetComponent<CanvasGroup>();
+    if (!group) group = &o.AddComponent<CanvasGroup>();
+    group->alpha = enabled ? 1.0f : DISABLED_ARROW_ALPHA;
+}
+}  // namespace
+
 int AchievsPopup::PageCount() const {
     return std::max(1, static_cast<int>((_entries.size() + ROWS_PER_PAGE - 1) / ROWS_PER_PAGE));
 }
@@ -88,6 +102,8 @@ void AchievsPopup::ShowPage() {
     if (GameObject* pager = _pager.Get()) pager->SetActive(PageCount() > 1);
     if (Text* pageText = _pageText.Get())
         pageText->SetText(std::to_string(_page + 1) + " / " + std::to_string(PageCount()));
+    SetArrowEnabled(_previousButton.Get(), _page > 0);
+    SetArrowEnabled(_nextButton.Get(), _page + 1 < PageCount());
     const size_t first = static_cast<size_t>(_page) * ROWS_PER_PAGE;
     const size_t last = std::min(_entries.size(), first + ROWS_PER_PAGE);
     Runtime::BuildBatch batch;
@@ -133,12 +149,16 @@ AchievsPopup* BuildAchievsPopup(GameObject& root, AchievementListSource source) 
     GameObject& pager = GameObject::Create("Pager", &panel);
     pager.localPosition = {0, frame.Bottom() + 236, 0};
     popup._pager = &pager;
-    kit::OnClick(kit::AddIconButton<MyButton>(pager, "PreviousPage", "arrow_left", {-150, 0}, 92), [self] {
+    auto& previous = kit::AddIconButton<MyButton>(pager, "PreviousPage", "arrow_left", {-150, 0}, 92);
+    kit::OnClick(previous, [self] {
         if (AchievsPopup* p = self.Get()) p->PreviousPage();
     });
-    kit::OnClick(kit::AddIconButton<MyButton>(pager, "NextPage", "arrow_right", {150, 0}, 92), [self] {
+    auto& next = kit::AddIconButton<MyButton>(pager, "NextPage", "arrow_right", {150, 0}, 92);
+    kit::OnClick(next, [self] {
         if (AchievsPopup* p = self.Get()) p->NextPage();
     });
+    popup._previousButton = &previous;
+    popup._nextButton = &next;
     kit::TextOptions pageOptions;
     pageOptions.fontStyle = FontStyle::Display;
     popup._pageText = &kit::AddPlainLabel(pager, "Page", "1 / 1", {0, 0}, {160, 60}, pageOptions);

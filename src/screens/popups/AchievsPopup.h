@@ -9,6 +9,7 @@
 #include "engine/Ref.h"
 
 namespace engine {
+class Button;
 class GameObject;
 class Text;
 }  // namespace engine
@@ -32,6 +33,8 @@ public:
     engine::Ref<engine::GameObject> _emptyState;
     engine::Ref<engine::GameObject> _pager;
     engine::Ref<engine::Text> _pageText;
+    engine::Ref<engine::Button> _previousButton;
+    engine::Ref<engine::Button> _nextButton;
 
     void Refresh();
     void NextPage();

@@ -6,7 +6,9 @@
 #include "dialogs/kit/LocalizedText.h"
 #include "engine/Animator.h"
 #include "engine/Fault.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferManager.h"
@@ -111,6 +113,7 @@ void SelectLevelController::ShowPlayerRoom() {
     RefreshUpgradeButton();
     menu::PlayButtonSound();
     PlayRoomAnimation(ROOM_SCENE_SHOW_ANIMATION_NAME);
+    _roomShown = true;
     SetActive(_toRoomButtonTutorialArrow, false);
     if (game->Rooms().GetRoomUsedPoints(0) == 0) {
         ShowDialog(DialogType::FirstOpenRoom);
@@ -119,9 +122,20 @@ void SelectLevelController::ShowPlayerRoom() {
 }
 
 void SelectLevelController::HidePlayerRoom() {
+    _roomShown = false;
     RefreshToRoomExclPoint();
     menu::PlayButtonSound();
     PlayRoomAnimation(ROOM_SCENE_HIDE_ANIMATION_NAME);
+}
+
+void SelectLevelController::Update() {
+    if (!_roomShown) return;
+    auto& input = engine::Runtime::Instance()->GetInput();
+    if (!input.GetKeyDown(engine::Key::Escape) || !menu::IsScreenFaderIdle() || menu::IsDialogShowing()) return;
+    input.ConsumeKeyDown(engine::Key::Escape);
+    // While an upgrade plays out the screen takes no input, the back key included.
+    if (_allCanvasBlocker && _allCanvasBlocker->ActiveSelf()) return;
+    HidePlayerRoom();
 }
 
 void SelectLevelController::ShowUpgradeRoomPopup() {

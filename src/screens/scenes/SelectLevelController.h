@@ -36,6 +36,7 @@ public:
 
     void ShowPlayerRoom();
     void HidePlayerRoom();
+    bool IsPlayerRoomShown() const { return _roomShown; }
     void ShowUpgradeRoomPopup();
     // Called by the room upgrade dialog after an item was upgraded.
     static void PlayUpgradeRoomAnimation(int roomIndex, int itemIndex);
@@ -43,6 +44,8 @@ public:
     int GetFreePoints() const;
 
     void Start() override;
+    // The back key closes the room screen first; only with the room closed does it leave the scene.
+    void Update() override;
     void OnEnable() override;
     void OnDestroy() override;
 
@@ -53,6 +56,8 @@ private:
     void PlayRoomAnimation(const char* name);
     void OnRoomItemUpgraded(int roomIndex, int itemIndex);
     engine::Routine UpgradeRoomSequence(int roomIndex);
+
+    bool _roomShown = false;
 
     static inline engine::Ref<SelectLevelController> _instance;
 };

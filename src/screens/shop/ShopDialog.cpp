@@ -14,11 +14,14 @@ namespace {
 constexpr float ROW_HEIGHT = 128;
 constexpr float ROW_GAP = 14;
 constexpr float ROW_WIDTH = 540;
-constexpr float FIRST_ROW_OFFSET = 130;  // below the panel's top edge, clear of the ribbon
+constexpr float FIRST_ROW_OFFSET = 84;  // below the panel's top edge: just clear of the ribbon
 constexpr float BOTTOM_MARGIN = 60;
 constexpr float PANEL_HEIGHT = FIRST_ROW_OFFSET + 5 * ROW_HEIGHT + 4 * ROW_GAP + BOTTOM_MARGIN;
 constexpr float BUY_BUTTON_WIDTH = 210;
-constexpr float BUY_BUTTON_HEIGHT = 100;
+constexpr float BUY_BUTTON_HEIGHT = 88;
+// A tagged pack's button sits lower, so the tag over it stays inside the pack's own row.
+constexpr float TAGGED_BUTTON_Y = -12;
+constexpr float TAG_HEIGHT = 34;
 // The count and its word sit between the bulb and the buy button, left-aligned.
 constexpr float TEXT_LEFT = -ROW_WIDTH / 2 + 130;
 constexpr float TEXT_WIDTH = ROW_WIDTH - 130 - BUY_BUTTON_WIDTH - 16 - 20;
@@ -33,10 +36,10 @@ const char* PackTagTerm(int index) {
 }
 
 // The pack's buy button; its face carries the store's price text, which is not a translated term.
-engine::Button& AddBuyButton(engine::GameObject& row, engine::Text*& price) {
+engine::Button& AddBuyButton(engine::GameObject& row, float y, engine::Text*& price) {
     using namespace ui;
     engine::GameObject& o = engine::GameObject::Create("BuyButton", &row);
-    o.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, 0, 0};
+    o.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, y, 0};
     o.size = {BUY_BUTTON_WIDTH, BUY_BUTTON_HEIGHT};
     auto& image = o.AddComponent<engine::Image>(sprites::Button(sprites::ButtonColor::Green));
     image.type = engine::Image::Type::Sliced;
@@ -68,8 +71,8 @@ engine::GameObject& AddUnavailableLine(engine::GameObject& row) {
 engine::GameObject* AddPackTag(engine::GameObject& row, const char* term) {
     using namespace ui;
     engine::GameObject& tag = engine::GameObject::Create("Tag", &row);
-    tag.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, ROW_HEIGHT / 2 - 2, 0};
-    tag.size = {BUY_BUTTON_WIDTH + 10, 40};
+    tag.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, ROW_HEIGHT / 2 - 3 - TAG_HEIGHT / 2, 0};
+    tag.size = {BUY_BUTTON_WIDTH + 10, TAG_HEIGHT};
     auto& image = tag.AddComponent<engine::Image>(sprites::Pill(), engine::Color::FromRgb(0xf08c00));
     image.type = engine::Image::Type::Sliced;
     image.slicedScale = 0.45f;
@@ -78,7 +81,7 @@ engine::GameObject* AddPackTag(engine::GameObject& row, const char* term) {
     options.fontSize = 24;
     options.fontStyle = engine::FontStyle::Bold;
     options.color = style::WHITE;
-    engine::Text& text = kit::AddLabel(tag, "Label", term, {0, 1}, {BUY_BUTTON_WIDTH - 10, 34}, options);
+    engine::Text& text = kit::AddLabel(tag, "Label", term, {0, 1}, {BUY_BUTTON_WIDTH - 10, TAG_HEIGHT - 4}, options);
     text.wrap = false;
     return &tag;
 }
@@ -170,9 +173,10 @@ ShopDialog* ShopDialog::Build(engine::GameObject& root) {
                       wordOptions);
 
         engine::Text* price = nullptr;
-        engine::Button& buy = AddBuyButton(row, price);
+        const char* tag = PackTagTerm(i);
+        engine::Button& buy = AddBuyButton(row, tag ? TAGGED_BUTTON_Y : 0.0f, price);
         dialog.buyParts.emplace_back(&buy.gameObject());
-        if (const char* tag = PackTagTerm(i)) dialog.buyParts.emplace_back(AddPackTag(row, tag));
+        if (tag) dialog.buyParts.emplace_back(AddPackTag(row, tag));
         dialog.unavailableLines.emplace_back(&AddUnavailableLine(row));
 
         dialog.numHintTexts.emplace_back(&count);

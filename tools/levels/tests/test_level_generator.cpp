@@ -58,10 +58,10 @@ TEST(LevelGeneratorTest, UsedBoardsAreNotRepeated) {
     const auto plan = PlanFor(1, 12);
     const auto first = GenerateLevel(plan, 3, {});
     ASSERT_TRUE(first.Ok);
-    const auto key = levelrules::BoardKey(levelformat::ParsePositions(first.Record.positions).Cells);
+    const auto key = levelrules::OutlineKey(levelformat::ParsePositions(first.Record.positions).Cells);
     const auto second = GenerateLevel(plan, 3, {key});
     ASSERT_TRUE(second.Ok);
-    EXPECT_NE(levelrules::BoardKey(levelformat::ParsePositions(second.Record.positions).Cells), key);
+    EXPECT_NE(levelrules::OutlineKey(levelformat::ParsePositions(second.Record.positions).Cells), key);
 }
 
 TEST(LevelGeneratorTest, WorldOneIsReproducibleAndValid) {

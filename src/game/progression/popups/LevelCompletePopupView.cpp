@@ -1,5 +1,5 @@
 // The look of the level-complete dialog: a row each for experience, score and keys (with the video offer),
-// the room-point bar and the continue button.
+// the room-point bar and the continue button. No text is smaller than MIN_TEXT_SIZE.
 #include "dialogs/DialogKit.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
@@ -22,9 +22,12 @@ constexpr float FIRST_ROW_DELAY = 0.15f;
 constexpr float ROW_DELAY_STEP = 0.14f;
 constexpr float ROOM_ROW_DELAY = FIRST_ROW_DELAY + 3 * ROW_DELAY_STEP;
 constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xe8590c);
-constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x8d8577);
+constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x7a7266);
+// The smallest text of the popup: its capitals stand about 20 units tall.
+constexpr float MIN_TEXT_SIZE = 26;
 
-// Icon, name and the level's own amount on the left, the charge's bonus in the middle, the total right.
+// Icon and name on the left, the total on the right: one figure per reward. Only when a charge doubled the line
+// does the sub-row in the middle show how the total came about (the level's own amount and the bonus).
 LevelCompletePopup::RewardRow BuildRewardRow(engine::GameObject& parent, const std::string& name, const char* icon,
                                              const std::string& term, float y, float delay) {
     LevelCompletePopup::RewardRow row;
@@ -32,21 +35,22 @@ LevelCompletePopup::RewardRow BuildRewardRow(engine::GameObject& parent, const s
     auto& appear = root.AddComponent<AppearAnimation>();
     appear.delay = delay;
     AddIcon(root, "Icon", icon, {-220, 0}, 76);
-    AddLabel(root, "Name", term, {-75, 22}, {200, 40},
+    AddLabel(root, "Name", term, {-85, 0}, {180, 50},
              Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
-    row.winNum =
-        &AddPlainLabel(root, "Win", "0", {-75, -20}, {200, 44},
-                       Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK, engine::TextAlign::Left));
     engine::GameObject& bonus = engine::GameObject::Create("Double", &root);
-    bonus.localPosition = {95, 0, 0};
-    bonus.size = {130, ROW_HEIGHT};
-    AddLabel(bonus, "Name", "LevelComplete/Bonus", {0, 22}, {130, 36},
-             Options(24, engine::FontStyle::Bold, BONUS_COLOR));
-    row.chargeNum = &AddPlainLabel(bonus, "Bonus", "0", {0, -20}, {130, 44},
-                                   Options(style::BODY_SIZE, engine::FontStyle::Display, BONUS_COLOR));
+    bonus.localPosition = {90, 0, 0};
+    bonus.size = {150, ROW_HEIGHT};
+    AddLabel(bonus, "Name", "LevelComplete/Bonus", {0, 24}, {150, 36},
+             Options(MIN_TEXT_SIZE, engine::FontStyle::Bold, BONUS_COLOR));
+    row.winNum = &AddPlainLabel(bonus, "Win", "0", {-40, -18}, {70, 44},
+                                Options(style::SMALL_SIZE, engine::FontStyle::Display, style::INK_SOFT));
+    AddPlainLabel(bonus, "Plus", "+", {0, -18}, {24, 44},
+                  Options(style::SMALL_SIZE, engine::FontStyle::Display, BONUS_COLOR));
+    row.chargeNum = &AddPlainLabel(bonus, "Bonus", "0", {40, -18}, {70, 44},
+                                   Options(style::SMALL_SIZE, engine::FontStyle::Display, BONUS_COLOR));
     row.doubleRow = &bonus;
     row.totalNum =
-        &AddPlainLabel(root, "Total", "0", {212, 0}, {120, 70}, Options(48, engine::FontStyle::Display, style::INK));
+        &AddPlainLabel(root, "Total", "0", {220, 0}, {100, 70}, Options(48, engine::FontStyle::Display, style::INK));
     appear.highlight = &row.totalNum->gameObject();
     row.root = &root;
     return row;
@@ -71,40 +75,43 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     keys.size = {ROW_WIDTH, 250};
     popup.keysRow =
         BuildRewardRow(keys, "KeysRow", "key", "LevelComplete/Keys", 62, FIRST_ROW_DELAY + 2 * ROW_DELAY_STEP);
-    popup.greyedTotal = &AddPlainLabel(*popup.keysRow.root, "Greyed", "", {195, -40}, {150, 28},
-                                       Options(20, engine::FontStyle::Body, GREYED_COLOR));
 
+    // The offer: the button, and under it what the keys would come to. The amounts of the two video states stay
+    // off screen; the keys total above already shows the figure.
     GameObject& offered = GameObject::Create("VideoOffered", &keys);
-    offered.localPosition = {0, -62, 0};
-    offered.size = {ROW_WIDTH, 120};
+    offered.localPosition = {0, -67, 0};
+    offered.size = {ROW_WIDTH, 130};
     ButtonLook video;
     video.name = "VideoButton";
     video.labelTerm = "LevelComplete/DoubleKeys";
     video.kind = ButtonKind::Warning;
-    video.width = 400;
+    video.width = 440;
     video.icon = "video";
-    video.position = {-40, 0};
+    video.position = {0, 14};
     auto& videoButton = AddButton<Button>(offered, video);
     popup.videoButton = &videoButton;
+    popup.greyedTotal = &AddPlainLabel(offered, "Greyed", "", {0, -50}, {420, 34},
+                                       Options(MIN_TEXT_SIZE, engine::FontStyle::Bold, GREYED_COLOR));
     popup.videoOfferedAmount = &AddPlainLabel(offered, "Amount", "0", {210, 0}, {100, 60},
                                               Options(40, engine::FontStyle::Display, BONUS_COLOR));
-    // Over the button, not inside it, so its taps stop here instead of reaching the button.
-    GameObject& cover = GameObject::Create("NoVideoCover", &offered);
-    cover.localPosition = videoButton.gameObject().localPosition;
-    cover.size = videoButton.gameObject().size;
-    cover.AddComponent<Image>(ui::sprites::Pill(), Color{0.95f, 0.91f, 0.84f, 0.8f}).type = Image::Type::Sliced;
-    popup.noVideoCover = &cover;
+    popup.videoOfferedAmount->gameObject().SetActive(false);
+    // Without a video the button turns grey but keeps its face, over the real one so taps stop here.
+    ButtonLook disabled = video;
+    disabled.name = "NoVideoCover";
+    disabled.kind = ButtonKind::Quiet;
+    popup.noVideoCover = &BuildButtonObject(offered, disabled);
     offered.AddComponent<AppearAnimation>().delay = FIRST_ROW_DELAY + 2.5f * ROW_DELAY_STEP;
     popup.videoOffered = &offered;
 
     GameObject& done = GameObject::Create("VideoDone", &keys);
     done.localPosition = {0, -62, 0};
     done.size = {ROW_WIDTH, 120};
-    AddIcon(done, "Check", "check", {-200, 0}, 64);
-    AddLabel(done, "Text", "LevelComplete/KeysDoubled", {-20, 0}, {280, 60},
+    AddIcon(done, "Check", "check", {-150, 0}, 64);
+    AddLabel(done, "Text", "LevelComplete/KeysDoubled", {30, 0}, {300, 60},
              Options(style::BODY_SIZE, engine::FontStyle::Display, style::ACCENT));
     popup.videoDoneAmount = &AddPlainLabel(done, "Amount", "0", {210, 0}, {100, 60},
                                            Options(40, engine::FontStyle::Display, style::ACCENT));
+    popup.videoDoneAmount->gameObject().SetActive(false);
     popup.videoDone = &done;
     done.SetActive(false);
 
@@ -112,9 +119,9 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     GameObject& room = AddWell(panel, "RoomPointsRow", {0, -205}, {ROW_WIDTH, 110});
     room.AddComponent<AppearAnimation>().delay = ROOM_ROW_DELAY;
     AddIcon(room, "Icon", "room_point", {-220, 0}, 70);
-    AddLabel(room, "Name", "LevelComplete/RoomPoints", {-83, 0}, {194, 50},
+    AddLabel(room, "Name", "LevelComplete/RoomPoints", {-65, 0}, {230, 96},
              Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
-    popup.roomPointsBar = &ProgressionUi::AddProgressBar(room, "Bar", {170, 34}, {110, 0, 0});
+    popup.roomPointsBar = &ProgressionUi::AddProgressBar(room, "Bar", {140, 34}, {128, 0, 0});
     GameObject& plus = GameObject::Create("Plus", &room);
     plus.localPosition = {236, 0, 0};
     plus.size = {64, 60};
