@@ -43,15 +43,15 @@ std::string FileName(const char* path) {
 
 }  // namespace
 
-void Report(std::string_view what, std::source_location where) {
+void Report(std::string_view what, CodePlace where) {
     Reported& state = State();
     bool stop = false;
     {
         std::lock_guard lock(state.mutex);
         stop = state.stopping;
-        if (!state.places.emplace(where.file_name(), where.line()).second && !stop) return;
+        if (!state.places.emplace(where.file, where.line).second && !stop) return;
     }
-    Log::Error("[" + FileName(where.file_name()) + ":" + std::to_string(where.line()) + "] " + std::string(what));
+    Log::Error("[" + FileName(where.file) + ":" + std::to_string(where.line) + "] " + std::string(what));
     if (stop) std::abort();
 }
 
