@@ -137,8 +137,8 @@ std::optional<nlohmann::json> Parse(std::string_view text, size_t maxDepth) {
     return ParseWith<nlohmann::json>(text, maxDepth);
 }
 
-std::optional<SaveDictionary> ParseOrdered(std::string_view text, size_t maxDepth) {
-    return ParseWith<SaveDictionary>(text, maxDepth);
+std::optional<nlohmann::ordered_json> ParseOrdered(std::string_view text, size_t maxDepth) {
+    return ParseWith<nlohmann::ordered_json>(text, maxDepth);
 }
 
 }  // namespace JsonReadRules

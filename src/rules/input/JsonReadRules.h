@@ -9,8 +9,6 @@
 #include <optional>
 #include <string_view>
 
-#include "rules/save/Dictionary.h"
-
 namespace JsonReadRules {
 
 // Far deeper than anything the game writes (a save is five levels deep), far shallower than a stack.
@@ -20,6 +18,6 @@ constexpr size_t MAX_DEPTH = 64;
 std::optional<nlohmann::json> Parse(std::string_view text, size_t maxDepth = MAX_DEPTH);
 // The save dictionary's form: keys kept in order (a repeated key keeps its first place and its
 // last value), non-negative integers as signed 64-bit, whole numbers beyond that as doubles.
-std::optional<SaveDictionary> ParseOrdered(std::string_view text, size_t maxDepth = MAX_DEPTH);
+std::optional<nlohmann::ordered_json> ParseOrdered(std::string_view text, size_t maxDepth = MAX_DEPTH);
 
 }  // namespace JsonReadRules
