@@ -70,7 +70,7 @@ TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
 
     // A new run of the game remembers the day.
     RestartGame(GameSetup{nullptr, false, true});
-    RegisterDailyBonusDialog(*DialogController::instance());
+    RegisterGameDialogs(*DialogController::instance(), {DialogType::DailyGift});
     EXPECT_FALSE(DailyBonusDay::IsGiftDueToday());
 
     // Clock set back a week: nothing until it passes the stored day again.

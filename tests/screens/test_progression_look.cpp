@@ -16,7 +16,6 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Runtime.h"
 #include "engine/SdlHandles.h"
-#include "game/progression/DailyBonusDialogs.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "game/progression/popups/LevelCompletePopup.h"
