@@ -166,7 +166,9 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
     std::printf("killed %d times, %d inside a save; the last run reported level 1:%d finished\n", ROUNDS, savesHit,
                 lastFinished);
     EXPECT_GE(lastFinished, 3) << "the runs got somewhere";
-    EXPECT_GE(savesHit, 30) << "many kills landed inside a save";
+    // Half the rounds aim at a save; a run that plays at full speed may end its levels before the save it
+    // waits for, so only a fifth of all kills must land inside one.
+    EXPECT_GE(savesHit, 20) << "many kills landed inside a save";
     fs::remove_all(dataDir);
 }
 
