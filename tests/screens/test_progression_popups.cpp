@@ -28,7 +28,10 @@
 #include "game/progression/rooms/UpgradeRoomWidget.h"
 #include "screens/DialogTable.h"
 #include "services/ProgressionTestSupport.h"
+#include "services/ads/AdManager.h"
+#include "services/core/MainThreadExecutor.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/ScriptedAds.h"
 
 namespace {
 
@@ -189,6 +192,66 @@ TEST_F(ProgressionPopups, ReplayWithChargesAndTheVideoDoubling) {
     EXPECT_FALSE(popup.HasActionForUpdate());
     popup.OnVideoClosed();  // a second close owes nothing
     EXPECT_FALSE(popup.HasActionForUpdate());
+}
+
+// The same popup over a real ad manager whose network the test drives.
+class VideoPopups : public ProgressionPopups {
+protected:
+    void SetUp() override {
+        ProgressionPopups::SetUp();
+        {
+            engine::Runtime::BuildBatch batch;
+            engine::GameObject& services = engine::GameObject::Create("Services");
+            executor = &services.AddComponent<MainThreadExecutor>();
+            ads = &services.AddComponent<AdManager>();
+            service = &engine::GameObject::Create("Scripted", &services).AddComponent<testsupport::ScriptedAdService>();
+        }
+        host.Step();
+        ads->SetAdServices({engine::Ref<BaseAdService>(service)});
+        ads->Init(nullptr, executor, &adsUi, nullptr, nullptr);
+        service->Load();
+        host.Step();
+    }
+    MainThreadExecutor* executor = nullptr;
+    AdManager* ads = nullptr;
+    testsupport::ScriptedAdService* service = nullptr;
+    testsupport::SilentAdsUi adsUi;
+};
+
+// The video's answer may come after the popup has gone with its scene: a video watched to the end still doubles
+// the keys, once; a skipped one pays nothing either way.
+TEST_F(VideoPopups, AWatchedVideoDoublesTheKeysAlsoAfterThePopupIsGone) {
+    struct Case {
+        bool popupGone;
+        VideoEndedResult result;
+        int keysFactor;
+    };
+    int level = 1;
+    for (const Case& c : {Case{false, VideoEndedResult::Success, 2}, Case{true, VideoEndedResult::Success, 2},
+                          Case{true, VideoEndedResult::Skipped, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "gone " << c.popupGone << " result " << static_cast<int>(c.result));
+        const int32_t before = game->Chest().Tokens();
+        LevelCompletePopup& popup = FinishLevel(1, level++);
+        const int32_t won = game->Chest().Tokens() - before;
+        ASSERT_GT(won, 0);
+        const int adsWatched = game->MapsFinishedAdsCount();
+        popup.OnShowAdButtonClick();
+        if (c.popupGone) {
+            engine::GameObject::Destroy(&popup.gameObject());
+            host.Step();
+        }
+        service->End(c.result);
+        host.StepSeconds(0.1);
+        EXPECT_EQ(game->Chest().Tokens(), before + c.keysFactor * won);
+        EXPECT_EQ(game->MapsFinishedAdsCount(), adsWatched + c.keysFactor - 1);
+        if (!c.popupGone) {
+            EXPECT_EQ(TextOf(popup.keysRow.totalNum), std::to_string(2 * won));
+            popup.Close();
+            host.StepSeconds(1);
+        }
+        service->Load();
+        host.Step();
+    }
 }
 
 TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
