@@ -34,6 +34,9 @@ std::string DefaultAssetsDir() {
     return {};
 }
 std::string UserDataDir(const std::string& organisation, const std::string& application) {
+    // An empty or relative XDG_DATA_HOME is invalid and means ~/.local/share; SDL would take it as given (an
+    // empty one put the data under /Hexfit).
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/') unsetenv("XDG_DATA_HOME");
     std::string dir = ".";
     if (char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
         dir = pref;
