@@ -26,19 +26,14 @@
 #include "services/ProgressionTestSupport.h"
 #include "services/core/B64XSecurityModule.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/Pixels.h"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
+using testsupport::PixelAt;
+using testsupport::Rgb;
 
 // Two thirds of the window's usual size: enough to read every row, and quick to draw frame after frame.
 constexpr int SHOT_WIDTH = 360;
