@@ -354,6 +354,15 @@ bool Runtime::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void Runtime::TakeSignalQuit() {
+    // Headless input comes from the host, not the event queue; only the quit SDL queues for SIGTERM or SIGINT
+    // counts. The run ends as a closed window does (it saves), and says it was stopped from outside.
+    SDL_PumpEvents();
+    const bool quit = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (quit && !_quitRequested) RequestQuit(EXIT_STOPPED_BY_SIGNAL);
+}
+
 void Runtime::PollEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -410,6 +419,7 @@ void Runtime::RunFrame() {
     // Time.
     if (_options.headless) {
         _clock.Advance(_options.fixedFrameTime);
+        TakeSignalQuit();
     } else {
         const uint64_t now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());
