@@ -27,6 +27,7 @@
 #include "game/progression/rooms/UpgradeRoomItem.h"
 #include "game/progression/rooms/UpgradeRoomWidget.h"
 #include "screens/DialogTable.h"
+#include "screens/LevelCompleteSupport.h"
 #include "services/ProgressionTestSupport.h"
 #include "services/ads/AdManager.h"
 #include "services/core/MainThreadExecutor.h"
@@ -73,20 +74,11 @@ protected:
         ASSERT_NE(game, nullptr);
     }
 
-    void TearDown() override {
-        GameState::chosenWorld = 1;
-        GameState::chosenLevel = 1;
-        LevelCompletePopup::ShowRoomPoints = false;
-    }
+    void TearDown() override { testsupport::ResetChosenLevel(); }
 
-    // What the level controller does when a level is finished, up to opening the popup.
+    // What the level controller does when a level is finished, up to the open popup.
     LevelCompletePopup& FinishLevel(int world, int level) {
-        const int unlocked = game->GetUnlockedLevelNumber(world);
-        if (unlocked == level) game->SetUnlockedLevelNumber(world, unlocked + 1);
-        GameState::chosenWorld = world;
-        GameState::chosenLevel = level == 60 ? 60 : level + 1;
-        LevelCompletePopup::ShowRoomPoints = level == unlocked;
-        dialogs->ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT);
+        testsupport::OpenLevelComplete(*game, *dialogs, world, level);
         host.Step();
         LevelCompletePopup* popup = LevelCompletePopup::Instance();
         EXPECT_NE(popup, nullptr);
