@@ -120,12 +120,6 @@ engine::Button& PageArrow(engine::GameObject& canvas, const std::string& name, c
     return o.AddComponent<engine::Button>();
 }
 
-void SetPageArrowEnabled(engine::Button& arrow, bool enabled) {
-    arrow.SetInteractable(enabled);
-    if (auto* group = arrow.gameObject().GetComponent<engine::CanvasGroup>())
-        group->alpha = enabled ? 1.0f : DISABLED_ARROW_ALPHA;
-}
-
 void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controller) {
     using namespace menulook;
     engine::GameObject& room = Node(canvas, "RoomScreen", {0, 0}, {LAYOUT_WIDTH, LAYOUT_HEIGHT});
@@ -250,8 +244,8 @@ void BuildLevelSelectScene() {
         const bool paged = p->Screens() > 1;
         previous.gameObject().SetActive(paged);
         next.gameObject().SetActive(paged);
-        SetPageArrowEnabled(previous, page > 0);
-        SetPageArrowEnabled(next, page < p->Screens() - 1);
+        ui::kit::SetPressable(previous, page > 0, DISABLED_ARROW_ALPHA);
+        ui::kit::SetPressable(next, page < p->Screens() - 1, DISABLED_ARROW_ALPHA);
     };
 
     // Bottom bar: the room (world 1) or the achievements, the chest, a hint for a video.

@@ -250,6 +250,14 @@ void OnClick(engine::Button& button, std::function<void()> action) {
     });
 }
 
+void SetPressable(engine::Button& button, bool pressable, float fadedAlpha) {
+    button.SetInteractable(pressable);
+    engine::GameObject& o = button.gameObject();
+    auto* group = o.GetComponent<engine::CanvasGroup>();
+    if (!group) group = &o.AddComponent<engine::CanvasGroup>();
+    group->alpha = pressable ? 1.0f : fadedAlpha;
+}
+
 engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                             engine::Vec2 size, engine::Color color) {
     using namespace engine;

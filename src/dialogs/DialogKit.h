@@ -95,6 +95,9 @@ engine::Button& AddCloseButton(const DialogFrame& frame, Dialog& dialog);
 // Runs action on every click of the button.
 void OnClick(engine::Button& button, std::function<void()> action);
 
+// A button that cannot be pressed now (a pager's arrow where no page is): it keeps its place and look, faded.
+void SetPressable(engine::Button& button, bool pressable, float fadedAlpha);
+
 // A softly tinted rounded rectangle (rows, wells) under the panel's contents.
 engine::GameObject& AddWell(engine::GameObject& parent, const std::string& name, engine::Vec2 position,
                             engine::Vec2 size, engine::Color color = style::ROW_BACK);

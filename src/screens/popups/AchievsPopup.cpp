@@ -57,17 +57,8 @@ void BuildRow(GameObject& list, const AchievementEntry& entry, float y) {
 }  // namespace
 
 namespace {
-constexpr float DISABLED_ARROW_ALPHA = 0.35f;
-
 // An arrow with no page behind it stays in place, faded, and takes no taps.
-void SetArrowEnabled(engine::Button* arrow, bool enabled) {
-    if (!arrow) return;
-    arrow->SetInteractable(enabled);
-    GameObject& o = arrow->gameObject();
-    auto* group = o.GetComponent<CanvasGroup>();
-    if (!group) group = &o.AddComponent<CanvasGroup>();
-    group->alpha = enabled ? 1.0f : DISABLED_ARROW_ALPHA;
-}
+constexpr float DISABLED_ARROW_ALPHA = 0.35f;
 }  // namespace
 
 int AchievsPopup::PageCount() const {
@@ -102,8 +93,10 @@ void AchievsPopup::ShowPage() {
     if (GameObject* pager = _pager.Get()) pager->SetActive(PageCount() > 1);
     if (Text* pageText = _pageText.Get())
         pageText->SetText(std::to_string(_page + 1) + " / " + std::to_string(PageCount()));
-    SetArrowEnabled(_previousButton.Get(), _page > 0);
-    SetArrowEnabled(_nextButton.Get(), _page + 1 < PageCount());
+    if (engine::Button* previous = _previousButton.Get())
+        ui::kit::SetPressable(*previous, _page > 0, DISABLED_ARROW_ALPHA);
+    if (engine::Button* next = _nextButton.Get())
+        ui::kit::SetPressable(*next, _page + 1 < PageCount(), DISABLED_ARROW_ALPHA);
     const size_t first = static_cast<size_t>(_page) * ROWS_PER_PAGE;
     const size_t last = std::min(_entries.size(), first + ROWS_PER_PAGE);
     Runtime::BuildBatch batch;
