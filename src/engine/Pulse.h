@@ -14,7 +14,8 @@ public:
     int breaths = 3;             // round trips after each wake
     Ease ease = Ease::InOutSine;
 
-    // Breathes again: a breath in progress goes on, and the count starts over from it.
+    // Breathes again: a breath in progress goes on, and the count starts over from it. Enabling it wakes it, so
+    // its fields are set before that (added in a build batch).
     void Wake();
     bool Breathing() const { return _tween.Running(); }
 
