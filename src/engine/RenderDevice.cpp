@@ -113,10 +113,10 @@ constexpr uint64_t HASH_SEED = 0xcbf29ce484222325ULL;
 // FNV-1a over 64-bit words: enough to tell one frame from another.
 uint64_t Mixed(uint64_t hash, uint64_t value) { return (hash ^ value) * 0x100000001b3ULL; }
 // Leading commands that stayed the same this many frames are cached when nothing cached can be used; a cache
-// that still holds grows only over commands that stayed a second, so a pulse resting at its turn for a few
-// frames does not make it redraw twice per breath.
+// that still holds grows only over commands that stayed 1.5 s, so neither a pulse resting at its turn nor a
+// clock ticking once a second makes it redraw twice per change.
 constexpr int SETTLE_FRAMES = 2;
-constexpr int GROW_FRAMES = 60;
+constexpr int GROW_FRAMES = 90;
 constexpr int MAX_COUNTED_FRAMES = 1 << 20;
 }  // namespace
 

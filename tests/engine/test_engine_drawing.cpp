@@ -138,7 +138,7 @@ TEST(Drawing, WhatMovesEveryFrameKeepsTheCommandsBeforeItCachedAndTheFrameExact)
                 << c.what << " row " << y;
 
         // Once it rests, the cache grows over everything after a while: a frame drawn after that is one copy.
-        scene.host.Step(70);
+        scene.host.Step(100);
         for (int i = 0; i < 2; ++i) {
             device.InvalidatePicture();
             scene.host.Step();
