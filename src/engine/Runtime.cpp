@@ -33,6 +33,9 @@ std::string DefaultAssetsDir() {
     return {};
 }
 std::string UserDataDir(const std::string& organisation, const std::string& application) {
+    // An empty or relative XDG_DATA_HOME is invalid and means ~/.local/share; SDL would take it as given (an
+    // empty one put the data under /Hexfit).
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] != '/') unsetenv("XDG_DATA_HOME");
     std::string dir = ".";
     if (char* pref = SDL_GetPrefPath(organisation.c_str(), application.c_str())) {
         dir = pref;
@@ -350,6 +353,15 @@ bool Runtime::OpenUrl(const std::string& url) {
     return SDL_OpenURL(url.c_str()) == 0;
 }
 
+void Runtime::TakeSignalQuit() {
+    // Headless input comes from the host, not the event queue; only the quit SDL queues for SIGTERM or SIGINT
+    // counts. The run ends as a closed window does (it saves), and says it was stopped from outside.
+    SDL_PumpEvents();
+    const bool quit = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    if (quit && !_quitRequested) RequestQuit(EXIT_STOPPED_BY_SIGNAL);
+}
+
 void Runtime::PollEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
@@ -411,6 +423,7 @@ void Runtime::RunFrame() {
     // Time.
     if (_options.headless) {
         _clock.Advance(_options.fixedFrameTime);
+        TakeSignalQuit();
     } else {
         const uint64_t now = SDL_GetPerformanceCounter();
         double dt = static_cast<double>(now - _lastCounter) / static_cast<double>(SDL_GetPerformanceFrequency());

@@ -66,6 +66,8 @@ public:
     }
     bool QuitRequested() const { return _quitRequested; }
     int ExitCode() const { return _exitCode; }
+    // A headless run stopped by SIGTERM or SIGINT (128 + SIGTERM, as shells report a terminated program).
+    static constexpr int EXIT_STOPPED_BY_SIGNAL = 143;
 
     // Scenes by build index. Loading happens at the end of the current frame: every object not kept across
     // loads is destroyed, then the scene's builder creates the new objects.
@@ -144,6 +146,7 @@ private:
     void FlushDestroyed();
     void FlushWakeQueue();
     void PollEvents();
+    void TakeSignalQuit();
     void CollectComponents(GameObject& o, std::vector<Component*>& out, bool activeOnly);
     void DrawObject(GameObject& o, RenderContext& ctx, float alpha);
     void RecordFrame();

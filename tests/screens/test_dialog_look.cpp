@@ -27,20 +27,14 @@
 #include "screens/popups/QuitGameDialog.h"
 #include "screens/popups/SettingsPopup.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/Pixels.h"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-// surface: RGBA32.
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
+using testsupport::PixelAt;
+using testsupport::Rgb;
 
 // The game's own achievements at some progress, in the current language.
 std::vector<AchievementEntry> SampleAchievements() {

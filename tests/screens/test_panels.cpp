@@ -17,9 +17,9 @@
 #include "screens/panels/RewardedVideoButton.h"
 #include "services/ads/AdManager.h"
 #include "services/core/B64XSecurityModule.h"
-#include "services/core/IAdsUIManager.h"
 #include "services/core/MainThreadExecutor.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/ScriptedAds.h"
 
 using namespace engine;
 
@@ -189,34 +189,8 @@ TEST_F(PanelTest, HintsPanelRefreshesOnChestHintsAndOnceAFrameAfterPurchasesAndV
     EXPECT_EQ(recorder.RoutinesAt(panel._hintIcon->WorldPosition()), 3);
 }
 
-// An ad network whose video the test loads and ends.
-class ScriptedAdService final : public BaseAdService {
-public:
-    std::string ServiceName() const override { return "Scripted"; }
-    std::string IsEnabledConfigKey() const override { return "IsScriptedOn"; }
-    std::string ChanceConfigKey() const override { return "ScriptedChance"; }
-    bool IsAvailable() const override { return true; }
-    void ForceRequestAdVideo() override {}
-    void ShowVideo() override { loaded = false; }
-    bool IsVideoLoaded() override { return loaded; }
-    void Load() {
-        loaded = true;
-        FireVideoLoaded();
-    }
-    void End(VideoEndedResult result) {
-        FireVideoEnded(result);
-        FireVideoClosed();
-    }
-    bool loaded = false;
-};
-
-class SilentAdsUi final : public IAdsUIManager {
-public:
-    void ShowNoInternetAvailable() override {}
-    void ShowAdIsNotLoaded() override { ++notLoaded; }
-    void ShowAdNeedWatchToEnd() override {}
-    int notLoaded = 0;
-};
+using testsupport::ScriptedAdService;
+using testsupport::SilentAdsUi;
 
 class VideoButtonTest : public PanelTest {
 protected:

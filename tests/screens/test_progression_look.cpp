@@ -23,22 +23,18 @@
 #include "game/progression/rooms/RoomUpgradePopup.h"
 #include "game/progression/rooms/RoomVisual.h"
 #include "screens/DialogTable.h"
+#include "screens/LevelCompleteSupport.h"
 #include "services/ProgressionTestSupport.h"
 #include "services/core/B64XSecurityModule.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/Pixels.h"
 
 using namespace engine;
 
 namespace {
 
-struct Rgb {
-    int r, g, b;
-};
-
-Rgb PixelAt(SDL_Surface* surface, int x, int y) {
-    const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
+using testsupport::PixelAt;
+using testsupport::Rgb;
 
 // Two thirds of the window's usual size: enough to read every row, and quick to draw frame after frame.
 constexpr int SHOT_WIDTH = 360;
@@ -77,20 +73,9 @@ protected:
         ASSERT_NE(game, nullptr);
     }
 
-    void TearDown() override {
-        GameState::chosenWorld = 1;
-        GameState::chosenLevel = 1;
-        LevelCompletePopup::ShowRoomPoints = false;
-    }
+    void TearDown() override { testsupport::ResetChosenLevel(); }
 
-    void FinishLevel(int world, int level) {
-        const int unlocked = game->GetUnlockedLevelNumber(world);
-        if (unlocked == level) game->SetUnlockedLevelNumber(world, unlocked + 1);
-        GameState::chosenWorld = world;
-        GameState::chosenLevel = level == 60 ? 60 : level + 1;
-        LevelCompletePopup::ShowRoomPoints = level == unlocked;
-        dialogs->ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT);
-    }
+    void FinishLevel(int world, int level) { testsupport::OpenLevelComplete(*game, *dialogs, world, level); }
 
     // Past the show animation and the rows' appearance, then onto disk; the picture in RGBA.
     SurfacePtr Shoot(const std::string& name, double seconds = 1.2) {

@@ -27,8 +27,12 @@
 #include "game/progression/rooms/UpgradeRoomItem.h"
 #include "game/progression/rooms/UpgradeRoomWidget.h"
 #include "screens/DialogTable.h"
+#include "screens/LevelCompleteSupport.h"
 #include "services/ProgressionTestSupport.h"
+#include "services/ads/AdManager.h"
+#include "services/core/MainThreadExecutor.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/ScriptedAds.h"
 
 namespace {
 
@@ -70,20 +74,11 @@ protected:
         ASSERT_NE(game, nullptr);
     }
 
-    void TearDown() override {
-        GameState::chosenWorld = 1;
-        GameState::chosenLevel = 1;
-        LevelCompletePopup::ShowRoomPoints = false;
-    }
+    void TearDown() override { testsupport::ResetChosenLevel(); }
 
-    // What the level controller does when a level is finished, up to opening the popup.
+    // What the level controller does when a level is finished, up to the open popup.
     LevelCompletePopup& FinishLevel(int world, int level) {
-        const int unlocked = game->GetUnlockedLevelNumber(world);
-        if (unlocked == level) game->SetUnlockedLevelNumber(world, unlocked + 1);
-        GameState::chosenWorld = world;
-        GameState::chosenLevel = level == 60 ? 60 : level + 1;
-        LevelCompletePopup::ShowRoomPoints = level == unlocked;
-        dialogs->ShowDialog(DialogType::LevelComplete, DialogShow::REPLACE_CURRENT);
+        testsupport::OpenLevelComplete(*game, *dialogs, world, level);
         host.Step();
         LevelCompletePopup* popup = LevelCompletePopup::Instance();
         EXPECT_NE(popup, nullptr);
@@ -189,6 +184,66 @@ TEST_F(ProgressionPopups, ReplayWithChargesAndTheVideoDoubling) {
     EXPECT_FALSE(popup.HasActionForUpdate());
     popup.OnVideoClosed();  // a second close owes nothing
     EXPECT_FALSE(popup.HasActionForUpdate());
+}
+
+// The same popup over a real ad manager whose network the test drives.
+class VideoPopups : public ProgressionPopups {
+protected:
+    void SetUp() override {
+        ProgressionPopups::SetUp();
+        {
+            engine::Runtime::BuildBatch batch;
+            engine::GameObject& services = engine::GameObject::Create("Services");
+            executor = &services.AddComponent<MainThreadExecutor>();
+            ads = &services.AddComponent<AdManager>();
+            service = &engine::GameObject::Create("Scripted", &services).AddComponent<testsupport::ScriptedAdService>();
+        }
+        host.Step();
+        ads->SetAdServices({engine::Ref<BaseAdService>(service)});
+        ads->Init(nullptr, executor, &adsUi, nullptr, nullptr);
+        service->Load();
+        host.Step();
+    }
+    MainThreadExecutor* executor = nullptr;
+    AdManager* ads = nullptr;
+    testsupport::ScriptedAdService* service = nullptr;
+    testsupport::SilentAdsUi adsUi;
+};
+
+// The video's answer may come after the popup has gone with its scene: a video watched to the end still doubles
+// the keys, once; a skipped one pays nothing either way.
+TEST_F(VideoPopups, AWatchedVideoDoublesTheKeysAlsoAfterThePopupIsGone) {
+    struct Case {
+        bool popupGone;
+        VideoEndedResult result;
+        int keysFactor;
+    };
+    int level = 1;
+    for (const Case& c : {Case{false, VideoEndedResult::Success, 2}, Case{true, VideoEndedResult::Success, 2},
+                          Case{true, VideoEndedResult::Skipped, 1}}) {
+        SCOPED_TRACE(::testing::Message() << "gone " << c.popupGone << " result " << static_cast<int>(c.result));
+        const int32_t before = game->Chest().Tokens();
+        LevelCompletePopup& popup = FinishLevel(1, level++);
+        const int32_t won = game->Chest().Tokens() - before;
+        ASSERT_GT(won, 0);
+        const int adsWatched = game->MapsFinishedAdsCount();
+        popup.OnShowAdButtonClick();
+        if (c.popupGone) {
+            engine::GameObject::Destroy(&popup.gameObject());
+            host.Step();
+        }
+        service->End(c.result);
+        host.StepSeconds(0.1);
+        EXPECT_EQ(game->Chest().Tokens(), before + c.keysFactor * won);
+        EXPECT_EQ(game->MapsFinishedAdsCount(), adsWatched + c.keysFactor - 1);
+        if (!c.popupGone) {
+            EXPECT_EQ(TextOf(popup.keysRow.totalNum), std::to_string(2 * won));
+            popup.Close();
+            host.StepSeconds(1);
+        }
+        service->Load();
+        host.Step();
+    }
 }
 
 TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {

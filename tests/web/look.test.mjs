@@ -21,6 +21,9 @@ const SCREENS = [
   { name: 'worlds', aids: { scene: '1', tap: 'AcceptButton,-,CollectButton' } },
   { name: 'levels', aids: { scene: '2', level: '1:1', tap: 'AcceptButton' } },
   { name: 'level', aids: { level: '1:1', tap: 'AcceptButton' } },
+  // The shop says the store is not available here, as on the desktop; the settings with their languages.
+  { name: 'shop', aids: { tap: 'AcceptButton,-,ShopButton' } },
+  { name: 'settings', aids: { tap: 'AcceptButton,-,SettingsButton' } },
 ];
 
 let server;

@@ -67,7 +67,7 @@ async function openLevelFromHome(page, level) {
   await tap(page, await stablePoint(page, `level ${level}`, (s) => s.levels[level]));
 }
 
-test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self-plays by address', async () => {
+test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self-plays by address, opens the room', async () => {
   // The desktop's picture of the same popup, taken by its self-play meanwhile.
   const reference = desktopPicture('complete_1:1');
   reference.catch(() => {});
@@ -120,5 +120,10 @@ test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self
   await waitForLog(page, /Game ended with exit code \d/, 90000);
   assert.ok(page.log.some((l) => /Game ended with exit code 0/.test(l)), page.log.slice(-10).join('\n'));
   assert.ok(page.log.some((l) => /\[AutoPlay\]\. Level 1:3 finished/.test(l)), 'self-play finished 1:3');
+
+  // Three levels won: the room of world 1 opens from the level selection, with its first-visit welcome.
+  await page.waitForFunction(() => !Module.hexfitPersisting());
+  await page.goto(server.url + '?' + new URLSearchParams({ scene: '2', level: '1:1', tap: 'ToRoomButton' }));
+  await waitFor(page, 'the room with its first-visit welcome', (s) => s.scene === LEVELS && s.dialog === 'FirstOpenRoom');
   await context.close();
 });

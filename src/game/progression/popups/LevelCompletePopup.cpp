@@ -128,18 +128,35 @@ void LevelCompletePopup::RefreshAdLoadedState() { SetActive(noVideoCover, !Servi
 
 void LevelCompletePopup::OnShowAdButtonClick() {
     ui::PlayDefaultButtonSound();
+    // The answer may come after the popup has gone with its scene: the watched video pays the keys anyway.
+    engine::Ref<LevelCompletePopup> self(this);
+    const int keys = _totalKeys;
     ServiceSlots::ShowRewardedVideo(
-        VIDEO_PLACEMENT, [this] { SuccessAdFinished(); }, [this] { FailedAdFinished(); });
+        VIDEO_PLACEMENT,
+        [self, keys] {
+            if (LevelCompletePopup* popup = self.Get())
+                popup->SuccessAdFinished();
+            else
+                PayVideoKeys(keys);
+        },
+        [self] {
+            if (LevelCompletePopup* popup = self.Get()) popup->FailedAdFinished();
+        });
 }
 
 void LevelCompletePopup::SuccessAdFinished() {
-    GameManager* game = GameManager::Instance();
-    if (!game) return;
+    if (!PayVideoKeys(_totalKeys)) return;
     SetActive(videoOffered, false);
     SetActive(videoDone, true);
-    game->Chest().AddTokens(_totalKeys);
     SetText(keysRow.totalNum, progression::IntText(2 * static_cast<int64_t>(_totalKeys)));
     SetText(greyedTotal, "");
+    _isRewardGet = true;
+}
+
+bool LevelCompletePopup::PayVideoKeys(int keys) {
+    GameManager* game = GameManager::Instance();
+    if (!game) return false;
+    game->Chest().AddTokens(keys);
     game->IncMapsFinishedAdsCount();
     ServiceSlots::LogAnalyticsEvent("Important", "MapsFinishedAdsCount",
                                     static_cast<int64_t>(game->MapsFinishedAdsCount()));
@@ -147,7 +164,7 @@ void LevelCompletePopup::SuccessAdFinished() {
         "Important", "AdsMapPercent",
         static_cast<int64_t>(progression::AdsMapPercent(game->MapsFinishedAdsCount(), game->MapsFinishedCount())));
     game->Save(false);
-    _isRewardGet = true;
+    return true;
 }
 
 void LevelCompletePopup::OnVideoClosed() {

@@ -74,6 +74,8 @@ protected:
 
 private:
     static void ShowRow(const RewardRow& row, const progression::DoubledReward& reward);
+    // The doubled keys of a watched video and its counters, saved; false without a game.
+    static bool PayVideoKeys(int keys);
 
     engine::Vec3 _rootPosition{0, 0, 0};
     int _totalKeys = 0;
