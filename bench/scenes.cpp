@@ -1,7 +1,7 @@
-// The menu scenes as the game builds them: the cost of one frame of each, and of a scene change without the
-// fade (build the new scene, start it, draw its first frame). Peak memory over a long self-play is measured
-// on the game itself: `/usr/bin/time -v hexfit --headless --data-dir DIR --autoplay 1:1-1:60` (the self-play
-// also logs its peak resident size when it ends).
+// The menu scenes as the game builds them: the cost of one frame of each (settled, moving, changed throughout),
+// and of a scene change without the fade (build the new scene, start it, draw its first frame). Peak memory over a long
+// self-play is measured on the game itself: `/usr/bin/time -v hexfit --headless --data-dir DIR --autoplay 1:1-1:60`
+// (the self-play also logs its peak resident size when it ends).
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "engine/HeadlessHost.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "engine/Pulse.h"
 #include "services/core/Initializer.h"
 
 using namespace engine;
@@ -46,11 +47,20 @@ struct Game {
     }
 };
 
-// A settled menu screen, as the game runs it: update, record, and no drawing when nothing changed.
+// Wakes every pulse of the screen, as a press of the player would (without pressing anything).
+void WakePulses(Runtime& rt) {
+    rt.ForEachComponent([](Component& c) {
+        if (auto* pulse = dynamic_cast<Pulse*>(&c)) pulse->Wake();
+    });
+}
+
+// A settled menu screen, as the game runs it: update, record, and no drawing when nothing changed. Its pulses
+// have rested (the longest, the home logo's, breathes 9.6 s).
 void BM_MenuSceneFrame(benchmark::State& state) {
     Game game;
     const int scene = static_cast<int>(state.range(0));
     game.Open(scene);
+    game.host.StepSeconds(10);
     const long drawnBefore = game.host.Rt().Device().FramesDrawn();
     for (auto _ : state) game.host.Step();
     state.counters["frames_drawn"] = static_cast<double>(game.host.Rt().Device().FramesDrawn() - drawnBefore);
@@ -58,9 +68,11 @@ void BM_MenuSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// The same screen drawn anew every frame (as while anything on it moves), against a bare SDL loop drawing the
-// same quads on the fastest paths with nothing cached, in one run.
-void BM_MenuSceneRedrawRatio(benchmark::State& state) {
+// A menu frame that has to be drawn, against a bare SDL loop drawing the same picture every frame on the fastest
+// paths with nothing cached, in one run. "moving": the game as it runs while the screen's pulses breathe (kept
+// awake), every frame drawn; what stayed the same in front of the first moving picture comes from the cache.
+// "changed": every command drawn anew, nothing cached, as in the frame after a resize or a new language.
+void MenuSceneRatio(benchmark::State& state, bool cached) {
     Game game;
     const int scene = static_cast<int>(state.range(0));
     game.Open(scene);
@@ -68,18 +80,23 @@ void BM_MenuSceneRedrawRatio(benchmark::State& state) {
     RenderDevice& device = rt.Device();
     device.cacheLayers = false;
     rt.Render();
-    device.cacheLayers = true;
     const auto quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
+    device.cacheLayers = cached;
     const Color c = rt.clearColor;
     const SDL_Color clear{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255),
                           255};
     constexpr int FRAMES = 60;
+    WakePulses(rt);
+    game.host.Step(FRAMES);  // the cache settles on what stays
     double engineSeconds = 0, bareSeconds = 0;
+    size_t cachedCommands = 0;
     for (auto _ : state) {
+        WakePulses(rt);
         const auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES; ++i) {
             device.InvalidatePicture();
             game.host.Step();
+            cachedCommands += device.CachedCommands();
         }
         const auto t1 = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES; ++i) bare::Draw(device.Renderer(), clear, quads);
@@ -87,15 +104,21 @@ void BM_MenuSceneRedrawRatio(benchmark::State& state) {
         engineSeconds += std::chrono::duration<double>(t1 - t0).count();
         bareSeconds += std::chrono::duration<double>(t2 - t1).count();
     }
+    device.cacheLayers = true;
     const double frames = FRAMES * static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engineSeconds * 1e3 / frames;
     state.counters["bare_ms"] = bareSeconds * 1e3 / frames;
     state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
     state.counters["engine_draws"] = static_cast<double>(device.DrawCallCount());
+    state.counters["cached_quads"] = static_cast<double>(cachedCommands) / frames;
     state.counters["bare_draws"] = static_cast<double>(quads.size());
-    state.SetLabel(std::string(SCENE_NAMES[scene]) + ", redrawn every frame / bare SDL frame, goal <= 1.25");
+    state.SetLabel(std::string(SCENE_NAMES[scene]) + (cached ? ", moving" : ", changed") +
+                   " / bare SDL frame, goal <= 1.25");
 }
+void BM_MenuSceneRedrawRatio(benchmark::State& state) { MenuSceneRatio(state, true); }
+void BM_MenuSceneChangedRatio(benchmark::State& state) { MenuSceneRatio(state, false); }
 BENCHMARK(BM_MenuSceneRedrawRatio)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MenuSceneChangedRatio)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // From the world selection to the level selection and back, one change per iteration.
 void BM_SceneChange(benchmark::State& state) {

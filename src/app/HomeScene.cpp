@@ -4,9 +4,9 @@
 #include "dialogs/ButtonOpenDialog.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/UiStyle.h"
+#include "engine/Pulse.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "game/progression/OffersPanel.h"
 #include "screens/panels/LevelPanel.h"
 #include "screens/panels/StatisticsPanel.h"
@@ -43,11 +43,9 @@ void BuildHomeScene() {
 
     // Title.
     engine::GameObject& logo = Picture(canvas, "Logo", Art("ui/logo.svg"), {0, 330}, {300, 260});
-    engine::Runtime::Instance()
-        ->Tweens()
-        .Scale(logo, {1.04f, 1.04f, 1}, 1.6f)
-        .SetEase(engine::Ease::InOutSine)
-        .SetPingPong();
+    auto& logoPulse = logo.AddComponent<engine::Pulse>();
+    logoPulse.peak = {1.04f, 1.04f, 1};
+    logoPulse.legTime = 1.6f;
     engine::GameObject& title = Label(canvas, "Title", {0, 150}, {640, 140}, 118, engine::FontStyle::Display);
     title.GetComponent<engine::Text>()->SetText("Hexfit");
 
@@ -56,11 +54,9 @@ void BuildHomeScene() {
         canvas, {.name = "PlayButton", .labelTerm = "Home/Play", .position = {0, -50}, .width = 440, .icon = "play"});
     play.gotoIndex = Scene::WorldSelection;
     play.gameObject().size.y = 136;
-    engine::Runtime::Instance()
-        ->Tweens()
-        .Scale(play.gameObject(), {1.05f, 1.05f, 1}, 0.9f)
-        .SetEase(engine::Ease::InOutSine)
-        .SetPingPong();
+    auto& playPulse = play.gameObject().AddComponent<engine::Pulse>();
+    playPulse.peak = {1.05f, 1.05f, 1};
+    playPulse.legTime = 0.9f;
 
     StatisticsPanel::Create(canvas, {0, -330});
 

@@ -91,6 +91,7 @@ void Input::Dispatch() {
 void Input::HandleDown(Vec2 screen) {
     if (_pressed) HandleUp(_pointerScreen);
     _pressed = true;
+    ++_presses;
     _lastScreen = screen;
     _event = PointerEventData{};
     Fill(_event, screen);

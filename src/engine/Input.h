@@ -38,6 +38,8 @@ public:
     bool ConsumeKeyDown(Key key) { return _keysDown.erase(key) > 0; }
     const std::string& TypedText() const { return _typedText; }
     bool PointerHeld() const { return _pressed; }
+    // Pointer presses so far (a press and its release in one frame still count).
+    long Presses() const { return _presses; }
     Vec2 PointerScreen() const { return _pointerScreen; }
     Vec3 PointerWorld() const;
     // The top-most graphic that takes touches at this world point, if any.
@@ -58,6 +60,7 @@ private:
     std::string _typedText;
 
     bool _pressed = false;
+    long _presses = 0;
     Vec2 _pointerScreen{0, 0};
     Vec2 _lastScreen{0, 0};
     PointerEventData _event;

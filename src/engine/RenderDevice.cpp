@@ -13,6 +13,7 @@ namespace engine {
 
 RenderDevice::~RenderDevice() {
     Sprite::DropAllTextures();
+    _cache.reset();
     _renderer.reset();
     _surface.reset();
     _window.reset();
@@ -108,22 +109,29 @@ uint64_t Serial(SDL_Texture* texture) {
 // nine-slice) meet without a gap or an overlap.
 int Snap(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 constexpr float AXIS_EPSILON = 1e-3f;
+constexpr uint64_t HASH_SEED = 0xcbf29ce484222325ULL;
+// FNV-1a over 64-bit words: enough to tell one frame from another.
+uint64_t Mixed(uint64_t hash, uint64_t value) { return (hash ^ value) * 0x100000001b3ULL; }
+// Leading commands that stayed the same this many frames are cached when nothing cached can be used; a cache
+// that still holds grows only over commands that stayed 1.5 s, so neither a pulse resting at its turn nor a
+// clock ticking once a second makes it redraw twice per change.
+constexpr int SETTLE_FRAMES = 2;
+constexpr int GROW_FRAMES = 90;
+constexpr int MAX_COUNTED_FRAMES = 1 << 20;
 }  // namespace
 
-void RenderDevice::Mix(uint64_t value) {
-    // FNV-1a over 64-bit words: enough to tell one frame from another.
-    _signature = (_signature ^ value) * 0x100000001b3ULL;
-}
+void RenderDevice::Mix(uint64_t value) { _signature = Mixed(_signature, value); }
 
 void RenderDevice::BeginFrame(Color clear) {
+    CompareWithLastFrame();  // a frame left undrawn still counts as one more frame its commands stayed
     _commands.clear();
     _vertices.clear();
     _indices.clear();
-    _layers.clear();
+    _compared = false;
     _clear = ToSdl(clear.WithAlpha(1));
-    _signature = 0xcbf29ce484222325ULL;
-    Mix(Bits(_clear));
-    Mix(static_cast<uint64_t>(_outputW) << 32 | static_cast<uint32_t>(_outputH));
+    _targetKey =
+        Mixed(Mixed(HASH_SEED, Bits(_clear)), static_cast<uint64_t>(_outputW) << 32 | static_cast<uint32_t>(_outputH));
+    _signature = _targetKey;
 }
 
 void RenderDevice::Shape(Command& c) const {
@@ -159,36 +167,44 @@ void RenderDevice::Shape(Command& c) const {
     c.form = Command::Form::Copy;
 }
 
-void RenderDevice::MixInto(uint64_t& signature, const Command& c) {
+uint64_t RenderDevice::HashOf(const Command& c) {
     // What reaches the target, not the exact float position: a picture that moved by less than a pixel
     // looks the same.
-    auto mix = [&](uint64_t v) { signature = (signature ^ v) * 0x100000001b3ULL; };
+    uint64_t hash = HASH_SEED;
+    auto mix = [&](uint64_t v) { hash = Mixed(hash, v); };
     auto rect = [](const SDL_Rect& r) {
         return static_cast<uint64_t>(static_cast<uint16_t>(r.x)) |
                static_cast<uint64_t>(static_cast<uint16_t>(r.y)) << 16 |
                static_cast<uint64_t>(static_cast<uint16_t>(r.w)) << 32 |
                static_cast<uint64_t>(static_cast<uint16_t>(r.h)) << 48;
     };
+    mix(static_cast<uint64_t>(c.form));
     switch (c.form) {
-        case Command::Form::Hidden: return;
+        case Command::Form::Hidden: break;
         case Command::Form::Fill:
             mix(rect(c.dst));
             mix(Bits(c.color));
-            return;
+            break;
         case Command::Form::Copy:
             mix(Serial(c.texture));
             mix(rect(c.dst));
             mix(rect(c.src));
             mix(Bits(c.color));
-            return;
+            break;
         case Command::Form::Geometry:
             mix(Serial(c.texture));
             for (const Vec2& p : c.corners) mix(Bits(p.x) << 32 | Bits(p.y));
             mix(Bits(c.uvMin.x) << 32 | Bits(c.uvMin.y));
             mix(Bits(c.uvMax.x) << 32 | Bits(c.uvMax.y));
             mix(Bits(c.color));
-            return;
+            break;
     }
+    return hash;
+}
+
+void RenderDevice::Push(const Command& c) {
+    Mix(c.hash);
+    _commands.push_back(c);
 }
 
 void RenderDevice::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, Vec2 uvMin, Vec2 uvMax) {
@@ -200,8 +216,8 @@ void RenderDevice::DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color c
     c.color = ToSdl(color);
     Shape(c);
     if (c.form == Command::Form::Hidden) return;
-    MixInto(_signature, c);
-    _commands.push_back(c);
+    c.hash = HashOf(c);
+    Push(c);
 }
 
 void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>& vertices,
@@ -212,67 +228,120 @@ void RenderDevice::DrawTriangles(SDL_Texture* texture, const std::vector<Vertex>
     c.vertexCount = static_cast<int>(vertices.size());
     c.firstIndex = static_cast<int>(_indices.size());
     c.indexCount = static_cast<int>(indices.size());
-    Mix(Serial(texture));
+    uint64_t hash = Mixed(HASH_SEED, Serial(texture));
     for (const Vertex& v : vertices) {
         SDL_Vertex s;
         s.position = {v.position.x, v.position.y};
         s.color = ToSdl(v.color);
         s.tex_coord = {v.uv.x, v.uv.y};
-        Mix(Bits(s.position.x) << 32 | Bits(s.position.y));
-        Mix(Bits(s.tex_coord.x) << 32 | Bits(s.tex_coord.y));
-        Mix(Bits(s.color));
+        hash = Mixed(hash, Bits(s.position.x) << 32 | Bits(s.position.y));
+        hash = Mixed(hash, Bits(s.tex_coord.x) << 32 | Bits(s.tex_coord.y));
+        hash = Mixed(hash, Bits(s.color));
         _vertices.push_back(s);
     }
-    for (int i : indices) Mix(static_cast<uint64_t>(i));
+    for (int i : indices) hash = Mixed(hash, static_cast<uint64_t>(i));
     _indices.insert(_indices.end(), indices.begin(), indices.end());
-    _commands.push_back(c);
-}
-
-void RenderDevice::EndLayer(LayerCache& cache, size_t begin) {
-    // Only a backdrop, drawn first over the clear colour, can be replaced by its picture exactly.
-    if (!cacheLayers || begin != 0 || begin >= _commands.size()) return;
-    uint64_t signature = 0xcbf29ce484222325ULL;
-    auto mix = [&](uint64_t v) { signature = (signature ^ v) * 0x100000001b3ULL; };
-    mix(Bits(_clear));
-    mix(static_cast<uint64_t>(_outputW) << 32 | static_cast<uint32_t>(_outputH));
-    for (size_t i = begin; i < _commands.size(); ++i) {
-        const Command& c = _commands[i];
-        if (c.firstVertex >= 0 || c.layer) return;  // triangles keep their own indices: drawn directly
-        MixInto(signature, c);
-    }
-    if (!cache.valid || cache.signature != signature) {
-        cache.valid = false;
-        cache.signature = signature;
-        _layers.push_back({&cache, std::vector<Command>(_commands.begin() + begin, _commands.end())});
-    }
-    _commands.resize(begin);
-    Command layer;
-    layer.layer = &cache;
-    _commands.push_back(layer);
+    c.hash = hash;
+    Push(c);
 }
 
 std::vector<RenderDevice::Quad> RenderDevice::RecordedQuads() const {
     std::vector<Quad> quads;
     for (const Command& c : _commands)
-        if (!c.layer && c.firstVertex < 0) quads.push_back(c);
+        if (c.firstVertex < 0) quads.push_back(c);
     return quads;
 }
 
-void RenderDevice::DrawFrame() {
-    _drawCalls = 0;
+void RenderDevice::CompareWithLastFrame() {
+    if (_compared) return;
+    _compared = true;
+    size_t same = 0;
+    if (_targetKey == _lastKey)
+        while (same < _commands.size() && same < _lastHashes.size() && _commands[same].hash == _lastHashes[same])
+            ++same;
+    _unchangedFrames.resize(_commands.size(), 0);
+    for (size_t i = 0; i < _commands.size(); ++i)
+        _unchangedFrames[i] = i < same ? std::min(_unchangedFrames[i] + 1, MAX_COUNTED_FRAMES) : 0;
+    _lastHashes.resize(_commands.size());
+    for (size_t i = 0; i < _commands.size(); ++i) _lastHashes[i] = _commands[i].hash;
+    _lastKey = _targetKey;
+}
+
+size_t RenderDevice::UnchangedRun(int frames) const {
+    // A command counts only as long as every one before it did, so the counts never grow along the list.
+    size_t n = 0;
+    while (n < _unchangedFrames.size() && _unchangedFrames[n] >= frames) ++n;
+    return n;
+}
+
+void RenderDevice::DropCache() {
+    _cache.reset();
+    _cachedHashes.clear();
+}
+
+void RenderDevice::Clear() {
     SDL_SetRenderDrawColor(_renderer.get(), _clear.r, _clear.g, _clear.b, 255);
     SDL_RenderClear(_renderer.get());
-    Run(_commands.data(), _commands.data() + _commands.size());
+}
+
+void RenderDevice::DrawFrame() {
+    CompareWithLastFrame();
+    _drawCalls = 0;
+    const size_t from = cacheLayers && !_noTargets ? DrawCachedRun() : 0;
+    if (from == 0) Clear();
+    Run(_commands.data() + from, _commands.data() + _commands.size());
+    _cachedCommands = from;
     _drawnSignature = _signature;
     _pictureLost = false;
     ++_framesDrawn;
 }
 
+size_t RenderDevice::DrawCachedRun() {
+    const size_t cached = _cachedHashes.size();
+    const bool holds = _cache && cached > 0 && _cachedKey == _targetKey && cached <= _commands.size() &&
+                       std::equal(_cachedHashes.begin(), _cachedHashes.end(), _commands.begin(),
+                                  [](uint64_t h, const Command& c) { return h == c.hash; });
+    size_t run = cached;
+    if (!holds) {
+        run = UnchangedRun(GROW_FRAMES);
+        if (run == 0) run = UnchangedRun(SETTLE_FRAMES);
+    } else {
+        run = std::max(cached, UnchangedRun(GROW_FRAMES));
+    }
+    if (run == 0) return 0;
+    if ((!holds || run != cached) && !Bake(run)) return 0;
+    SDL_RenderCopy(_renderer.get(), _cache.get(), nullptr, nullptr);
+    ++_drawCalls;
+    return run;
+}
+
+bool RenderDevice::Bake(size_t count) {
+    int w = 0, h = 0;
+    if (_cache) SDL_QueryTexture(_cache.get(), nullptr, nullptr, &w, &h);
+    if (!_cache || w != _outputW || h != _outputH) {
+        _cache.reset(
+            SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _outputW, _outputH));
+        // Copied over the whole target, as it is: it is opaque and holds the clear colour already.
+        if (_cache) SDL_SetTextureBlendMode(_cache.get(), SDL_BLENDMODE_NONE);
+    }
+    _cachedHashes.clear();
+    if (!_cache || SDL_SetRenderTarget(_renderer.get(), _cache.get()) != 0) {
+        _cache.reset();
+        _noTargets = true;
+        return false;
+    }
+    Clear();
+    Run(_commands.data(), _commands.data() + count);
+    SDL_SetRenderTarget(_renderer.get(), nullptr);
+    for (size_t i = 0; i < count; ++i) _cachedHashes.push_back(_commands[i].hash);
+    _cachedKey = _targetKey;
+    ++_cacheBakes;
+    return true;
+}
+
 void RenderDevice::Run(const Command* begin, const Command* end) {
     for (const Command* c = begin; c != end; ++c) {
-        if (c->layer) {
-            RunLayer(*c->layer);
-        } else if (c->firstVertex >= 0) {
+        if (c->firstVertex >= 0) {
             SDL_RenderGeometry(_renderer.get(), c->texture, _vertices.data() + c->firstVertex, c->vertexCount,
                                c->indexCount ? _indices.data() + c->firstIndex : nullptr, c->indexCount);
             ++_drawCalls;
@@ -280,35 +349,6 @@ void RenderDevice::Run(const Command* begin, const Command* end) {
             RunQuad(*c);
         }
     }
-}
-
-void RenderDevice::RunLayer(LayerCache& cache) {
-    int w = 0, h = 0;
-    if (cache.texture) SDL_QueryTexture(cache.texture.get(), nullptr, nullptr, &w, &h);
-    auto pending =
-        std::find_if(_layers.begin(), _layers.end(), [&](const PendingLayer& p) { return p.cache == &cache; });
-    if (!cache.valid || w != _outputW || h != _outputH) {
-        if (pending == _layers.end()) return;  // nothing recorded to draw it from
-        if (w != _outputW || h != _outputH) {
-            cache.texture.reset(SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
-                                                  _outputW, _outputH));
-            if (cache.texture) SDL_SetTextureBlendMode(cache.texture.get(), SDL_BLENDMODE_NONE);
-        }
-        if (!cache.texture || SDL_SetRenderTarget(_renderer.get(), cache.texture.get()) != 0) {
-            // No target textures here: draw the layer straight onto the frame.
-            cache.texture.reset();
-            Run(pending->commands.data(), pending->commands.data() + pending->commands.size());
-            return;
-        }
-        SDL_SetRenderDrawColor(_renderer.get(), _clear.r, _clear.g, _clear.b, 255);
-        SDL_RenderClear(_renderer.get());
-        Run(pending->commands.data(), pending->commands.data() + pending->commands.size());
-        SDL_SetRenderTarget(_renderer.get(), nullptr);
-        cache.valid = true;
-        ++cache.renders;
-    }
-    SDL_RenderCopy(_renderer.get(), cache.texture.get(), nullptr, nullptr);
-    ++_drawCalls;
 }
 
 void RenderDevice::RunQuad(const Command& c) {

@@ -6,6 +6,10 @@
 // A frame is recorded first and drawn afterwards, so the runtime can tell whether it differs from the picture
 // on screen and leave a settled screen alone. Axis-aligned quads go through SDL's plain copy (its fastest path
 // on every renderer), snapped to whole pixels and clipped to the output; the rest through geometry.
+//
+// The longest leading run of commands that stayed the same over the last frames is drawn once into a texture
+// of the output's size and copied in, and only the commands after it are drawn. It starts over the opaque clear
+// colour and comes first in draw order, so the picture is the very one drawing everything would give.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,14 +23,6 @@ struct Vertex {
     Vec2 position;  // pixels
     Color color;
     Vec2 uv;
-};
-
-// A layer drawn once into a texture of the output's size and reused while what it holds stays the same.
-struct LayerCache {
-    TexturePtr texture;
-    uint64_t signature = 0;
-    bool valid = false;
-    long renders = 0;  // how often it was drawn anew
 };
 
 class RenderDevice {
@@ -71,13 +67,13 @@ public:
     // texture fills the quad with the colour.
     void DrawQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, Vec2 uvMin = {0, 0}, Vec2 uvMax = {1, 1});
 
-    // Everything drawn between BeginLayer and EndLayer is one cached layer. It must be the first thing of the
-    // frame and opaque over the clear colour (a backdrop); anywhere else it is drawn directly.
-    size_t BeginLayer() const { return _commands.size(); }
-    void EndLayer(LayerCache& cache, size_t begin);
-
-    // Layers are cached unless this is off (benchmarks draw every quad to compare with).
+    // The leading commands are cached unless this is off (benchmarks draw every quad to compare with).
     bool cacheLayers = true;
+    // The cached picture is gone (render targets lost): the next frame draws everything and caches anew.
+    void DropCache();
+    // How often leading commands were drawn into the cache, and how many the last frame took from it.
+    long CacheBakes() const { return _cacheBakes; }
+    size_t CachedCommands() const { return _cachedCommands; }
     // A quad as recorded: output pixels, lower-left, lower-right, upper-right, upper-left (y grows downwards).
     struct Quad {
         SDL_Texture* texture = nullptr;  // null: filled with the colour
@@ -85,7 +81,7 @@ public:
         Vec2 uvMin, uvMax;
         SDL_Color color{255, 255, 255, 255};
     };
-    // The quads of the frame recorded last (a cached layer counts as drawn already).
+    // The quads of the frame recorded last, cached or not.
     std::vector<Quad> RecordedQuads() const;
 
     void Present();
@@ -103,15 +99,20 @@ private:
         // The form it is drawn in: an upright quad as whole-pixel rectangles (clipped), else geometry.
         enum class Form { Hidden, Fill, Copy, Geometry } form = Form::Geometry;
         SDL_Rect src{}, dst{};
-        LayerCache* layer = nullptr;
+        uint64_t hash = 0;                                                      // what it puts on the target
         int firstVertex = -1, vertexCount = 0, firstIndex = 0, indexCount = 0;  // recorded triangles
     };
     void Mix(uint64_t value);
     void Shape(Command& c) const;
-    static void MixInto(uint64_t& signature, const Command& c);
+    static uint64_t HashOf(const Command& c);
+    void Push(const Command& c);
+    void CompareWithLastFrame();
+    size_t UnchangedRun(int frames) const;
+    size_t DrawCachedRun();
+    bool Bake(size_t count);
+    void Clear();
     void Run(const Command* begin, const Command* end);
     void RunQuad(const Command& c);
-    void RunLayer(LayerCache& cache);
 
     bool _headless = false;
     WindowPtr _window;
@@ -129,11 +130,20 @@ private:
     std::vector<Command> _commands;
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    struct PendingLayer {
-        LayerCache* cache;
-        std::vector<Command> commands;
-    };
-    std::vector<PendingLayer> _layers;  // layers of this frame whose picture must be drawn anew
+    uint64_t _targetKey = 0;  // clear colour and output size of this frame
+
+    // The leading commands drawn into the cache texture, and what each put on the target.
+    TexturePtr _cache;
+    std::vector<uint64_t> _cachedHashes;
+    uint64_t _cachedKey = 0;
+    bool _noTargets = false;  // the renderer cannot draw into textures: everything is drawn directly
+    long _cacheBakes = 0;
+    size_t _cachedCommands = 0;
+    // The commands of the frame recorded before, and for how many frames in a row each leading one stayed.
+    std::vector<uint64_t> _lastHashes;
+    uint64_t _lastKey = 0;
+    std::vector<int> _unchangedFrames;
+    bool _compared = false;
     uint64_t _signature = 0, _drawnSignature = 0;
     bool _pictureLost = true;
 };

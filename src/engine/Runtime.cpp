@@ -13,7 +13,6 @@
 
 #include "engine/AssetLocation.h"
 #include "engine/Audio.h"
-#include "engine/CachedLayer.h"
 #include "engine/Component.h"
 #include "engine/Fault.h"
 #include "engine/Graphic.h"
@@ -398,6 +397,11 @@ void Runtime::PollEvents() {
                 if (k != Key::Other) _input.QueueKey(k);
                 break;
             }
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                _device.DropCache();
+                _device.InvalidatePicture();
+                break;
             case SDL_WINDOWEVENT:
                 switch (ev.window.event) {
                     case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -489,9 +493,6 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
     if (!o.ActiveSelf() || o.IsDestroyed()) return;
     if (auto* group = o.GetComponent<CanvasGroup>()) alpha *= group->alpha;
     if (alpha <= 0.002f) return;
-    auto* layer = o.GetComponent<CachedLayer>();
-    if (layer && !layer->Enabled()) layer = nullptr;
-    const size_t layerBegin = layer ? _device.BeginLayer() : 0;
     ctx.alpha = alpha;
     for (auto& c : o._components) {
         auto* g = dynamic_cast<Graphic*>(c.get());
@@ -501,7 +502,6 @@ void Runtime::DrawObject(GameObject& o, RenderContext& ctx, float alpha) {
         }
     }
     for (size_t i = 0; i < o._children.size(); ++i) DrawObject(*o._children[i], ctx, alpha);
-    if (layer) _device.EndLayer(layer->cache, layerBegin);
 }
 
 void Runtime::RecordFrame() {

@@ -1,5 +1,6 @@
 #include "engine/Tween.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/GameObject.h"
@@ -22,6 +23,7 @@ struct TweenData {
     Ease ease = Ease::OutSine;
     bool ignoreTimeScale = false;
     bool pingPong = false;
+    long pingPongLegs = -1;  // legs before it rests; -1 without end
     int loops = 0;
     bool done = false;
     std::function<void(float)> onValue;
@@ -71,9 +73,17 @@ TweenHandle& TweenHandle::SetIgnoreTimeScale(bool ignore) {
     if (_data) _data->ignoreTimeScale = ignore;
     return *this;
 }
-TweenHandle& TweenHandle::SetPingPong() {
-    if (_data) _data->pingPong = true;
+TweenHandle& TweenHandle::SetPingPong(int roundTrips) {
+    if (_data) {
+        _data->pingPong = true;
+        _data->pingPongLegs = roundTrips < 0 ? -1 : 2L * roundTrips;
+    }
     return *this;
+}
+void TweenHandle::ProlongPingPong(int roundTrips) {
+    if (!_data || !_data->pingPong || _data->done || _data->pingPongLegs < 0) return;
+    const long leg = _data->duration > 0 ? static_cast<long>(_data->elapsed / _data->duration) : 0;
+    _data->pingPongLegs = std::max(_data->pingPongLegs, (leg / 2 + roundTrips) * 2L);
 }
 TweenHandle& TweenHandle::SetLoops(int count) {
     if (_data) _data->loops = count;
@@ -206,6 +216,14 @@ void TweenManager::Update(float deltaTime, float unscaledDeltaTime) {
         if (t->pingPong) {
             // Each leg lasts the duration; odd legs run backwards.
             const long leg = t->duration > 0 ? static_cast<long>(t->elapsed / t->duration) : 0;
+            if (t->pingPongLegs >= 0 && leg >= t->pingPongLegs) {
+                // Its round trips are done: it rests exactly where it started.
+                ApplyValue(*t, *o, t->from);
+                if (t->onUpdate) t->onUpdate(0);
+                t->done = true;
+                if (t->onComplete) t->onComplete();
+                continue;
+            }
             const float local = t->duration > 0 ? std::fmod(t->elapsed, t->duration) / t->duration : 1.0f;
             forward = leg % 2 == 0;
             eased = ApplyEase(t->ease, forward ? local : 1 - local);

@@ -27,10 +27,13 @@ public:
     TweenHandle& SetEase(Ease ease);
     TweenHandle& SetDelay(float seconds);
     TweenHandle& SetIgnoreTimeScale(bool ignore = true);
-    TweenHandle& SetPingPong();        // back and forth without end
+    // Back and forth; after that many round trips it rests where it started (-1: without end).
+    TweenHandle& SetPingPong(int roundTrips = -1);
     TweenHandle& SetLoops(int count);  // restarts from the beginning; -1 forever
     TweenHandle& OnComplete(std::function<void()> fn);
     TweenHandle& OnUpdate(std::function<void(float)> fn);  // eased progress 0..1
+    // A running ping-pong goes on for this many round trips from the start of the one it is in.
+    void ProlongPingPong(int roundTrips);
     void Cancel();
     bool Running() const;
     float Duration() const;

@@ -1,6 +1,6 @@
 // The menus as a player walks them: taps from the home screen down to a level, the back key up again to the
-// quit question, the world buttons' lock, the room screen of world 1 with its upgrade sequence, and a template
-// for every dialog in every scene.
+// quit question, the home screen settling once its pulses rest and waking at a press, the world buttons' lock, the room
+// screen of world 1 with its upgrade sequence, and a template for every dialog in every scene.
 #include <algorithm>
 #include <functional>
 
@@ -9,6 +9,7 @@
 #include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/Pulse.h"
 #include "engine/Runtime.h"
 #include "game/board/MainController.h"
 #include "game/progression/GameState.h"
@@ -80,6 +81,45 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     host.StepSeconds(0.5);
     EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::Home));
+}
+
+TEST_F(GameScenes, TheHomeScreenStopsDrawingOnceItsPulsesRestAndAPressWakesThem) {
+    engine::GameObject* logo = host.Find("Logo");
+    engine::GameObject* play = host.Find("PlayButton");
+    ASSERT_NE(logo, nullptr);
+    ASSERT_NE(play, nullptr);
+    engine::Pulse* logoPulse = logo->GetComponent<engine::Pulse>();
+    engine::Pulse* playPulse = play->GetComponent<engine::Pulse>();
+    ASSERT_NE(logoPulse, nullptr);
+    ASSERT_NE(playPulse, nullptr);
+    EXPECT_TRUE(logoPulse->Breathing());
+    const engine::RenderDevice& device = host.Rt().Device();
+    auto drawnOver = [&](double seconds) {
+        const long before = device.FramesDrawn();
+        host.StepSeconds(seconds);
+        return device.FramesDrawn() - before;
+    };
+    EXPECT_GT(drawnOver(1), 0);
+
+    // The logo's three breaths are the longest (3 x 3.2 s); after them nothing moves and nothing is drawn.
+    host.StepSeconds(10);
+    EXPECT_FALSE(logoPulse->Breathing());
+    EXPECT_FALSE(playPulse->Breathing());
+    EXPECT_EQ(logo->localScale, engine::Vec3(1, 1, 1));
+    EXPECT_EQ(play->localScale, engine::Vec3(1, 1, 1));
+    EXPECT_EQ(drawnOver(3), 0);
+
+    // A press on an empty spot wakes both; the screen draws while they breathe, then settles again.
+    const engine::Vec3 empty{-3.3f, -1.6f, 0};
+    host.Tap(empty);
+    EXPECT_TRUE(logoPulse->Breathing());
+    EXPECT_TRUE(playPulse->Breathing());
+    EXPECT_GT(drawnOver(1), 0);
+    EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::Home));
+    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    host.StepSeconds(10);
+    EXPECT_EQ(drawnOver(3), 0);
+    EXPECT_EQ(logo->localScale, engine::Vec3(1, 1, 1));
 }
 
 TEST_F(GameScenes, TheBackKeyWaitsWhileADialogIsOpen) {

@@ -1,4 +1,5 @@
-// Drawing: the cached backdrop gives the very pixels of drawing it directly, nine-slice pieces meet without a
+// Drawing: the cached leading commands give the very pixels of drawing them directly and are not drawn anew
+// while something after them moves, nine-slice pieces meet without a
 // seam at any size, a settled frame is not drawn again, unseen frames are skipped yet screenshots stay true,
 // rasters kept on disk come back exactly, and the raster budget holds.
 #include <gtest/gtest.h>
@@ -13,7 +14,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/CachedLayer.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Image.h"
 #include "engine/RasterCache.h"
@@ -59,7 +59,7 @@ std::vector<uint8_t> Pixels(Runtime& rt) {
 struct BackdropScene {
     HeadlessHost host{"", 360, 640};
     GameObject* tile = nullptr;
-    CachedLayer* layer = nullptr;
+    GameObject* front = nullptr;
 
     BackdropScene() {
         GameObject& canvas = Canvas();
@@ -71,15 +71,14 @@ struct BackdropScene {
                         "<rect width='90' height='160' fill='url(#g)'/>",
                         90, 160),
                     {0, 0}, {1120, 1680});
-        layer = &back.AddComponent<CachedLayer>();
         for (int i = 0; i < 12; ++i) {
             GameObject& t =
                 Picture(back, Svg("t-tile", "<circle cx='20' cy='20' r='17' fill='#ffffff' fill-opacity='0.3'/>"),
                         {-500.0f + i * 91.3f, -700.0f + i * 127.7f}, {83.3f, 83.3f});
             if (i == 5) tile = &t;  // on screen; the first and last ones reach past its edges
         }
-        Picture(canvas, Svg("t-front", "<rect x='4' y='4' width='32' height='32' rx='6' fill='#ffc93c'/>"), {13, 7},
-                {301.5f, 177.3f}, Color{1, 1, 1, 0.8f});
+        front = &Picture(canvas, Svg("t-front", "<rect x='4' y='4' width='32' height='32' rx='6' fill='#ffc93c'/>"),
+                         {13, 7}, {301.5f, 177.3f}, Color{1, 1, 1, 0.8f});
         host.Step(2);
     }
 };
@@ -88,19 +87,65 @@ TEST(Drawing, CachedBackdropGivesTheSamePixelsAsDrawingItDirectly) {
     BackdropScene scene;
     RenderDevice& device = scene.host.Rt().Device();
     const auto cached = Pixels(scene.host.Rt());
-    EXPECT_GE(scene.layer->cache.renders, 1);
+    EXPECT_GE(device.CacheBakes(), 1);
+    EXPECT_GT(device.CachedCommands(), 0u);
     device.cacheLayers = false;
     EXPECT_EQ(Pixels(scene.host.Rt()), cached);
 
-    // A moved tile redraws the layer, still exactly.
+    // A moved tile redraws the cache once, still exactly.
     device.cacheLayers = true;
-    const long renders = scene.layer->cache.renders;
+    const long bakes = device.CacheBakes();
     scene.tile->localPosition.x -= 37;
     const auto moved = Pixels(scene.host.Rt());
-    EXPECT_EQ(scene.layer->cache.renders, renders + 1);
+    EXPECT_EQ(device.CacheBakes(), bakes + 1);
     EXPECT_NE(moved, cached);
     device.cacheLayers = false;
     EXPECT_EQ(Pixels(scene.host.Rt()), moved);
+}
+
+TEST(Drawing, WhatMovesEveryFrameKeepsTheCommandsBeforeItCachedAndTheFrameExact) {
+    struct Case {
+        const char* what;
+        bool moveTile;  // the tile inside the backdrop, else the foreground over it
+    };
+    for (const Case& c : {Case{"tile", true}, Case{"front", false}}) {
+        BackdropScene scene;
+        Runtime& rt = scene.host.Rt();
+        RenderDevice& device = rt.Device();
+        GameObject& mover = c.moveTile ? *scene.tile : *scene.front;
+        auto step = [&] {
+            mover.localPosition.y += 3;
+            scene.host.Step();
+        };
+        for (int i = 0; i < 4; ++i) step();
+        const long bakes = device.CacheBakes();
+        const size_t cached = device.CachedCommands();
+        for (int i = 0; i < 40; ++i) step();
+        // Cached once, up to the mover, and not drawn anew while it keeps moving.
+        EXPECT_EQ(device.CacheBakes(), bakes) << c.what;
+        EXPECT_EQ(device.CachedCommands(), cached) << c.what;
+        EXPECT_GT(cached, 0u) << c.what;
+        EXPECT_LT(cached, device.RecordedQuads().size()) << c.what;
+        SurfacePtr drawn = device.ReadPixels();
+        device.cacheLayers = false;
+        const auto direct = Pixels(rt);
+        device.cacheLayers = true;
+        ASSERT_EQ(direct.size(), static_cast<size_t>(drawn->w * drawn->h * 4));
+        for (int y = 0; y < drawn->h; ++y)
+            ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch,
+                                  direct.data() + static_cast<size_t>(y * drawn->w * 4), drawn->w * 4),
+                      0)
+                << c.what << " row " << y;
+
+        // Once it rests, the cache grows over everything after a while: a frame drawn after that is one copy.
+        scene.host.Step(100);
+        for (int i = 0; i < 2; ++i) {
+            device.InvalidatePicture();
+            scene.host.Step();
+        }
+        EXPECT_EQ(device.CachedCommands(), device.RecordedQuads().size()) << c.what;
+        EXPECT_EQ(device.DrawCallCount(), 1) << c.what;
+    }
 }
 
 TEST(Drawing, NineSlicePiecesMeetWithoutASeamAtAnySize) {

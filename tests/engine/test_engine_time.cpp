@@ -105,6 +105,34 @@ TEST(Tweens, EndWithTheirObject) {
     EXPECT_EQ(host.Rt().Tweens().Count(), 0u);
 }
 
+TEST(Tweens, APingPongOfSomeRoundTripsRestsWhereItStartedAndCanBeProlonged) {
+    // Legs of 0.5 s: the tween is at its far end after odd legs, back home after even ones.
+    HeadlessHost host;
+    GameObject& o = GameObject::Create("o");
+    o.localScale = {1, 1, 1};
+    auto endless = host.Rt().Tweens().Scale(GameObject::Create("e"), {2, 2, 1}, 0.5f).SetPingPong();
+    bool done = false;
+    auto handle = host.Rt().Tweens().Scale(o, {2, 2, 1}, 0.5f).SetPingPong(2).OnComplete([&] { done = true; });
+    host.StepSeconds(1.75);  // in the second round trip
+    EXPECT_TRUE(handle.Running());
+    EXPECT_GT(o.localScale.x, 1.5f);
+    host.StepSeconds(0.3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(o.localScale, Vec3(1, 1, 1));  // exactly, not where its last frame left it
+
+    done = false;
+    handle = host.Rt().Tweens().Scale(o, {2, 2, 1}, 0.5f).SetPingPong(1).OnComplete([&] { done = true; });
+    host.StepSeconds(0.75);  // on its way back: prolonged to two round trips from this one
+    handle.ProlongPingPong(2);
+    host.StepSeconds(1.0);
+    EXPECT_FALSE(done);
+    EXPECT_GT(o.localScale.x, 1.5f);  // the phase went on undisturbed
+    host.StepSeconds(0.3);
+    EXPECT_TRUE(done);
+    EXPECT_EQ(o.localScale, Vec3(1, 1, 1));
+    EXPECT_TRUE(endless.Running());
+}
+
 TEST(Ease, OutSineEndpointsAndShape) {
     EXPECT_FLOAT_EQ(ApplyEase(Ease::OutSine, 0), 0);
     EXPECT_FLOAT_EQ(ApplyEase(Ease::OutSine, 1), 1);

@@ -314,6 +314,13 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     EXPECT_EQ(view.progressText->GetText(), "250 / 100");
     EXPECT_FLOAT_EQ(view.progressBar->fillAmount, 1.0f);
     EXPECT_TRUE(view.IsPulsing());
+    // The chest breathes three times (0.9 s each), then rests until the next press.
+    ASSERT_NE(view.chestIcon.Get(), nullptr);
+    host.StepSeconds(0.5);
+    EXPECT_NE(view.chestIcon->localScale, engine::Vec3(1, 1, 1));
+    host.StepSeconds(2.5);
+    EXPECT_EQ(view.chestIcon->localScale, engine::Vec3(1, 1, 1));
+    EXPECT_TRUE(view.IsPulsing());
 
     ChestListener listener;
     GameManager::ChestOpenedEvent.Subscribe(&listener, &ChestListener::OnChestOpened);

@@ -3,6 +3,7 @@
 #include "dialogs/kit/LocalizedText.h"
 #include "engine/Button.h"
 #include "engine/Image.h"
+#include "engine/Pulse.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "game/progression/ProgressionUi.h"
@@ -109,13 +110,15 @@ void ChestBottomView::SetPulsing(bool pulsing) {
     if (pulsing == _pulsing) return;
     _pulsing = pulsing;
     engine::GameObject* icon = chestIcon.Get();
-    auto* runtime = engine::Runtime::Instance();
-    if (!icon || !runtime) return;
-    runtime->Tweens().Cancel(*icon);
-    icon->localScale = {1, 1, 1};
-    if (pulsing)
-        runtime->Tweens()
-            .Scale(*icon, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_TIME)
-            .SetEase(engine::Ease::InOutSine)
-            .SetPingPong();
+    if (!icon) return;
+    // It breathes a few times when a chest can be opened and again at each press, then rests.
+    auto* pulse = icon->GetComponent<engine::Pulse>();
+    if (!pulse) {
+        if (!pulsing) return;
+        engine::Runtime::BuildBatch batch;  // it wakes with its own breath
+        pulse = &icon->AddComponent<engine::Pulse>();
+        pulse->peak = {PULSE_SCALE, PULSE_SCALE, 1};
+        pulse->legTime = PULSE_TIME;
+    }
+    pulse->SetEnabled(pulsing);
 }

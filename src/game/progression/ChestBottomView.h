@@ -22,7 +22,7 @@ public:
     engine::Ref<engine::Text> chestsCountText;
     engine::Ref<engine::Text> progressText;
     engine::Ref<engine::Image> progressBar;
-    engine::Ref<engine::GameObject> chestIcon;  // pulses while a chest can be opened
+    engine::Ref<engine::GameObject> chestIcon;  // breathes when a chest can be opened
     engine::Ref<engine::Button> button;
     GameManager::SparksTemplate sparksTemplate;
 

@@ -3,9 +3,8 @@
 
 #include "dialogs/DialogKit.h"
 #include "engine/Button.h"
-#include "engine/Runtime.h"
+#include "engine/Pulse.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "game/progression/DailyBonusPopup.h"
 #include "rules/progression/DailyBonusRules.h"
 #include "rules/save/DictionaryNumberText.h"
@@ -24,8 +23,9 @@ DailyBonusPopup* DailyBonusPopup::Build(engine::GameObject& root) {
     auto& popup = root.AddComponent<DailyBonusPopup>();
 
     engine::GameObject& gift = AddIcon(panel, "Gift", "gift", {0, 150}, 210);
-    if (auto* runtime = engine::Runtime::Instance())
-        runtime->Tweens().Scale(gift, {1.06f, 1.06f, 1}, 0.8f).SetEase(engine::Ease::InOutSine).SetPingPong();
+    auto& pulse = gift.AddComponent<engine::Pulse>();
+    pulse.peak = {1.06f, 1.06f, 1};
+    pulse.legTime = 0.8f;
 
     const std::string keys = NumberText::FormatInteger(progression::DAILY_BONUS_KEYS);
     TextOptions body;

@@ -7,7 +7,6 @@
 
 #include "dialogs/kit/LocalizedText.h"
 #include "dialogs/kit/UiSprites.h"
-#include "engine/CachedLayer.h"
 #include "engine/Controls.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -89,8 +88,6 @@ engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
 engine::GameObject& Background(engine::GameObject& canvas) {
     engine::GameObject& bg = Node(canvas, "Background", {0, 0}, {LAYOUT_WIDTH + 400, LAYOUT_HEIGHT + 400});
     AddImage(bg, GradientSprite());
-    // The gradient and its 144 pattern tiles never move: drawn once, then reused as one picture.
-    bg.AddComponent<engine::CachedLayer>();
     engine::GameObject& pattern = Node(bg, "HexPattern", {0, 0}, {0, 0});
     const float w = 3 * PATTERN_EDGE, h = std::sqrt(3.0f) * PATTERN_EDGE;
     engine::GameObject& tile = Node(bg, "HexTile", {0, 0}, {w, h});
