@@ -50,7 +50,7 @@ TEST_F(ReleaseFaults, UnknownSceneIndexIsAnImpossibleStateAndChangesNothing) {
 }
 
 TEST(CheckingFaults, StopTheBuildThatChecks) {
-    ASSERT_TRUE(fault::Stopping());  // tests build with checks
+    if (!fault::Stopping()) GTEST_SKIP() << "a Release build goes on past faults, by design";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(LookUpMissing(), "missing single instance Service");
     EXPECT_DEATH(Expect(false, "two active scenes"), "impossible state: two active scenes");
