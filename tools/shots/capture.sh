@@ -9,7 +9,7 @@ mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# name | arguments after --headless --seed 7
+# name | arguments after --headless --seed 7 [| a run before it in the same data folder]
 cases=(
   "title|--frames 2"
   "consent|--frames 150"
@@ -19,7 +19,7 @@ cases=(
   "achievements|--tap AcceptButton,AchievementsButton,-"
   "worlds|--scene 1 --tap AcceptButton,-"
   "levels|--scene 2 --level 1:1 --tap AcceptButton,-"
-  "room|--scene 2 --level 1:1 --tap AcceptButton,ToRoomButton,-"
+  "room|--scene 2 --level 1:1 --tap ToRoomButton,-|--autoplay 1:1-1:3"
   "level|--level 1:1 --frames 240"
   "level_large|--level 4:53 --frames 240"
   "pause|--level 1:1 --tap PauseButton,-"
@@ -27,9 +27,18 @@ cases=(
 )
 for entry in "${cases[@]}"; do
   name="${entry%%|*}"
-  args="${entry#*|}"
+  rest="${entry#*|}"
+  args="${rest%%|*}"
+  before=""
+  [ "$rest" != "$args" ] && before="${rest#*|}"
   data="$work/$name"
   mkdir -p "$data"
+  # shellcheck disable=SC2086
+  if [ -n "$before" ] && ! SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --data-dir "$data" $before \
+      >/dev/null 2>&1; then
+    echo "capture failed: $name (the run before it)" >&2
+    exit 1
+  fi
   # shellcheck disable=SC2086
   if ! SDL_AUDIODRIVER=dummy "$game" --headless --seed 7 --data-dir "$data" $args --screenshot "$out/$name.png" \
       >/dev/null 2>&1; then
