@@ -64,6 +64,8 @@ engine::Routine ScriptedTaps::Run() {
         engine::GameObject* target = FindTopMost(name);
         if (!target) {
             engine::Log::Error("[ScriptedTaps]. Nothing named '" + name + "' to tap");
+            // The run goes on (its picture shows what was there), but does not end as a success.
+            Rt().SetExitCode(EXIT_NOTHING_TO_TAP);
             break;
         }
         const engine::Vec3 world = target->WorldPosition();

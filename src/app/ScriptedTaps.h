@@ -16,6 +16,8 @@ class ScriptedTaps : public engine::Component {
 public:
     // A name of "-" waits one pause instead of tapping (for a sequence that holds every touch off).
     static constexpr const char* WAIT = "-";
+    // The exit code of a run that was asked to tap a name it could not find.
+    static constexpr int EXIT_NOTHING_TO_TAP = 3;
 
     int sceneAfterStart = -1;  // none: stay in the first scene
     std::vector<std::string> names;

@@ -65,6 +65,8 @@ public:
         _quitRequested = true;
     }
     bool QuitRequested() const { return _quitRequested; }
+    // The code Run returns when the run ends for any reason (a failed scripted step, say).
+    void SetExitCode(int exitCode) { _exitCode = exitCode; }
     int ExitCode() const { return _exitCode; }
     // A headless run stopped by SIGTERM or SIGINT (128 + SIGTERM, as shells report a terminated program).
     static constexpr int EXIT_STOPPED_BY_SIGNAL = 143;
