@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/Log.h"
@@ -54,22 +53,14 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
         it->second.lastUse = _useClock;
         return it->second.font.get();
     }
-    // Every size of a face reads from one copy of its file in memory: FreeType reads glyphs in small
-    // pieces, which from a file costs two system calls each.
+    // Every size of a face reads from one mapping of its file: FreeType reads glyphs in small pieces, which
+    // from a file costs two system calls each, and a mapping loads only the pages read (of the 4 MB
+    // fallback face, the few glyphs a screen needs).
     auto& bytes = _files[file];
-    if (!bytes) {
-        bytes = std::make_unique<std::vector<char>>();
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(_dir + "/" + file, ec);
-        std::ifstream in(_dir + "/" + file, std::ios::binary);
-        if (!ec && in) {
-            bytes->resize(static_cast<size_t>(size));
-            if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) bytes->clear();
-        }
-    }
+    if (!bytes) bytes = std::make_unique<MappedFile>(_dir + "/" + file);
     FontPtr font;
-    if (!bytes->empty())
-        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
+    if (bytes->Data())
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->Data(), static_cast<int>(bytes->Size())), 1, pixelSize));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = font.get();
     _fonts[key] = OpenFont{std::move(font), _useClock};

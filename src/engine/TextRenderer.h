@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MappedFile.h"
 #include "engine/SdlHandles.h"
 
 namespace engine {
@@ -63,7 +64,7 @@ private:
 
     std::string _dir;
     bool _ok = false;
-    std::map<std::string, std::unique_ptr<std::vector<char>>> _files;  // font files in memory, by name
+    std::map<std::string, std::unique_ptr<MappedFile>> _files;  // font files mapped, by name
     struct OpenFont {
         FontPtr font;
         uint64_t lastUse = 0;
