@@ -92,8 +92,12 @@ TEST(TextRenderer, LinesAreAsHighAsTheWholeChainOfTheirStyleAtEverySize) {
         {FontStyle::Body, {"DejaVuSans.ttf", fallback}},
         {FontStyle::Bold, {"DejaVuSans-Bold.ttf", fallback}},
     };
+    // Every small size, a few large ones, then back down: the line is the same however the sizes came.
+    std::vector<int> sizes;
+    for (int size = 1; size <= 64; ++size) sizes.push_back(size);
+    for (int size : {72, 96, 130, 200, 23, 9}) sizes.push_back(size);
     for (const Case& c : cases)
-        for (int size : {9, 16, 23, 40, 72, 130}) {
+        for (int size : sizes) {
             const ChainLine chain = ChainMetrics(c.faces, size);
             // Latin only, Chinese only, and three lines: the chain sets the height whichever faces draw.
             for (const std::string& sample : {std::string("Play"), std::string("开始"), std::string("a\nb\nc")}) {
@@ -108,10 +112,13 @@ TEST(TextRenderer, LinesAreAsHighAsTheWholeChainOfTheirStyleAtEverySize) {
                 EXPECT_EQ(drawn->h, lines * chain.height) << sample << " at " << size << " px";
             }
             // The baseline sits at the chain's ascent: a Latin letter comes down by what the tallest face
-            // rises above the letter's own face.
-            SurfacePtr p = text.Render({"P", c.style, size});
-            ASSERT_TRUE(p);
-            EXPECT_EQ(TopRow(p.get()), chain.firstFaceTopRow + chain.ascent - chain.firstFaceAscent) << size << " px";
+            // rises above the letter's own face (at the sizes where a letter shows at all).
+            if (chain.firstFaceTopRow >= 0) {
+                SurfacePtr p = text.Render({"P", c.style, size});
+                ASSERT_TRUE(p);
+                EXPECT_EQ(TopRow(p.get()), chain.firstFaceTopRow + chain.ascent - chain.firstFaceAscent)
+                    << size << " px";
+            }
             text.TrimFonts();
         }
 }
