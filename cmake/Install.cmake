@@ -85,9 +85,10 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HEXFIT_HOMEPAGE_URL})
-# Library dependencies from the binaries themselves; the fonts the links above point to by hand.
+# Library dependencies from the binaries themselves; by hand the fonts the links above point to and the
+# libraries the game opens when first needed (libcurl: CURLOPT_PROTOCOLS_STR came with 7.85).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback, libcurl4 (>= 7.85.0)")
 # The long-absence reminder runs notify-send from a user systemd timer.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin")
 set(CPACK_STRIP_FILES ON)

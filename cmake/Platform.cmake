@@ -1,7 +1,7 @@
 # Platform files: a file under a `web/` folder of src/ is built only for the browser; the desktop files that
 # the browser build replaces are named here. src/app/web/ holds the browser's entry point (main and the page's queries), never in a library.
 set(HEXFIT_DESKTOP_ONLY_SOURCES HttpGet.cpp HttpFetchThread.cpp PlatformDesktop.cpp LinuxNotificationFacility.cpp
-    LinuxReminderCommands.cpp PlatformNotificationFacility.cpp)
+    LinuxReminderCommands.cpp PlatformNotificationFacility.cpp SharedLibrary.cpp)
 
 function(hexfit_platform_sources var)
   set(kept)

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include "engine/Log.h"
@@ -45,7 +44,17 @@ TextRenderer::TextRenderer(std::string fontDir) : _dir(std::move(fontDir)) {
 
 TextRenderer::~TextRenderer() {
     _fonts.clear();  // before the bytes they read from
+    _probes.clear();
     _files.clear();
+}
+
+const MappedFile& TextRenderer::Bytes(const std::string& file) {
+    // Every size of a face reads from one mapping of its file: FreeType reads glyphs in small pieces, which
+    // from a file costs two system calls each, and a mapping loads only the pages read (of the 4 MB
+    // fallback face, the few glyphs a screen needs).
+    auto& bytes = _files[file];
+    if (!bytes) bytes = std::make_unique<MappedFile>(_dir + "/" + file);
+    return *bytes;
 }
 
 TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
@@ -54,26 +63,30 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
         it->second.lastUse = _useClock;
         return it->second.font.get();
     }
-    // Every size of a face reads from one copy of its file in memory: FreeType reads glyphs in small
-    // pieces, which from a file costs two system calls each.
-    auto& bytes = _files[file];
-    if (!bytes) {
-        bytes = std::make_unique<std::vector<char>>();
-        std::error_code ec;
-        const auto size = std::filesystem::file_size(_dir + "/" + file, ec);
-        std::ifstream in(_dir + "/" + file, std::ios::binary);
-        if (!ec && in) {
-            bytes->resize(static_cast<size_t>(size));
-            if (!in.read(bytes->data(), static_cast<std::streamsize>(size))) bytes->clear();
-        }
-    }
+    const MappedFile& bytes = Bytes(file);
     FontPtr font;
-    if (!bytes->empty())
-        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1, pixelSize));
+    if (bytes.Data())
+        font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.Data(), static_cast<int>(bytes.Size())), 1, pixelSize));
     if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
     TTF_Font* raw = font.get();
     _fonts[key] = OpenFont{std::move(font), _useClock};
     return raw;
+}
+
+TextRenderer::LineMetrics TextRenderer::FaceMetrics(const std::string& file, int pixelSize) {
+    const auto key = std::make_pair(file, pixelSize);
+    if (auto it = _metrics.find(key); it != _metrics.end()) return it->second;
+    auto& probe = _probes[file];
+    if (!probe) {
+        const MappedFile& bytes = Bytes(file);
+        if (bytes.Data())
+            probe.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.Data(), static_cast<int>(bytes.Size())), 1, pixelSize));
+    }
+    LineMetrics metrics;
+    if (probe && TTF_SetFontSize(probe.get(), pixelSize) == 0)
+        metrics = {TTF_FontHeight(probe.get()), TTF_FontAscent(probe.get())};
+    _metrics[key] = metrics;
+    return metrics;
 }
 
 void TextRenderer::TrimFonts() {
@@ -88,32 +101,43 @@ void TextRenderer::TrimFonts() {
     }
 }
 
-std::vector<TTF_Font*> TextRenderer::Chain(FontStyle style, int pixelSize) {
-    std::vector<TTF_Font*> chain;
-    auto add = [&](const char* file) {
-        if (TTF_Font* f = Font(file, pixelSize)) chain.push_back(f);
-    };
+std::vector<std::string> TextRenderer::ChainFiles(FontStyle style) {
     switch (style) {
-        case FontStyle::Display:
-            add(DISPLAY_FONT);
-            add(BOLD_FONT);
-            break;
-        case FontStyle::Bold: add(BOLD_FONT); break;
-        case FontStyle::Body: add(BODY_FONT); break;
+        case FontStyle::Display: return {DISPLAY_FONT, BOLD_FONT, FALLBACK_FONT};
+        case FontStyle::Bold: return {BOLD_FONT, FALLBACK_FONT};
+        case FontStyle::Body: break;
     }
-    add(FALLBACK_FONT);
-    return chain;
+    return {BODY_FONT, FALLBACK_FONT};
 }
 
 std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& req, int& lineHeight, int& ascent) {
     std::vector<Line> lines;
-    const auto chain = Chain(req.style, std::max(1, req.pixelSize));
+    const int pixelSize = std::max(1, req.pixelSize);
+    const std::vector<std::string> files = ChainFiles(req.style);
+    // The faces of the chain in order, each opened when first asked for; a face that does not open is left out.
+    std::vector<TTF_Font*> faces(files.size(), nullptr);
+    std::vector<bool> tried(files.size(), false);
+    auto face = [&](size_t k) {
+        if (!tried[k]) {
+            tried[k] = true;
+            faces[k] = Font(files[k], pixelSize);
+        }
+        return faces[k];
+    };
+    auto firstFace = [&]() -> TTF_Font* {
+        for (size_t k = 0; k < files.size(); ++k)
+            if (TTF_Font* f = face(k)) return f;
+        return nullptr;
+    };
     lineHeight = 0;
     ascent = 0;
-    if (chain.empty()) return lines;
-    for (TTF_Font* f : chain) {
-        lineHeight = std::max(lineHeight, TTF_FontHeight(f));
-        ascent = std::max(ascent, TTF_FontAscent(f));
+    TTF_Font* const firstOpen = firstFace();
+    if (!firstOpen) return lines;
+    // The line is as high as the whole chain, whichever faces the text needs.
+    for (const std::string& file : files) {
+        const LineMetrics m = FaceMetrics(file, pixelSize);
+        lineHeight = std::max(lineHeight, m.height);
+        ascent = std::max(ascent, m.ascent);
     }
     lineHeight = static_cast<int>(lineHeight * req.lineSpacing);
 
@@ -134,9 +158,9 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         current = Token{};
     };
     auto fontFor = [&](uint32_t cp) {
-        for (TTF_Font* f : chain)
-            if (TTF_GlyphIsProvided32(f, cp)) return f;
-        return chain.front();
+        for (size_t k = 0; k < files.size(); ++k)
+            if (TTF_Font* f = face(k); f && TTF_GlyphIsProvided32(f, cp)) return f;
+        return firstOpen;
     };
     auto append = [&](Token& t, TTF_Font* f, const std::string& bytes) {
         if (!t.pieces.empty() && t.pieces.back().font == f)
@@ -161,7 +185,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
             flush();
             Token sp;
             sp.space = true;
-            sp.pieces.push_back({chain.front(), " "});
+            sp.pieces.push_back({firstOpen, " "});
             tokens.push_back(sp);
             continue;
         }

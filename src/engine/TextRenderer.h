@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/MappedFile.h"
 #include "engine/SdlHandles.h"
 
 namespace engine {
@@ -57,18 +58,28 @@ private:
         int width = 0;
         int paragraph = 0;
     };
+    struct LineMetrics {
+        int height = 0;
+        int ascent = 0;
+    };
+    const MappedFile& Bytes(const std::string& file);
     TTF_Font* Font(const std::string& file, int pixelSize);
-    std::vector<TTF_Font*> Chain(FontStyle style, int pixelSize);
+    // A face's line at a size, read from one probe face per file set to that size: a face at each size
+    // opens only when one of its glyphs is measured or drawn.
+    LineMetrics FaceMetrics(const std::string& file, int pixelSize);
+    static std::vector<std::string> ChainFiles(FontStyle style);
     std::vector<Line> Layout(const TextLayoutRequest& request, int& lineHeight, int& ascent);
 
     std::string _dir;
     bool _ok = false;
-    std::map<std::string, std::unique_ptr<std::vector<char>>> _files;  // font files in memory, by name
+    std::map<std::string, std::unique_ptr<MappedFile>> _files;  // font files mapped, by name
     struct OpenFont {
         FontPtr font;
         uint64_t lastUse = 0;
     };
     std::map<std::pair<std::string, int>, OpenFont> _fonts;
+    std::map<std::string, FontPtr> _probes;
+    std::map<std::pair<std::string, int>, LineMetrics> _metrics;
     uint64_t _useClock = 1;
 };
 

@@ -1,0 +1,172 @@
+// Text to pixels: the line height and ascent of every style are those of its whole face chain (the fallback
+// face included), Chinese falls back to its face, and the font files read through their mapping give the
+// file's very bytes (a missing or empty file none).
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/MappedFile.h"
+#include "engine/TextRenderer.h"
+
+using namespace engine;
+
+namespace {
+
+const std::string FONT_DIR = HEXFIT_BUILD_DIR "/assets/fonts";
+
+int OpaquePixels(SDL_Surface* s) {
+    int count = 0;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x) count += row[x * 4 + 3] > 128;
+    }
+    return count;
+}
+
+// The first row with a visible pixel, -1 for none.
+int TopRow(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < s->w; ++x)
+            if (row[x * 4 + 3] > 128) return y;
+    }
+    return -1;
+}
+
+struct FontCloser {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+
+struct ChainLine {
+    int height = 0, ascent = 0;
+    int firstFaceAscent = 0;
+    int firstFaceTopRow = -1;  // top row of "P" drawn by the chain's first face alone
+};
+
+// One line of a chain as SDL_ttf gives it for the faces, each opened from its own file.
+ChainLine ChainMetrics(const std::vector<std::string>& faces, int pixelSize) {
+    ChainLine line;
+    for (const auto& face : faces) {
+        std::unique_ptr<TTF_Font, FontCloser> font(TTF_OpenFont((FONT_DIR + "/" + face).c_str(), pixelSize));
+        if (!font) {
+            ADD_FAILURE() << face << ": " << TTF_GetError();
+            continue;
+        }
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+        line.height = std::max(line.height, TTF_FontHeight(font.get()));
+        line.ascent = std::max(line.ascent, TTF_FontAscent(font.get()));
+        if (face == faces.front()) {
+            line.firstFaceAscent = TTF_FontAscent(font.get());
+            SurfacePtr p(TTF_RenderUTF8_Blended(font.get(), "P", SDL_Color{255, 255, 255, 255}));
+            if (p) line.firstFaceTopRow = TopRow(p.get());
+        }
+    }
+    return line;
+}
+
+struct TempDir {
+    std::filesystem::path path = std::filesystem::temp_directory_path() / ("hexfit-text-" + std::to_string(::getpid()));
+    TempDir() { std::filesystem::create_directories(path); }
+    ~TempDir() { std::filesystem::remove_all(path); }
+};
+
+}  // namespace
+
+TEST(TextRenderer, LinesAreAsHighAsTheWholeChainOfTheirStyleAtEverySize) {
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0) << TTF_GetError();
+    TextRenderer text(FONT_DIR);
+    ASSERT_TRUE(text.HasFonts());
+    const std::string fallback = "DroidSansFallbackFull.ttf";
+    struct Case {
+        FontStyle style;
+        std::vector<std::string> faces;
+    };
+    const std::vector<Case> cases = {
+        {FontStyle::Display, {"Comfortaa-Bold.ttf", "DejaVuSans-Bold.ttf", fallback}},
+        {FontStyle::Body, {"DejaVuSans.ttf", fallback}},
+        {FontStyle::Bold, {"DejaVuSans-Bold.ttf", fallback}},
+    };
+    // Every small size, a few large ones, then back down: the line is the same however the sizes came.
+    std::vector<int> sizes;
+    for (int size = 1; size <= 64; ++size) sizes.push_back(size);
+    for (int size : {72, 96, 130, 200, 23, 9}) sizes.push_back(size);
+    for (const Case& c : cases)
+        for (int size : sizes) {
+            const ChainLine chain = ChainMetrics(c.faces, size);
+            // Latin only, Chinese only, and three lines: the chain sets the height whichever faces draw.
+            for (const std::string& sample : {std::string("Play"), std::string("开始"), std::string("a\nb\nc")}) {
+                TextLayoutRequest request{sample, c.style, size};
+                int w = 0, h = 0;
+                text.Measure(request, w, h);
+                const int lines = static_cast<int>(std::count(sample.begin(), sample.end(), '\n')) + 1;
+                EXPECT_EQ(h, lines * chain.height)
+                    << sample << " at " << size << " px, style " << static_cast<int>(c.style);
+                SurfacePtr drawn = text.Render(request);
+                ASSERT_TRUE(drawn);
+                EXPECT_EQ(drawn->h, lines * chain.height) << sample << " at " << size << " px";
+            }
+            // The baseline sits at the chain's ascent: a Latin letter comes down by what the tallest face
+            // rises above the letter's own face (at the sizes where a letter shows at all).
+            if (chain.firstFaceTopRow >= 0) {
+                SurfacePtr p = text.Render({"P", c.style, size});
+                ASSERT_TRUE(p);
+                EXPECT_EQ(TopRow(p.get()), chain.firstFaceTopRow + chain.ascent - chain.firstFaceAscent)
+                    << size << " px";
+            }
+            text.TrimFonts();
+        }
+}
+
+TEST(TextRenderer, ChineseIsDrawnByTheFallbackFaceAndLatinBesideIt) {
+    TextRenderer text(FONT_DIR);
+    ASSERT_TRUE(text.HasFonts());
+    for (FontStyle style : {FontStyle::Display, FontStyle::Body, FontStyle::Bold}) {
+        int latinW = 0, mixedW = 0, h = 0;
+        text.Measure({"A", style, 32}, latinW, h);
+        text.Measure({"A设置", style, 32}, mixedW, h);
+        // Two full-width characters, not two empty boxes of the Latin face.
+        EXPECT_GT(mixedW - latinW, 2 * 32 * 8 / 10);
+        SurfacePtr latin = text.Render({"A", style, 32});
+        SurfacePtr mixed = text.Render({"A设置", style, 32});
+        ASSERT_TRUE(latin && mixed);
+        EXPECT_GT(OpaquePixels(mixed.get()), 3 * OpaquePixels(latin.get()));
+    }
+    // Breaks between Chinese characters when wrapping.
+    const auto lines = text.LineTexts({"设置设置设置", FontStyle::Body, 32, 80});
+    EXPECT_GT(lines.size(), 1u);
+}
+
+TEST(TextRenderer, AFolderWithoutFontsDrawsNothingAndSaysSo) {
+    TempDir dir;
+    TextRenderer text(dir.path.string());
+    EXPECT_FALSE(text.HasFonts());
+    int w = -1, h = -1;
+    text.Measure({"Play", FontStyle::Body, 16}, w, h);
+    EXPECT_EQ(w, 0);
+    EXPECT_EQ(h, 0);
+}
+
+TEST(MappedFile, GivesTheFileBytesOrNothing) {
+    TempDir dir;
+    std::string bytes;
+    for (int i = 0; i < 70000; ++i) bytes += static_cast<char>(i * 31 % 251);
+    std::ofstream(dir.path / "some.bin", std::ios::binary) << bytes;
+    std::ofstream(dir.path / "empty.bin", std::ios::binary).flush();
+    std::filesystem::create_directories(dir.path / "folder");
+
+    const MappedFile some((dir.path / "some.bin").string());
+    ASSERT_NE(some.Data(), nullptr);
+    ASSERT_EQ(some.Size(), bytes.size());
+    EXPECT_EQ(std::string(some.Data(), some.Size()), bytes);
+    for (const char* name : {"empty.bin", "folder", "missing.bin"}) {
+        const MappedFile none((dir.path / name).string());
+        EXPECT_EQ(none.Data(), nullptr) << name;
+        EXPECT_EQ(none.Size(), 0u) << name;
+    }
+}
