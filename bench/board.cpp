@@ -136,13 +136,9 @@ struct BareFrame {
     SDL_Color clear;
 
     explicit BareFrame(Runtime& rt) {
-        RenderDevice& device = rt.Device();
-        device.cacheLayers = false;
-        rt.Render();
-        device.cacheLayers = true;
-        quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
-        const Color c = rt.clearColor;
-        clear = {static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255), 255};
+        bare::Frame frame = bare::Capture(rt);
+        quads = std::move(frame.quads);
+        clear = frame.clear;
     }
     void Draw(RenderDevice& device) const { bare::Draw(device.Renderer(), clear, quads); }
 };

@@ -60,10 +60,9 @@ void BM_BareSdlFrame(benchmark::State& state) {
     HeadlessHost host;
     BuildScene(host.Rt());
     host.Step(2);
-    auto& device = host.Rt().Device();
-    host.Rt().Render();
-    const auto quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
-    for (auto _ : state) bare::Draw(device.Renderer(), {0x0b, 0x3a, 0x53, 255}, quads);
+    const auto [quads, clear] = bare::Capture(host.Rt());
+    SDL_Renderer* renderer = host.Rt().Device().Renderer();
+    for (auto _ : state) bare::Draw(renderer, clear, quads);
     state.SetLabel("same quads, plain SDL copies");
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);

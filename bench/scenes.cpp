@@ -78,13 +78,8 @@ void MenuSceneRatio(benchmark::State& state, bool cached) {
     game.Open(scene);
     Runtime& rt = game.host.Rt();
     RenderDevice& device = rt.Device();
-    device.cacheLayers = false;
-    rt.Render();
-    const auto quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
+    const auto [quads, clear] = bare::Capture(rt);
     device.cacheLayers = cached;
-    const Color c = rt.clearColor;
-    const SDL_Color clear{static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255),
-                          255};
     constexpr int FRAMES = 60;
     WakePulses(rt);
     game.host.Step(FRAMES);  // the cache settles on what stays

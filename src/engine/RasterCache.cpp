@@ -6,6 +6,8 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/Hash.h"
+
 namespace engine {
 namespace {
 // Bumped when the rasteriser or the file layout changes, so old files are never read.
@@ -17,11 +19,6 @@ struct Header {
     int32_t width, height;
 };
 
-uint64_t Fnv1a(std::string_view text) {
-    uint64_t h = 0xcbf29ce484222325ULL;
-    for (unsigned char ch : text) h = (h ^ ch) * 0x100000001b3ULL;
-    return h;
-}
 }  // namespace
 
 RasterCache& RasterCache::Instance() {
@@ -49,8 +46,8 @@ void RasterCache::SetFolder(std::string folder) {
 
 std::string RasterCache::PathOf(std::string_view source, int width, int height) const {
     char name[64];
-    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(Fnv1a(source)), width,
-                  height);
+    std::snprintf(name, sizeof name, "%016llx-%dx%d.raster", static_cast<unsigned long long>(hash::OfText(source)),
+                  width, height);
     return (std::filesystem::path(_folder) / name).string();
 }
 

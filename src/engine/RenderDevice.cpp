@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/Hash.h"
 #include "engine/Log.h"
 #include "engine/Sprite.h"
 
@@ -109,9 +110,9 @@ uint64_t Serial(SDL_Texture* texture) {
 // nine-slice) meet without a gap or an overlap.
 int Snap(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 constexpr float AXIS_EPSILON = 1e-3f;
-constexpr uint64_t HASH_SEED = 0xcbf29ce484222325ULL;
 // FNV-1a over 64-bit words: enough to tell one frame from another.
-uint64_t Mixed(uint64_t hash, uint64_t value) { return (hash ^ value) * 0x100000001b3ULL; }
+constexpr uint64_t HASH_SEED = hash::SEED;
+using hash::Mixed;
 // Leading commands that stayed the same this many frames are cached when nothing cached can be used; a cache
 // that still holds grows only over commands that stayed 1.5 s, so neither a pulse resting at its turn nor a
 // clock ticking once a second makes it redraw twice per change.

@@ -80,9 +80,14 @@ public:
         Vec2 corners[4];
         Vec2 uvMin, uvMax;
         SDL_Color color{255, 255, 255, 255};
+        // The form it is drawn in: an upright quad as whole-pixel rectangles (clipped), else geometry.
+        enum class Form { Hidden, Fill, Copy, Geometry } form = Form::Geometry;
+        SDL_Rect src{}, dst{};
     };
     // The quads of the frame recorded last, cached or not.
     std::vector<Quad> RecordedQuads() const;
+    // The colour the frame recorded last was cleared with.
+    SDL_Color ClearColor() const { return _clear; }
 
     void Present();
     TexturePtr CreateTexture(SDL_Surface* surface);
@@ -96,9 +101,6 @@ public:
 
 private:
     struct Command : Quad {
-        // The form it is drawn in: an upright quad as whole-pixel rectangles (clipped), else geometry.
-        enum class Form { Hidden, Fill, Copy, Geometry } form = Form::Geometry;
-        SDL_Rect src{}, dst{};
         uint64_t hash = 0;                                                      // what it puts on the target
         int firstVertex = -1, vertexCount = 0, firstIndex = 0, indexCount = 0;  // recorded triangles
     };

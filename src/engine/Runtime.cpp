@@ -356,8 +356,7 @@ bool Runtime::OpenUrl(const std::string& url) {
 void Runtime::TakeSignalQuit() {
     // Headless input comes from the host, not the event queue; only the quit SDL queues for SIGTERM or SIGINT
     // counts. The run ends as a closed window does (it saves), and says it was stopped from outside.
-    SDL_PumpEvents();
-    const bool quit = SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_QUIT, SDL_QUIT) > 0;
+    const bool quit = SDL_QuitRequested();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     if (quit && !_quitRequested) RequestQuit(EXIT_STOPPED_BY_SIGNAL);
 }
@@ -513,6 +512,11 @@ void Runtime::RecordFrame() {
 void Runtime::Render() {
     RecordFrame();
     _device.DrawFrame();
+    TrimCaches();
+}
+
+void Runtime::TrimCaches() {
+    // Between frames, when no picture or face is in use.
     Sprite::TrimTextures();
     _text->TrimFonts();
 }
@@ -527,8 +531,7 @@ bool Runtime::DrawFrameIfNeeded() {
     const bool changed = _device.FrameChanged();
     // A settled screen keeps the picture it has.
     if (changed) _device.DrawFrame();
-    Sprite::TrimTextures();
-    _text->TrimFonts();
+    TrimCaches();
     return changed;
 }
 

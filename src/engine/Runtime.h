@@ -149,6 +149,7 @@ private:
     void FlushWakeQueue();
     void PollEvents();
     void TakeSignalQuit();
+    void TrimCaches();
     void CollectComponents(GameObject& o, std::vector<Component*>& out, bool activeOnly);
     void DrawObject(GameObject& o, RenderContext& ctx, float alpha);
     void RecordFrame();

@@ -1,7 +1,7 @@
 #pragma once
 // A shared library opened when first needed rather than by the loader at start: each library a program
 // links costs every start its loading and binding, also in runs that never call it. It stays loaded to the
-// end of the process (threads still in it at the end must not find it gone).
+// end of the process (threads still in it at the end must not find it gone), so nothing unloads it.
 #include <string>
 
 namespace engine {
@@ -9,7 +9,6 @@ namespace engine {
 class SharedLibrary {
 public:
     explicit SharedLibrary(const std::string& soname);
-    ~SharedLibrary();
     SharedLibrary(const SharedLibrary&) = delete;
     SharedLibrary& operator=(const SharedLibrary&) = delete;
 

@@ -21,8 +21,9 @@ void Text::Draw(RenderContext& ctx) {
     const int wrapPx = (wrap && r.w > 0) ? static_cast<int>(r.w * pixelsPerLayout) : 0;
     const int boxH = static_cast<int>(r.h * pixelsPerLayout);
 
-    const bool stale = !_texture || _renderedText != _text || _renderedPixelSize != pixelSize ||
-                       _renderedWrap != wrapPx || _renderedStyle != style || _renderedAlign != align;
+    // The drawn layout holds what was asked for, but its size after shrinking: the size asked is kept apart.
+    const bool stale = !_texture || _drawnLayout.text != _text || _renderedPixelSize != pixelSize ||
+                       _drawnLayout.wrapWidth != wrapPx || _drawnLayout.style != style || _drawnLayout.align != align;
     if (stale) {
         TextLayoutRequest req{_text, style, pixelSize, wrapPx, align, lineSpacing};
         if (shrinkToFit && r.w > 0 && r.h > 0) {
@@ -36,15 +37,11 @@ void Text::Draw(RenderContext& ctx) {
             }
         }
         auto surface = ctx.text.Render(req);
-        _drawnLayout = req;
         _texture = surface ? ctx.device.CreateTexture(surface.get()) : nullptr;
         _texW = surface ? surface->w : 0;
         _texH = surface ? surface->h : 0;
-        _renderedText = _text;
+        _drawnLayout = std::move(req);
         _renderedPixelSize = pixelSize;
-        _renderedWrap = wrapPx;
-        _renderedStyle = style;
-        _renderedAlign = align;
         _renderedScale = pixelsPerLayout;
     }
     if (!_texture) return;

@@ -47,11 +47,7 @@ private:
     std::string _text;
     // The cached raster and what it was made from.
     TexturePtr _texture;
-    std::string _renderedText;
-    int _renderedPixelSize = -1;
-    int _renderedWrap = -1;
-    FontStyle _renderedStyle = FontStyle::Body;
-    TextAlign _renderedAlign = TextAlign::Center;
+    int _renderedPixelSize = -1;  // the size asked for, before shrinking to fit
     int _texW = 0, _texH = 0;
     float _renderedScale = 1;
 };

@@ -145,11 +145,13 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
     struct Piece {
         TTF_Font* font;
         std::string utf8;
+        int width = 0;  // pixels, measured once: the line breaking below runs several times
     };
     struct Token {
         std::vector<Piece> pieces;
         bool newline = false;
         bool space = false;
+        int width = 0;
     };
     std::vector<Token> tokens;
     Token current;
@@ -166,7 +168,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         if (!t.pieces.empty() && t.pieces.back().font == f)
             t.pieces.back().utf8 += bytes;
         else
-            t.pieces.push_back({f, bytes});
+            t.pieces.push_back({f, bytes, 0});
     };
     size_t i = 0;
     const std::string& s = req.text;
@@ -185,7 +187,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
             flush();
             Token sp;
             sp.space = true;
-            sp.pieces.push_back({firstOpen, " "});
+            sp.pieces.push_back({firstOpen, " ", 0});
             tokens.push_back(sp);
             continue;
         }
@@ -198,12 +200,14 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         append(current, fontFor(cp), bytes);
     }
     flush();
+    for (Token& t : tokens) {
+        for (Piece& p : t.pieces) {
+            int h = 0;
+            TTF_SizeUTF8(p.font, p.utf8.c_str(), &p.width, &h);
+            t.width += p.width;
+        }
+    }
 
-    auto width = [](const Piece& p) {
-        int w = 0, h = 0;
-        TTF_SizeUTF8(p.font, p.utf8.c_str(), &w, &h);
-        return w;
-    };
     // Greedy line breaking of one paragraph (tokens first to last, no line breaks among them).
     auto breakLines = [&](size_t first, size_t last, int wrapWidth) {
         std::vector<Line> out;
@@ -212,8 +216,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         words.push_back(0);
         for (size_t k = first; k < last; ++k) {
             const Token& t = tokens[k];
-            int tw = 0;
-            for (auto& p : t.pieces) tw += width(p);
+            const int tw = t.width;
             Line& line = out.back();
             if (wrapWidth > 0 && line.width + tw > wrapWidth && line.width > 0) {
                 if (t.space) continue;  // a space that would wrap disappears
@@ -229,7 +232,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
             if (t.space && target.runs.empty()) continue;
             if (!t.space) ++words.back();
             for (auto& p : t.pieces) {
-                const int w = width(p);
+                const int w = p.width;
                 if (!target.runs.empty() && target.runs.back().font == p.font && !t.space &&
                     target.runs.back().utf8 != " ") {
                     target.runs.back().utf8 += p.utf8;

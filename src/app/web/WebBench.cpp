@@ -74,14 +74,9 @@ EMSCRIPTEN_KEEPALIVE void hexfit_bench_bare(int on) {
     auto* runtime = engine::Runtime::Instance();
     if (!runtime) return;
     if (on) {
-        engine::RenderDevice& device = runtime->Device();
-        device.cacheLayers = false;
-        runtime->Render();
-        device.cacheLayers = true;
-        bench.quads = bare::FromRecorded(device.RecordedQuads(), device.OutputWidth(), device.OutputHeight());
-        const engine::Color c = runtime->clearColor;
-        bench.clear = {static_cast<Uint8>(c.r * 255), static_cast<Uint8>(c.g * 255), static_cast<Uint8>(c.b * 255),
-                       255};
+        bare::Frame frame = bare::Capture(*runtime);
+        bench.quads = std::move(frame.quads);
+        bench.clear = frame.clear;
     } else {
         runtime->Device().InvalidatePicture();
     }
