@@ -9,7 +9,6 @@
 #include "engine/Runtime.h"
 
 namespace {
-constexpr int OPENED_HANDLER_TAG = 1;
 constexpr int CLOSED_HANDLER_TAG = 2;
 constexpr float LAYOUT_TO_WORLD = 0.01f;
 
@@ -113,11 +112,8 @@ void DialogController::Discard(Dialog* dialog) {
 
 void DialogController::Register(Dialog* dialog) {
     ForgetGoneDialogs();
-    // The handlers hold the controller weakly: a dialog kept across scene loads outlives it.
+    // The handler holds the controller weakly: a dialog kept across scene loads outlives it.
     engine::Ref<DialogController> self(this);
-    dialog->onDialogOpened.Subscribe(this, OPENED_HANDLER_TAG, [self](Dialog* d) {
-        if (auto* controller = self.Get()) controller->OnDialogOpened(d);
-    });
     dialog->onDialogClosed.Subscribe(this, CLOSED_HANDLER_TAG, [self](Dialog* d) {
         if (auto* controller = self.Get()) controller->OnDialogClosed(d);
     });

@@ -76,7 +76,6 @@ public:
 
 private:
     void Register(Dialog* dialog);
-    void OnDialogOpened(Dialog*) {}
     void OnDialogClosed(Dialog* dialog);
     void Discard(Dialog* dialog);
     void ForgetGoneDialogs();

@@ -184,17 +184,23 @@ std::unique_ptr<Preferences> Preferences::OpenKeepingUnreadable(const std::strin
     return preferences;
 }
 
-std::string Preferences::AsideName(const std::string& dbPath, const std::string& reason) {
+std::string Preferences::StampedName(const std::string& prefix, const std::function<bool(const std::string&)>& taken) {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
     gmtime_r(&now, &utc);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = dbPath + "." + reason + "-" + stamp;
+    const std::string base = prefix + stamp;
     std::string name = base;
-    std::error_code ec;
-    for (int n = 2; std::filesystem::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    for (int n = 2; taken(name); ++n) name = base + "-" + std::to_string(n);
     return name;
+}
+
+std::string Preferences::AsideName(const std::string& dbPath, const std::string& reason) {
+    return StampedName(dbPath + "." + reason + "-", [](const std::string& name) {
+        std::error_code ec;
+        return std::filesystem::exists(name, ec);
+    });
 }
 
 std::optional<Preferences::FileId> Preferences::IdOf(const std::string& path) {

@@ -2,6 +2,7 @@
 // Stored preferences: typed key/value pairs kept in one SQLite table (WAL journal).
 // Changes live in memory until Save(), which writes them in one transaction, so a process
 // killed at any moment leaves the last saved state on disk and loses only unsaved changes.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -27,6 +28,8 @@ public:
     static std::unique_ptr<Preferences> OpenKeepingUnreadable(const std::string& dbPath);
     // "<file>.<reason>-YYYYMMDD-HHMMSS" in UTC, with "-2", "-3" … when taken.
     static std::string AsideName(const std::string& dbPath, const std::string& reason);
+    // prefix + "YYYYMMDD-HHMMSS" in UTC, with "-2", "-3" … while `taken` says the name is in use.
+    static std::string StampedName(const std::string& prefix, const std::function<bool(const std::string&)>& taken);
 
     ~Preferences();
     Preferences(const Preferences&) = delete;

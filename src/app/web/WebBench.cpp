@@ -21,6 +21,7 @@ struct FrameStats {
 
 struct Bench {
     FrameStats stats;
+    bool recording = false;  // only once the benchmark asks: a player's frames keep nothing
     bool bare = false;
     std::vector<bare::Quad> quads;
     SDL_Color clear{};
@@ -55,6 +56,7 @@ void RunTimedFrame(engine::Runtime& runtime) {
         runtime.RunFrame();
     }
     const double end = emscripten_get_now();
+    if (!bench.recording) return;
     if (bench.stats.lastStart >= 0) bench.stats.interval.push_back(start - bench.stats.lastStart);
     bench.stats.work.push_back(end - start);
     bench.stats.lastStart = start;
@@ -64,8 +66,12 @@ void RunTimedFrame(engine::Runtime& runtime) {
 
 extern "C" {
 
-// Forgets the frame times so far.
-EMSCRIPTEN_KEEPALIVE void hexfit_bench_reset() { app::web::State().stats = {}; }
+// Forgets the frame times so far and records from now on.
+EMSCRIPTEN_KEEPALIVE void hexfit_bench_reset() {
+    auto& bench = app::web::State();
+    bench.stats = {};
+    bench.recording = true;
+}
 
 // On: from the next frame the page draws only the quads of the game's last frame (every layer drawn as
 // quads), through plain SDL calls. Off: the game runs again.
@@ -82,6 +88,7 @@ EMSCRIPTEN_KEEPALIVE void hexfit_bench_bare(int on) {
     }
     bench.bare = on != 0;
     bench.stats = {};
+    bench.recording = true;
 }
 
 // The frame times since the last reset, in ms: frames, work (mean, median), interval (mean, median), quads.

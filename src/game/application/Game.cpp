@@ -1,10 +1,9 @@
 #include "game/application/Game.h"
 
-#include <charconv>
-
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
+#include "rules/progression/NumberText.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/core/EngineLogger.h"
 #include "services/core/MainThreadExecutor.h"
@@ -148,10 +147,7 @@ void Game::OnPurchaseSucceed(const std::string& productId, int totalPurchaseCoun
     RefreshUserInterface();
     if (auto* analytics = _managers.analyticsManager.Get()) {
         analytics->FinishPurchase(productId);
-        char digits[16];
-        auto [end, ec] = std::to_chars(digits, digits + sizeof digits, totalPurchaseCount);
-        (void)ec;
-        analytics->LogEvent("Billing", "TotalPurchasesCount", std::string(digits, end));
+        analytics->LogEvent("Billing", "TotalPurchasesCount", progression::IntText(totalPurchaseCount));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "game/board/EditorLevelStore.h"
 
-#include <charconv>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -8,14 +7,11 @@
 #include "engine/AssetLocation.h"
 #include "engine/Log.h"
 #include "rules/level/EditorRules.h"
+#include "rules/progression/NumberText.h"
 
 namespace {
 
-std::string Number(int value) {
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
+std::string Number(int value) { return progression::IntText(value); }
 
 }  // namespace
 

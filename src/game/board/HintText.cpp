@@ -1,10 +1,10 @@
 #include "game/board/HintText.h"
 
-#include <charconv>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "rules/progression/NumberText.h"
 
 void HintText::Start() {
     Refresh();
@@ -33,9 +33,7 @@ void HintText::Refresh() {
     // No application object, no hints.
     const GameManager* game = GameManager::Instance();
     const int32_t count = game ? game->HintsCount() : 0;
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, count);
-    text->SetText(ec == std::errc() ? std::string(buffer, end) : std::string());
+    text->SetText(progression::IntText(count));
 }
 
 void HintText::DeferRefreshWithSparks() {

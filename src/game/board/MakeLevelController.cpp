@@ -1,7 +1,6 @@
 #include "game/board/MakeLevelController.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "engine/Button.h"
 #include "engine/Controls.h"
@@ -17,14 +16,11 @@
 #include "rules/level/EditorRules.h"
 #include "rules/level/LevelFormat.h"
 #include "rules/level/LevelRules.h"
+#include "rules/progression/NumberText.h"
 
 namespace {
 
-std::string Number(int value) {
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
+std::string Number(int value) { return progression::IntText(value); }
 
 std::vector<glm::vec2> Addresses(const std::vector<Tile*>& cells) {
     std::vector<glm::vec2> addresses;

@@ -1,12 +1,11 @@
 #include "game/progression/KeysOfferPopup.h"
 
-#include <charconv>
-
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "game/progression/KeysOfferPreset.h"
 #include "game/progression/OfferManager.h"
 #include "game/progression/OfferStore.h"
+#include "rules/progression/NumberText.h"
 
 void KeysOfferPopup::Refresh() {
     StartRefresh();
@@ -26,10 +25,7 @@ void KeysOfferPopup::Refresh() {
         CloseQuietly();
         return;
     }
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, keysPreset->KeysCount);
-    (void)ec;
-    if (engine::Text* text = keysText.Get()) text->SetText("x" + std::string(digits, end));
+    if (engine::Text* text = keysText.Get()) text->SetText("x" + progression::IntText(keysPreset->KeysCount));
     if (engine::Text* text = priceText.Get()) text->SetText(OfferStore::PriceText(keysPreset->ProductId));
     ShowOffer(OfferType::KeysOffer);
 }

@@ -1,23 +1,17 @@
 #include "game/progression/StarterPackPopup.h"
 
-#include <charconv>
-
 #include "dialogs/kit/LocalizedText.h"
 #include "engine/Log.h"
 #include "engine/Text.h"
 #include "game/progression/OfferManager.h"
 #include "game/progression/OfferStore.h"
 #include "game/progression/StarterPackPreset.h"
+#include "rules/progression/NumberText.h"
 
 namespace {
 bool IsStarterPack(OfferType type) { return type == OfferType::StarterPack || type == OfferType::StarterPack2; }
 
-std::string Amount(int32_t value) {
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, value);
-    (void)ec;
-    return "x" + std::string(digits, end);
-}
+std::string Amount(int32_t value) { return "x" + progression::IntText(value); }
 
 void SetText(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.Get()) t->SetText(text);

@@ -1,6 +1,5 @@
 #include "services/saving/GameSavingLogic.h"
 
-#include <ctime>
 #include <exception>
 
 #include "engine/Preferences.h"
@@ -62,15 +61,9 @@ bool PreferencesSaveStorage::IsUnreadable(const std::string& key) {
 }
 
 std::optional<std::string> PreferencesSaveStorage::KeepAside(const std::string& key, const std::string& prefix) {
-    const std::time_t now = std::time(nullptr);
-    std::tm utc{};
-    gmtime_r(&now, &utc);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &utc);
-    const std::string base = prefix + stamp;
-    std::string name = base;
-    for (int n = 2; _preferences.HasKey(name) || _preferences.UnreadableKeys().count(name); ++n)
-        name = base + "-" + std::to_string(n);
+    const std::string name = engine::Preferences::StampedName(prefix, [this](const std::string& candidate) {
+        return _preferences.HasKey(candidate) || _preferences.UnreadableKeys().count(candidate) != 0;
+    });
     if (!_preferences.CopyStoredRow(key, name)) return std::nullopt;
     return name;
 }
