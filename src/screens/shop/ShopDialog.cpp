@@ -6,6 +6,7 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/DialogKit.h"
 #include "engine/Image.h"
+#include "game/progression/OfferStore.h"
 #include "services/store/BillingHelper.h"
 #include "services/store/BillingManager.h"
 
@@ -95,13 +96,7 @@ void ShopDialog::OnEnable() {
             text->SetText(
                 std::to_string(BillingHelper::GetHintsCount(BillingHelper::GetHintsProductId(static_cast<int>(i)))));
     }
-    BillingManager* billing = BillingManager::Instance();
-    for (size_t i = 0; i < priceTexts.size(); ++i) {
-        engine::Text* text = priceTexts[i].Get();
-        if (!text) continue;
-        const std::string productId = BillingHelper::GetHintsProductId(static_cast<int>(i));
-        text->SetText(billing ? billing->GetProductLocalizedPriceString(productId) : "---");
-    }
+    FillPrices();
     _showsUnavailable.reset();
     ShowStoreState();
 }
@@ -119,12 +114,13 @@ void ShopDialog::ShowStoreState() {
         if (engine::GameObject* o = part.Get()) o->SetActive(!unavailable);
     for (auto& line : unavailableLines)
         if (engine::GameObject* o = line.Get()) o->SetActive(unavailable);
-    if (becameReady) {
-        for (size_t i = 0; i < priceTexts.size(); ++i)
-            if (engine::Text* text = priceTexts[i].Get())
-                text->SetText(
-                    billing->GetProductLocalizedPriceString(BillingHelper::GetHintsProductId(static_cast<int>(i))));
-    }
+    if (becameReady) FillPrices();
+}
+
+void ShopDialog::FillPrices() {
+    for (size_t i = 0; i < priceTexts.size(); ++i)
+        if (engine::Text* text = priceTexts[i].Get())
+            text->SetText(OfferStore::PriceText(BillingHelper::GetHintsProductId(static_cast<int>(i))));
 }
 
 void ShopDialog::OnBuyProduct(int index) {

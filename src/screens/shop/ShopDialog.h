@@ -32,5 +32,6 @@ public:
 private:
     void NotifyOffersShopClosed();
     void ShowStoreState();
+    void FillPrices();
     std::optional<bool> _showsUnavailable;
 };

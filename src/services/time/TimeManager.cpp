@@ -14,6 +14,18 @@ std::string ShortestText(float value) {
     (void)ec;
     return std::string(digits, end);
 }
+
+// A time source that throws counts as one that failed with that message.
+template <typename Call>
+void Guarded(std::string& error, Call call) {
+    try {
+        call();
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "unknown error";
+    }
+}
 }  // namespace
 
 TimeManager::~TimeManager() {
@@ -41,24 +53,22 @@ void TimeManager::Init(IGameLogger* logger) {
     });
 }
 
+void TimeManager::LogEntityError(TimeEntity& entity, const std::string& error) {
+    if (!error.empty()) LogError("Time entity '" + entity.EntityName() + "'. Can't get UtcNow. Error: " + error);
+}
+
 bool TimeManager::TryGetUtcNow(UtcTime& utcNow) {
     for (const auto& ref : _sortedEntities) {
         TimeEntity* entity = ref.Get();
         if (!entity || !entity->CanGetUtcNow()) continue;
         std::string error;
         bool answered = false;
-        try {
-            answered = entity->TryGetUtcNow(utcNow, error);
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "unknown error";
-        }
+        Guarded(error, [&] { answered = entity->TryGetUtcNow(utcNow, error); });
         if (answered) {
             _currentEntityName = entity->EntityName();
             return true;
         }
-        if (!error.empty()) LogError("Time entity '" + entity->EntityName() + "'. Can't get UtcNow. Error: " + error);
+        LogEntityError(*entity, error);
     }
     return false;
 }
@@ -87,17 +97,13 @@ void TimeManager::AdvanceRequest() {
         UtcTime utcNow;
         std::string error;
         TimePoll poll = TimePoll::NoAnswer;
-        try {
+        Guarded(error, [&] {
             if (!_pendingBegun) {
                 _pendingBegun = true;
                 entity->BeginUtcNow();
             }
             poll = entity->PollUtcNow(utcNow, error);
-        } catch (const std::exception& e) {
-            error = e.what();
-        } catch (...) {
-            error = "unknown error";
-        }
+        });
         if (poll == TimePoll::Pending) return;
         _pendingBegun = false;
         if (poll == TimePoll::Answered) {
@@ -105,7 +111,7 @@ void TimeManager::AdvanceRequest() {
             FinishRequest(utcNow);
             return;
         }
-        if (!error.empty()) LogError("Time entity '" + entity->EntityName() + "'. Can't get UtcNow. Error: " + error);
+        LogEntityError(*entity, error);
         ++*_pendingSource;
     }
     if (_pendingSource) FinishRequest(TimeUtc::Now());

@@ -59,6 +59,7 @@ private:
     bool TryGetUtcNow(UtcTime& utcNow);
     UtcTime GetUtcNow();
     void AdvanceRequest();
+    void LogEntityError(TimeEntity& entity, const std::string& error);
     void FinishRequest(UtcTime utcNow);
     void Log(std::string_view message);
     void LogError(std::string_view message);
