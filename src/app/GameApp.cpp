@@ -28,7 +28,7 @@ std::string RasterCacheFolder(const AppOptions& options) {
 }
 }  // namespace
 
-int RunGame(const AppOptions& options) {
+engine::RuntimeOptions GameRuntimeOptions(const AppOptions& options) {
     engine::RuntimeOptions ro;
     ro.headless = options.headless;
     ro.width = options.width;
@@ -38,14 +38,22 @@ int RunGame(const AppOptions& options) {
     ro.organisation = "Hexfit";
     ro.application = "Hexfit";
     ro.seed = options.seed;
-    engine::Runtime runtime(ro);
-    if (!runtime.Init()) return 1;
-    engine::RasterCache::Instance().SetFolder(RasterCacheFolder(options));
+    return ro;
+}
 
+bool StartGame(engine::Runtime& runtime, const AppOptions& options) {
+    if (!runtime.Init()) return false;
+    engine::RasterCache::Instance().SetFolder(RasterCacheFolder(options));
     RegisterScenes(runtime, options);
     runtime.LoadSceneNow(FirstScene(options));
     // The application object exists now but has not started: the aids join its services in time.
     AddDevelopmentAids(options);
+    return true;
+}
+
+int RunGame(const AppOptions& options) {
+    engine::Runtime runtime(GameRuntimeOptions(options));
+    if (!StartGame(runtime, options)) return 1;
     const int code = runtime.Run(options.frames);
     if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
     return code;

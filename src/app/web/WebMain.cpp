@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/GameApp.h"
 #include "app/PageQuery.h"
-#include "app/PlatformServicesTemplate.h"
-#include "app/SceneRegistry.h"
 #include "app/web/WebBench.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -71,20 +70,10 @@ int main() {
     auto options = app::ParseAppOptions(static_cast<int>(argv.size()), argv.data(), exitCode);
     if (!options) return exitCode;
 
-    engine::RuntimeOptions ro;
     // The page's layout gives the canvas its size; SDL follows it (and the pixel ratio) from here on.
-    ro.width = options->width;
-    ro.height = options->height;
-    ro.title = "Hexfit";
-    ro.organisation = "Hexfit";
-    ro.application = "Hexfit";
-    ro.seed = options->seed;
     auto& runtime = PageRuntime();
-    runtime = std::make_unique<engine::Runtime>(ro);
-    if (!runtime->Init()) return 1;
-    app::RegisterScenes(*runtime, *options);
-    runtime->LoadSceneNow(app::FirstScene(*options));
-    app::AddDevelopmentAids(*options);
+    runtime = std::make_unique<engine::Runtime>(app::GameRuntimeOptions(*options));
+    if (!app::StartGame(*runtime, *options)) return 1;
     // 0: at the browser's display rate (requestAnimationFrame); main returns and the page keeps running.
     emscripten_set_main_loop(RunFrame, 0, 0);
     return 0;
