@@ -1,5 +1,5 @@
 // Local notifications over a scripted facility: the first available service is chosen, everything pending
-// is cancelled at start and on every return, the definitions are scheduled when the game goes away, and
+// is cancelled at start and on every return, the definitions are scheduled when the game goes away or closes, and
 // facility errors are logged with the tag.
 #include <gtest/gtest.h>
 
@@ -24,6 +24,7 @@ struct FacilityScript {
     bool failCancel = false;
     int initialized = 0;
     int cancelled = 0;
+    int finished = 0;
     struct Scheduled {
         int32_t id;
         std::string title;
@@ -47,6 +48,7 @@ public:
         ++_script->cancelled;
         _script->scheduled.clear();
     }
+    void FinishPending() override { ++_script->finished; }
 
 private:
     std::shared_ptr<FacilityScript> _script;
@@ -116,6 +118,37 @@ TEST_F(NotificationsTest, StartAndEveryReturnCancelGoingAwaySchedules) {
     EXPECT_EQ(logger.ErrorCount(), 0u);
 }
 
+TEST_F(NotificationsTest, ClosingTheGameLeavesExactlyOneReminder) {
+    // What the window did before the close: nothing (closed while focused), lost its focus, or lost it and
+    // got it back.
+    struct Case {
+        const char* name;
+        std::vector<bool> pausesBeforeQuit;
+    };
+    const Case cases[] = {
+        {"closed while focused", {}},
+        {"closed after losing the focus", {true}},
+        {"closed after coming back", {true, false}},
+        {"closed after coming back twice", {true, false, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script = std::make_shared<FacilityScript>();
+        NotificationManager& manager = Build(true);
+        host.Step();
+        manager.PostStartGame(&logger, &localization);
+        for (bool paused : c.pausesBeforeQuit) manager.OnPause(paused);
+        manager.OnQuit();
+        ASSERT_EQ(script->scheduled.size(), 1u);
+        EXPECT_EQ(script->scheduled[0].id, 1);
+        EXPECT_EQ(script->scheduled[0].seconds, 345600);
+        EXPECT_EQ(script->finished, 1) << "the facility is told to carry the reminder out before the end";
+        engine::GameObject::Destroy(&manager.gameObject());
+        host.Step();
+    }
+    EXPECT_EQ(logger.ErrorCount(), 0u);
+}
+
 TEST_F(NotificationsTest, WithoutAnAvailableServiceNothingHappens) {
     // Only the Windows store variant configured; then the local service on a device without the facility
     // (the desktop).
@@ -127,6 +160,7 @@ TEST_F(NotificationsTest, WithoutAnAvailableServiceNothingHappens) {
         manager.OnPause(true);
         manager.OnPause(false);
         manager.ShowTestNotification();
+        manager.OnQuit();
         EXPECT_FALSE(manager.IsEnabled());
         EXPECT_TRUE(manager.IsInitialized());
         EXPECT_EQ(manager.ActiveService(), nullptr);
@@ -135,6 +169,7 @@ TEST_F(NotificationsTest, WithoutAnAvailableServiceNothingHappens) {
     }
     EXPECT_EQ(script->initialized, 0);
     EXPECT_EQ(script->cancelled, 0);
+    EXPECT_EQ(script->finished, 0);
     EXPECT_TRUE(script->scheduled.empty());
 }
 

@@ -102,7 +102,9 @@ void Game::OnApplicationPause(bool isPaused) {
 }
 
 void Game::OnApplicationQuit() {
-    if (_isInitialized) SaveGameToPreferences();
+    if (!_isInitialized) return;
+    SaveGameToPreferences();
+    QuitNotifications();
 }
 
 SaveDictionary Game::SaveToDictionary() {

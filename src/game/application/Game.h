@@ -110,6 +110,7 @@ private:
     void PostStartNotifications();
     void PostStartAudio();
     void PauseNotifications(bool isPaused);
+    void QuitNotifications();
     void RefreshUserInterface();
     void ShowPurchaseIsFailed(const std::string& reason);
     void ShowOldProgressKept();

@@ -98,6 +98,10 @@ void Game::PauseNotifications(bool isPaused) {
     if (NotificationManager* notifications = GetManagers().notificationManager.Get()) notifications->OnPause(isPaused);
 }
 
+void Game::QuitNotifications() {
+    if (NotificationManager* notifications = GetManagers().notificationManager.Get()) notifications->OnQuit();
+}
+
 // After a purchase: UIManager.Refresh().
 void Game::RefreshUserInterface() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();

@@ -131,6 +131,15 @@ void LinuxNotificationFacility::Flush() {
     _worker->idle.wait(lock, [&] { return _worker->jobs.empty() && !_worker->busy; });
 }
 
+void LinuxNotificationFacility::FinishPending() {
+    constexpr auto LIMIT = std::chrono::seconds(5);
+    std::unique_lock lock(_worker->mutex);
+    if (!_worker->idle.wait_for(lock, LIMIT, [&] { return _worker->jobs.empty() && !_worker->busy; }))
+        engine::Log::Error(std::string(TAG) + "the notification calls did not finish in time; the game ends anyway");
+    lock.unlock();
+    LogErrors();
+}
+
 std::vector<std::string> LinuxNotificationFacility::TakeErrors() {
     const std::lock_guard lock(_worker->mutex);
     return std::exchange(_worker->errors, {});

@@ -31,8 +31,10 @@ public:
     void ScheduleNotification(int32_t id, const std::string& title, const std::string& message,
                               int32_t seconds) override;
     void CancelAllNotifications() override;
+    // Waits for the calls so far, at most a few seconds: a hanging service must not keep the game open.
+    void FinishPending() override;
 
-    // Waits until every call so far has been carried out (tests, and the end of the process).
+    // Waits until every call so far has been carried out.
     void Flush();
     // What went wrong since the last call, in order; the facility's calls log these themselves.
     std::vector<std::string> TakeErrors();

@@ -16,4 +16,6 @@ public:
     virtual void ScheduleNotification(int32_t id, const std::string& title, const std::string& message,
                                       int32_t seconds) = 0;
     virtual void CancelAllNotifications() = 0;
+    // The process is about to end: carry out what was asked so far, without hanging the end for long.
+    virtual void FinishPending() {}
 };

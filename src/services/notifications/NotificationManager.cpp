@@ -59,6 +59,19 @@ void NotificationManager::OnPause(bool isPaused) {
     }
     _incrementer = 0;
     AddScheduleNotifications();
+    _scheduledAway = true;
+}
+
+void NotificationManager::OnQuit() {
+    if (!_isInitialized || !_isEnabled) return;
+    if (!_scheduledAway) OnPause(true);
+    if (NotificationService* service = _activeService.Get()) {
+        try {
+            service->FinishPending();
+        } catch (const std::exception& e) {
+            LogError(std::string("FinishPending exception: ") + e.what() + "; Stacktrace: " + TraceOf(e));
+        }
+    }
 }
 
 void NotificationManager::CancelNotifications() {
@@ -66,6 +79,7 @@ void NotificationManager::CancelNotifications() {
     NotificationService* service = _activeService.Get();
     if (!service) return;
     _incrementer = 0;
+    _scheduledAway = false;
     try {
         service->CancelNotifications();
     } catch (const std::exception& e) {

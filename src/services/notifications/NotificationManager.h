@@ -1,7 +1,8 @@
 #pragma once
 // The device's local notifications: picks the first notification service that works on this platform,
 // clears every pending notification at start and whenever the player comes back, and schedules the game's
-// notification definitions when the game goes to the background. Without an available service it stays off.
+// notification definitions when the game goes to the background or closes. Without an available service it stays
+// off.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -32,6 +33,8 @@ public:
     void PostStartGame(IGameLogger* logger, INotificationLocalization* localization);
     // Coming back cancels what is pending; going away schedules the definitions.
     void OnPause(bool isPaused);
+    // Closing the game is going away too, unless it already went away (the window lost its focus first).
+    void OnQuit();
     void ShowTestNotification();
 
     // Every definition whose NeedShow holds, in order; identifiers run 1, 2, 3 … from the last reset.
@@ -59,4 +62,5 @@ private:
     int32_t _incrementer = 0;
     bool _isEnabled = false;
     bool _isInitialized = false;
+    bool _scheduledAway = false;  // the definitions are scheduled and not cancelled since
 };

@@ -13,4 +13,6 @@ public:
     virtual void AddScheduleNotification(int32_t id, const std::string& title, const std::string& message,
                                          int32_t seconds) = 0;
     virtual void CancelNotifications() = 0;
+    // The game is closing: what was scheduled must reach the device before the process ends.
+    virtual void FinishPending() {}
 };

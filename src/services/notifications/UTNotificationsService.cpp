@@ -12,3 +12,7 @@ void UTNotificationsService::AddScheduleNotification(int32_t id, const std::stri
 void UTNotificationsService::CancelNotifications() {
     if (_facility) _facility->CancelAllNotifications();
 }
+
+void UTNotificationsService::FinishPending() {
+    if (_facility) _facility->FinishPending();
+}

@@ -16,6 +16,7 @@ public:
     void AddScheduleNotification(int32_t id, const std::string& title, const std::string& message,
                                  int32_t seconds) override;
     void CancelNotifications() override;
+    void FinishPending() override;
 
 private:
     std::unique_ptr<ILocalNotificationFacility> _facility;
