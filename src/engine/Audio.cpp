@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "engine/Log.h"
+#include "engine/MixLimiter.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -74,12 +75,20 @@ bool AudioDevice::Open() {
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Warning(std::string("No Ogg Vorbis decoder: ") + Mix_GetError());
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
         Mix_Quit();
         return false;
     }
     _open = true;
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+        _limiter = std::make_unique<MixLimiter>(frequency, channels);
+        Mix_SetPostMix(&AudioDevice::LimitMix, _limiter.get());
+    } else {
+        Log::Warning("Sound mixed without a limiter: the mixer did not take floating point samples");
+    }
     _channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
     return true;
 }
@@ -88,7 +97,9 @@ void AudioDevice::Close() {
     if (!_open) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_CloseAudio();
+    _limiter.reset();
     Mix_Quit();
     _open = false;
     _channelOwners.clear();
@@ -131,6 +142,13 @@ std::shared_ptr<AudioClip> AudioDevice::LoadResource(const std::string& resource
     }
     Log::Error("No sound resource " + resourcePath);
     return nullptr;
+}
+
+void AudioDevice::LimitMix(void* limiter, unsigned char* stream, int bytes) {
+    auto* mixLimiter = static_cast<MixLimiter*>(limiter);
+    const size_t frames =
+        static_cast<size_t>(std::max(0, bytes)) / (sizeof(float) * static_cast<size_t>(mixLimiter->Channels()));
+    mixLimiter->Process(reinterpret_cast<float*>(stream), frames);
 }
 
 void AudioDevice::SetSuspended(bool suspended) {

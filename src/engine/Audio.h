@@ -11,6 +11,9 @@
 #include "engine/Component.h"
 #include "engine/Event.h"
 
+namespace engine {
+class MixLimiter;
+}
 struct Mix_Chunk;
 struct _Mix_Music;
 
@@ -94,6 +97,11 @@ private:
     bool OwnsMusic(const SoundPlayer* owner) const { return _open && _musicOwner == owner; }
     void Forget(const SoundPlayer* owner);
 
+    // Mixed in floating point, so overlapping effects add up past full scale without being cut off, and brought
+    // under it by the limiter at the end of the mix.
+    static void LimitMix(void* limiter, unsigned char* stream, int bytes);
+
+    std::unique_ptr<MixLimiter> _limiter;
     bool _open = false;
     bool _openTried = false;
     bool _suspended = false;
