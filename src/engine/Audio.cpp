@@ -63,6 +63,7 @@ std::shared_ptr<AudioClip> AudioClip::Placeholder(std::string name, Kind kind) {
 
 AudioClip::~AudioClip() = default;
 
+AudioDevice::AudioDevice() = default;
 AudioDevice::~AudioDevice() { Close(); }
 
 bool AudioDevice::Open() {

@@ -62,7 +62,7 @@ private:
 
 class AudioDevice {
 public:
-    AudioDevice() = default;
+    AudioDevice();
     ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
     AudioDevice& operator=(const AudioDevice&) = delete;
