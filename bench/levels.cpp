@@ -1,5 +1,5 @@
 // Level records: checking all of them, solving each, generating a world.
-#include "LevelGenerator.h"
+#include "rules/level/generator/LevelGenerator.h"
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelFormat.h"
 #include "rules/level/LevelRules.h"

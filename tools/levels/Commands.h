@@ -15,5 +15,6 @@ void AddCheckCommand(CLI::App& app, int& exitCode, const std::string& levelsDir)
 void AddSolveCommand(CLI::App& app, int& exitCode);
 void AddRenderCommand(CLI::App& app, int& exitCode);
 void AddGenerateCommand(CLI::App& app, int& exitCode, const std::string& levelsDir);
+void AddDailyCommand(CLI::App& app, int& exitCode, const std::string& levelsDir);
 
 }  // namespace levelstool

@@ -1,7 +1,7 @@
 // generate --world W [--level L] [--seed S] [--out DIR]: writes generated records.
 #include "Commands.h"
 
-#include "LevelGenerator.h"
+#include "rules/level/generator/LevelGenerator.h"
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelRules.h"
 

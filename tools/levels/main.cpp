@@ -1,4 +1,4 @@
-// hexfit-levels: the level records' tool (check, solve, render, generate).
+// hexfit-levels: the level records' tool (check, solve, render, generate, daily).
 #include "Commands.h"
 #include "LevelsFolder.h"
 
@@ -10,12 +10,13 @@ int main(int argc, char** argv) {
     app.fallthrough();
     int exitCode = 0;
     std::string levelsDir = levelstool::DefaultLevelsDir();
-    app.add_option("--levels-dir", levelsDir, "Levels folder for check and generate; default: the shipped levels")
+    app.add_option("--levels-dir", levelsDir, "Levels folder for check, generate and daily; default: the shipped levels")
         ->capture_default_str();
     levelstool::AddCheckCommand(app, exitCode, levelsDir);
     levelstool::AddSolveCommand(app, exitCode);
     levelstool::AddRenderCommand(app, exitCode);
     levelstool::AddGenerateCommand(app, exitCode, levelsDir);
+    levelstool::AddDailyCommand(app, exitCode, levelsDir);
     CLI11_PARSE(app, argc, argv);
     return exitCode;
 }

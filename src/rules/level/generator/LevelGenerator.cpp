@@ -1,8 +1,8 @@
-#include "LevelGenerator.h"
+#include "rules/level/generator/LevelGenerator.h"
 
-#include "BoardShapes.h"
-#include "PieceCutter.h"
-#include "Random.h"
+#include "rules/level/generator/BoardShapes.h"
+#include "rules/level/generator/PieceCutter.h"
+#include "rules/level/generator/Random.h"
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelRules.h"
 #include "rules/level/LevelSolver.h"

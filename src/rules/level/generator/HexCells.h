@@ -1,5 +1,5 @@
 #pragma once
-// Integer hex cells for the generator: the same grid as board/HexGrid (odd columns raised), with
+// Integer hex cells for the generator: the same grid as rules/level/HexGrid (odd columns raised), with
 // "half rows" (2 row + column parity) where a translation is a plain shift.
 #include <glm/glm.hpp>
 

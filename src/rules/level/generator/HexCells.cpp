@@ -1,4 +1,4 @@
-#include "HexCells.h"
+#include "rules/level/generator/HexCells.h"
 
 #include <algorithm>
 #include <cstdlib>

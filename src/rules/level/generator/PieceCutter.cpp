@@ -1,4 +1,4 @@
-#include "PieceCutter.h"
+#include "rules/level/generator/PieceCutter.h"
 
 #include "rules/level/LevelSolver.h"
 

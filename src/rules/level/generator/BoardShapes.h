@@ -1,8 +1,8 @@
 #pragma once
 // Board pictures for generated levels: compact blobs, symmetric figures, shapes with holes, and
 // pictures that use stones (a tree's trunk, a face's eyes, a flower's heart).
-#include "HexCells.h"
-#include "Random.h"
+#include "rules/level/generator/HexCells.h"
+#include "rules/level/generator/Random.h"
 
 #include <optional>
 #include <string>

@@ -1,4 +1,4 @@
-#include "BoardShapes.h"
+#include "rules/level/generator/BoardShapes.h"
 
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelRules.h"

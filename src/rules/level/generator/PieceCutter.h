@@ -1,7 +1,7 @@
 #pragma once
 // Cuts a board into connected pieces, and makes decoys that look like they belong.
-#include "HexCells.h"
-#include "Random.h"
+#include "rules/level/generator/HexCells.h"
+#include "rules/level/generator/Random.h"
 
 #include <optional>
 #include <span>
