@@ -4,7 +4,6 @@
 #include <filesystem>
 #include <string>
 
-#include "app/DataFolderInUse.h"
 #include "app/PlatformServicesTemplate.h"
 #include "app/SceneRegistry.h"
 #include "engine/Log.h"
@@ -54,7 +53,7 @@ bool StartGame(engine::Runtime& runtime, const AppOptions& options) {
 
 int RunGame(const AppOptions& options) {
     engine::Runtime runtime(GameRuntimeOptions(options));
-    if (!StartGame(runtime, options)) return runtime.DataFolderInUse() ? TellDataFolderInUse(runtime) : 1;
+    if (!StartGame(runtime, options)) return 1;
     const int code = runtime.Run(options.frames);
     if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
     return code;

@@ -2,6 +2,7 @@
 
 #include "app/GameDialogs.h"
 #include "dialogs/ButtonOpenDialog.h"
+#include "dialogs/CUtils.h"
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Pulse.h"
@@ -60,16 +61,20 @@ void BuildHomeScene() {
 
     StatisticsPanel::Create(canvas, {0, -330});
 
-    // Small buttons along the bottom; the other games join the top bar once they are ready.
-    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-180, -566},
+    // Small buttons along the bottom (rating only where the game has a store page); the other games join the top
+    // bar once they are ready.
+    const bool rating = CUtils::HasStorePage();
+    const float step = rating ? 180.0f : 90.0f;
+    auto& achievements = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "AchievementsButton", "trophy", {-step, -566},
                                                                   ui::style::SCREEN_BUTTON_SIZE);
     achievements.dialogType = DialogType::Achievs;
     achievements.dialogShow = DialogShow::REPLACE_CURRENT;
-    auto& shop = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "ShopButton", "shop", {0, -566},
+    auto& shop = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "ShopButton", "shop", {rating ? 0 : step, -566},
                                                           ui::style::SCREEN_BUTTON_SIZE);
     shop.dialogType = DialogType::Shop;
     shop.dialogShow = DialogShow::REPLACE_CURRENT;
-    ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {180, -566}, ui::style::SCREEN_BUTTON_SIZE);
+    if (rating)
+        ui::kit::AddIconButton<ButtonRate>(canvas, "RateButton", "rate", {step, -566}, ui::style::SCREEN_BUTTON_SIZE);
     auto& ourGames = ui::kit::AddIconButton<MyButton>(canvas, "OurGamesButton", "more_games", {172, 552},
                                                       ui::style::SCREEN_BUTTON_SIZE);
     ui::kit::OnClick(ourGames, [ref = engine::Ref<HomeController>(&controller)] {

@@ -56,6 +56,7 @@ constexpr Vec2 TRAY_PANEL_SIZE{616, 318};
 constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
 constexpr float HINT_BUTTON_SIZE = ui::style::SCREEN_BUTTON_SIZE;
 constexpr float FINGER_SIZE = 150;
+constexpr Vec2 TUTORIAL_LINE_POSITION{0, -196};
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
 constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
 
@@ -214,6 +215,10 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     BuildHintButton(canvas);
     GameObject& finger1 = BuildFinger(canvas, "TutorialFinger1");
     GameObject& finger2 = BuildFinger(canvas, "TutorialFinger2");
+    // The first level's one line of words, with the finger: what the player is to do.
+    GameObject& tutorialLine = menulook::TermLabel(canvas, "TutorialLine", "Tutorial/FillEveryCell", TUTORIAL_LINE_POSITION,
+                                                   {560, 56}, 40, engine::FontStyle::Display, ui::style::WHITE);
+    tutorialLine.SetActive(false);
     // Pieces in the hand fly above everything else of the level.
     refs.dragRegion = &menulook::Node(canvas, "DragRegion", {0, 0}, {0, 0});
 
@@ -226,6 +231,7 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     controller.tileRegion = region;
     controller._tutorialFinger1 = &finger1;
     controller._tutorialFinger2 = &finger2;
+    controller._tutorialLine = &tutorialLine;
     controller.levelSource = options.levelSource;
     if (options.uiLayers) controllerObject.AddComponent<PauseAtEscape>();
 }

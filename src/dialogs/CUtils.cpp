@@ -6,6 +6,7 @@
 #include "engine/Fault.h"
 #include "engine/Runtime.h"
 #include "services/platform/PlatformSettings.h"
+#include "services/platform/PlatformType.h"
 
 namespace {
 // The id comes from configuration or from the catalogue of other games: it must stay one query value.
@@ -51,11 +52,19 @@ std::string CUtils::StoreAddress(const std::string& id) {
     return PlatformSettings::Get(STORE_DETAILS_URL_SETTING, DEFAULT_STORE_DETAILS_URL) + "?id=" + EncodeQueryValue(id);
 }
 
-void CUtils::OpenStore() { OpenStore(GamePackageId()); }
+bool CUtils::HasStorePage() {
+    const PlatformType platform = RunningPlatform();
+    return platform == PlatformType::Android || platform == PlatformType::iOS ||
+           PlatformSettings::Find(STORE_DETAILS_URL_SETTING).has_value();
+}
 
-void CUtils::OpenStore(const std::string& id) {
+bool CUtils::OpenStore() { return OpenStore(GamePackageId()); }
+
+bool CUtils::OpenStore(const std::string& id) {
     auto* runtime = engine::Required(engine::Runtime::Instance(), "Runtime");
-    if (!runtime) return;
+    if (!runtime) return false;
     const std::string address = StoreAddress(id);
-    if (!runtime->OpenUrl(address)) engine::Log::Error("[CUtils]. Could not open the store page " + address);
+    if (runtime->OpenUrl(address)) return true;
+    engine::Log::Error("[CUtils]. Could not open the store page " + address);
+    return false;
 }

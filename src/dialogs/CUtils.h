@@ -24,12 +24,15 @@ public:
     static void LoadScene(Scene scene, bool useScreenFader) { LoadScene(SceneIndex(scene), useScreenFader); }
     static void ReloadScene(bool useScreenFader);
 
-    // The app-details page of this game, or of the package id.
-    static void OpenStore();
-    static void OpenStore(const std::string& id);
+    // Whether this game has a store page to rate it on: the phone builds, or a store page the settings name.
+    // The desktop and the browser have none, so they offer no rating.
+    static bool HasStorePage();
+    // The app-details page of this game, or of the package id; false when it could not be opened.
+    static bool OpenStore();
+    static bool OpenStore(const std::string& id);
     static std::string StoreAddress(const std::string& id);
     static std::string GamePackageId();
-    // Opens the store page, then marks the game as rated (defined with the game's screens, popups/RateGame.cpp).
+    // Opens the store page, then marks the game as rated if it opened (defined with the game's screens, popups/RateGame.cpp).
     static void RateGame();
 
     // The pieces of values between split characters, empty pieces skipped, each converted to T (text or a

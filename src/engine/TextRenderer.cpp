@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "engine/LineBreak.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -170,6 +171,18 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
         else
             t.pieces.push_back({f, bytes, 0});
     };
+    // A character that may not start a line joins the token before it (the word being built, or the last CJK
+    // character); false when there is none to join (the text or the line starts here).
+    auto joinPrevious = [&](uint32_t cp, const std::string& bytes) {
+        if (!current.pieces.empty()) {
+            append(current, fontFor(cp), bytes);
+            return true;
+        }
+        if (tokens.empty() || tokens.back().space || tokens.back().newline) return false;
+        append(tokens.back(), fontFor(cp), bytes);
+        return true;
+    };
+    bool joinNext = false;  // the last character may not end a line
     size_t i = 0;
     const std::string& s = req.text;
     while (i < s.size()) {
@@ -181,6 +194,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
             Token nl;
             nl.newline = true;
             tokens.push_back(nl);
+            joinNext = false;
             continue;
         }
         if (cp == ' ') {
@@ -189,14 +203,24 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(const TextLayoutRequest& re
             sp.space = true;
             sp.pieces.push_back({firstOpen, " ", 0});
             tokens.push_back(sp);
+            joinNext = false;
             continue;
         }
+        if (cp == linebreak::WORD_JOINER) {
+            joinNext = true;
+            continue;
+        }
+        const bool noBreakBefore = joinNext || linebreak::ClosesLine(cp);
+        joinNext = linebreak::OpensLine(cp);
         if (IsCjk(cp)) {
-            flush();
-            append(current, fontFor(cp), bytes);
-            flush();
+            if (!(noBreakBefore && joinPrevious(cp, bytes))) {
+                flush();
+                append(current, fontFor(cp), bytes);
+            }
+            if (!joinNext) flush();
             continue;
         }
+        if (noBreakBefore && current.pieces.empty() && joinPrevious(cp, bytes)) continue;
         append(current, fontFor(cp), bytes);
     }
     flush();

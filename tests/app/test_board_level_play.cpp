@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/LevelSceneFixture.h"
+#include "dialogs/Toast.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -16,6 +17,7 @@
 #include "game/progression/Player.h"
 #include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
+#include "services/localization/Localization.h"
 
 namespace {
 
@@ -139,14 +141,19 @@ TEST_F(LevelPlay, AHintIsSpentOnlyWhenOneIsShownAndHintsTakeNoTouches) {
     controller.ShowHint();
     EXPECT_EQ(Board().hintPieces.size(), 2u);
     EXPECT_EQ(Game().HintsCount(), 1);
-    // Out of hints: the shop opens and nothing is spent.
+    // Nothing left to show: the toast says so.
+    ASSERT_NE(Toast::instance(), nullptr);
+    EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Hint/NothingLeft"));
+    // Out of hints with no store that can sell them: no shop of empty rows, the toast says how to earn hints,
+    // and nothing is spent.
     controller.AddHint(-1);
     EXPECT_EQ(counter->GetText(), "0");
+    host->StepSeconds(5);
     controller.ShowHint();
     host->Step();
     EXPECT_EQ(Game().HintsCount(), 0);
-    EXPECT_TRUE(DialogShowing(DialogType::Shop));
-    DialogController::instance()->CloseCurrentDialog();
+    EXPECT_FALSE(DialogShowing(DialogType::Shop));
+    EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Hint/HowToEarn"));
     host->StepSeconds(0.5);
     // Hints go away with a solved board.
     SolveSquare();

@@ -1,8 +1,12 @@
 #pragma once
 // Checks of the look shared by the screenshot tests: labels that do not fit, buttons smaller than a finger,
-// short words left alone on a line, and type too small to read.
+// short words left alone on a line, lines that start with closing punctuation, type too small to read, and text
+// too faint against what lies behind it.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -10,7 +14,9 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
+#include "engine/LineBreak.h"
 #include "engine/Runtime.h"
+#include "engine/SdlHandles.h"
 #include "engine/Text.h"
 #include "engine/TextRenderer.h"
 
@@ -20,6 +26,24 @@ namespace looktest {
 inline constexpr float MIN_TYPE_SHARE = 0.8f;
 // A word this short (in characters) left alone on a line of a wrapped paragraph looks stranded.
 inline constexpr size_t SHORT_WORD = 7;
+// The smallest type a player can read: 12 pixels in the 540x960 window, in layout units of the 720-wide canvas.
+inline constexpr float MIN_READABLE_TYPE = 16;
+// The least contrast between a text and what lies behind it (the usual rule for body text).
+inline constexpr double MIN_CONTRAST = 4.5;
+
+inline uint32_t FirstCodePoint(const std::string& s, bool last = false) {
+    if (s.empty()) return 0;
+    size_t i = 0;
+    if (last) {
+        i = s.size() - 1;
+        while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    }
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
 
 inline size_t CodePoints(const std::string& s) {
     size_t n = 0;
@@ -96,6 +120,27 @@ inline std::vector<std::string> StrandedWords(engine::HeadlessHost& host, const 
     return faults;
 }
 
+// Lines of wrapped paragraphs, as last drawn, that start with closing punctuation or end with opening punctuation.
+inline std::vector<std::string> BadLineBreaks(engine::HeadlessHost& host, const engine::GameObject& root) {
+    std::vector<std::string> faults;
+    for (engine::Text* label : ShownLabels(root)) {
+        const engine::TextLayoutRequest& drawn = label->DrawnLayout();
+        if (drawn.text.empty()) continue;
+        const auto lines = host.Rt().Text().LineTexts(drawn);
+        for (size_t i = 0; i < lines.size(); ++i) {
+            std::string line = lines[i].text;
+            while (!line.empty() && line.back() == ' ') line.pop_back();
+            const bool continued = i > 0 && lines[i - 1].paragraph == lines[i].paragraph;
+            const bool goesOn = i + 1 < lines.size() && lines[i + 1].paragraph == lines[i].paragraph;
+            if (continued && engine::linebreak::ClosesLine(FirstCodePoint(line)))
+                faults.push_back("label " + label->gameObject().Name() + " starts a line with '" + line + "'");
+            if (goesOn && engine::linebreak::OpensLine(FirstCodePoint(line, true)))
+                faults.push_back("label " + label->gameObject().Name() + " ends a line with '" + line + "'");
+        }
+    }
+    return faults;
+}
+
 // Labels drawn at a type size below minSize layout units.
 inline std::vector<std::string> SmallTexts(const engine::GameObject& root, float minSize) {
     std::vector<std::string> faults;
@@ -104,6 +149,87 @@ inline std::vector<std::string> SmallTexts(const engine::GameObject& root, float
         if (label->DrawnFontSize() < minSize - 0.5f)
             faults.push_back("label " + label->gameObject().Name() + " '" + label->GetText() + "' is drawn at " +
                              std::to_string(label->DrawnFontSize()));
+    }
+    return faults;
+}
+
+inline double RelativeLuminance(double r, double g, double b) {
+    auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
+}
+
+inline double ContrastRatio(double l1, double l2) { return (std::max(l1, l2) + 0.05) / (std::min(l1, l2) + 0.05); }
+
+inline engine::SurfacePtr Capture(engine::HeadlessHost& host, const std::string& path) {
+    if (!host.Screenshot(path)) return nullptr;
+    engine::SurfacePtr loaded(IMG_Load(path.c_str()));
+    if (!loaded) return nullptr;
+    return engine::SurfacePtr(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+}
+
+// Labels whose colour stands out less than MIN_CONTRAST from what is drawn behind them. The screen is drawn once
+// with the labels and once without; where the two differ lie the glyphs, and the second picture gives what lies
+// behind them there (its median brightness). A shadow under the glyphs does not count: the letters themselves
+// must stand out. workPath: a scratch file for the pictures.
+inline std::vector<std::string> LowContrastTexts(engine::HeadlessHost& host, const engine::GameObject& root,
+                                                 const std::string& workPath) {
+    using namespace engine;
+    std::vector<std::string> faults;
+    host.Step();
+    SurfacePtr with = Capture(host, workPath);
+    const std::vector<Text*> labels = ShownLabels(root);
+    std::vector<Text*> hidden;
+    for (Text* label : labels)
+        if (label->Enabled()) {
+            label->SetEnabled(false);
+            hidden.push_back(label);
+        }
+    host.Step();
+    SurfacePtr without = Capture(host, workPath);
+    for (Text* label : hidden) label->SetEnabled(true);
+    host.Step();
+    if (!with || !without || with->w != without->w || with->h != without->h) {
+        faults.push_back("no pictures to compare");
+        return faults;
+    }
+    auto pixel = [](SDL_Surface* s, int x, int y) {
+        return static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
+    };
+    for (Text* label : labels) {
+        const GameObject& o = label->gameObject();
+        const Vec3 scale = o.LossyScale();
+        const Vec3 half{o.RectSize().x * scale.x / 2, o.RectSize().y * scale.y / 2, 0};
+        const Vec2 a = host.WorldToScreen(o.WorldPosition() - half);
+        const Vec2 b = host.WorldToScreen(o.WorldPosition() + half);
+        const int x0 = std::max(0, static_cast<int>(std::min(a.x, b.x))),
+                  x1 = std::min(with->w - 1, static_cast<int>(std::max(a.x, b.x)));
+        const int y0 = std::max(0, static_cast<int>(std::min(a.y, b.y))),
+                  y1 = std::min(with->h - 1, static_cast<int>(std::max(a.y, b.y)));
+        struct Behind {
+            double luminance;
+            double r, g, b;
+        };
+        std::vector<Behind> behind;
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                const uint8_t* p = pixel(with.get(), x, y);
+                const uint8_t* q = pixel(without.get(), x, y);
+                if (std::abs(p[0] - q[0]) + std::abs(p[1] - q[1]) + std::abs(p[2] - q[2]) > 60)
+                    behind.push_back({RelativeLuminance(q[0] / 255.0, q[1] / 255.0, q[2] / 255.0), q[0] / 255.0,
+                                      q[1] / 255.0, q[2] / 255.0});
+            }
+        if (behind.size() < 8) continue;  // off screen, or hidden behind something else
+        std::nth_element(behind.begin(), behind.begin() + static_cast<long>(behind.size() / 2), behind.end(),
+                         [](const Behind& l, const Behind& r) { return l.luminance < r.luminance; });
+        const Behind& back = behind[behind.size() / 2];
+        // A see-through colour is what it makes over the background.
+        const Color c = label->color;
+        const double text = RelativeLuminance(c.a * c.r + (1 - c.a) * back.r, c.a * c.g + (1 - c.a) * back.g,
+                                              c.a * c.b + (1 - c.a) * back.b);
+        const double ratio = ContrastRatio(text, back.luminance);
+        if (ratio < MIN_CONTRAST)
+            faults.push_back("label " + o.Name() + " '" + label->GetText() + "' stands out " +
+                             std::to_string(ratio).substr(0, 4) + ":1 from what lies behind it");
     }
     return faults;
 }

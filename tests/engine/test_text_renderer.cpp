@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/LineBreak.h"
 #include "engine/MappedFile.h"
 #include "engine/TextRenderer.h"
 
@@ -168,5 +169,66 @@ TEST(MappedFile, GivesTheFileBytesOrNothing) {
         const MappedFile none((dir.path / name).string());
         EXPECT_EQ(none.Data(), nullptr) << name;
         EXPECT_EQ(none.Size(), 0u) << name;
+    }
+}
+
+namespace {
+// The first (or last) code point of a line of UTF-8.
+uint32_t EdgeCodePoint(const std::string& s, bool last) {
+    size_t i = 0;
+    if (last) {
+        i = s.size() - 1;
+        while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    }
+    const auto c = static_cast<unsigned char>(s[i]);
+    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
+    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
+    for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    return cp;
+}
+}  // namespace
+
+// Wrapped at every width from one character to the whole text, no line starts with closing punctuation or ends
+// with opening punctuation, and a word held by word joiners stays on one line; no character is lost.
+TEST(TextRenderer, LinesKeepPunctuationAndJoinedWordsWithTheirNeighbours) {
+    TextRenderer text(FONT_DIR);
+    ASSERT_TRUE(text.HasFonts());
+    const std::string joiner = "\u2060";
+    struct Case {
+        std::string text;
+        std::string keptFirst, keptLast;  // the first and last character of a word that must stay whole
+    };
+    const std::vector<Case> cases = {
+        {"提示已用完。通关可以获得钥匙，宝箱里可能有提示！", "", ""},
+        {"你好（世界）「开始」《游戏》，好的：完成、再见？", "", ""},
+        {"继续游戏即表示你同意我们的隐" + joiner + "私" + joiner + "政" + joiner + "策和使用条款。", "隐", "策"},
+        {"Play (now), then stop.", "", ""},
+    };
+    for (const Case& c : cases) {
+        std::string plain = c.text;
+        for (size_t at; (at = plain.find(joiner)) != std::string::npos;) plain.erase(at, joiner.size());
+        plain.erase(std::remove(plain.begin(), plain.end(), ' '), plain.end());
+        for (int width = 20; width <= 900; width += 9) {
+            SCOPED_TRACE(c.text + " at " + std::to_string(width));
+            const auto lines = text.LineTexts({c.text, FontStyle::Body, 32, width});
+            std::string joined;
+            for (size_t i = 0; i < lines.size(); ++i) {
+                std::string line = lines[i].text;
+                line.erase(std::remove(line.begin(), line.end(), ' '), line.end());
+                ASSERT_FALSE(line.empty());
+                joined += line;
+                if (i > 0) {
+                    EXPECT_FALSE(linebreak::ClosesLine(EdgeCodePoint(line, false))) << line;
+                }
+                if (i + 1 < lines.size()) {
+                    EXPECT_FALSE(linebreak::OpensLine(EdgeCodePoint(line, true))) << line;
+                }
+                if (!c.keptFirst.empty()) {
+                    EXPECT_EQ(line.find(c.keptFirst) == std::string::npos, line.find(c.keptLast) == std::string::npos)
+                        << line;
+                }
+            }
+            EXPECT_EQ(joined, plain);
+        }
     }
 }

@@ -49,6 +49,15 @@ std::vector<AchievementEntry> SampleAchievements() {
 
 using looktest::LayoutFaults;
 
+// No line starts with closing punctuation, no type is too small to read and every text stands out from what lies
+// behind it.
+void ExpectReadable(HeadlessHost& host, const GameObject& root, const std::string& workPath) {
+    for (const auto& fault : looktest::BadLineBreaks(host, root)) ADD_FAILURE() << fault;
+    for (const auto& fault : looktest::SmallTexts(root, looktest::MIN_READABLE_TYPE)) ADD_FAILURE() << fault;
+    for (const auto& fault : looktest::LowContrastTexts(host, root, workPath)) ADD_FAILURE() << fault;
+    std::filesystem::remove(workPath);
+}
+
 struct Shot {
     const char* name;
     std::function<void(DialogController&)> open;
@@ -95,6 +104,7 @@ TEST_P(DialogLook, FitsTheScreen) {
         EXPECT_GT(dark * 3, probes);
         ASSERT_NE(Toast::instance(), nullptr);
         for (const auto& fault : LayoutFaults(host, Toast::instance()->gameObject())) ADD_FAILURE() << fault;
+        ExpectReadable(host, Toast::instance()->gameObject(), path + ".work.png");
         return;
     }
     EXPECT_LT(corner.b, 110);
@@ -108,6 +118,7 @@ TEST_P(DialogLook, FitsTheScreen) {
     ASSERT_NE(dialog, nullptr);
     for (const auto& fault : LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
     for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
+    ExpectReadable(host, dialog->gameObject(), path + ".work.png");
 }
 
 void Open(DialogController& c, DialogType type) { c.ShowDialog(type, DialogShow::REPLACE_CURRENT); }

@@ -14,6 +14,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
+#include "engine/Image.h"
 #include "engine/Runtime.h"
 #include "engine/SdlHandles.h"
 #include "game/progression/GameManager.h"
@@ -93,10 +94,11 @@ protected:
 }  // namespace
 
 TEST_F(ProgressionLook, LevelCompleteRows) {
-    // The room-point bar of the last row: half full after the first level.
-    const auto barIsDrawn = [](SDL_Surface* picture) {
-        const Rgb p =
-            PixelAt(picture, picture->w / 2 + picture->w * 60 / 720, picture->h / 2 + picture->h * 205 / 1280);
+    // The room-point bar of the last row: half full after the first level (its left part green).
+    const auto barIsDrawn = [this](SDL_Surface* picture) {
+        const GameObject& bar = LevelCompletePopup::Instance()->roomPointsBar->gameObject();
+        const Vec2 at = host.WorldToScreen(bar.WorldPosition());
+        const Rgb p = PixelAt(picture, static_cast<int>(at.x) - picture->w * 60 / 720, static_cast<int>(at.y));
         return p.g > p.r + 40 && p.g > p.b + 40;
     };
     FinishLevel(1, 1);
@@ -106,6 +108,16 @@ TEST_F(ProgressionLook, LevelCompleteRows) {
     SurfacePtr first = Shoot("level_complete_first", 0.8);
     ASSERT_TRUE(first);
     EXPECT_TRUE(barIsDrawn(first.get()));
+    {
+        // No video can come here: no offer under the keys, and the room-point row follows them without a hole.
+        LevelCompletePopup& popup = *LevelCompletePopup::Instance();
+        EXPECT_FALSE(popup.videoOffered->ActiveSelf());
+        const float keysBottom = popup.keysRow.root->WorldPosition().y - popup.keysRow.root->RectSize().y / 2 *
+                                                                                popup.keysRow.root->LossyScale().y;
+        const float roomTop = popup.roomPointsRow->WorldPosition().y +
+                              popup.roomPointsRow->RectSize().y / 2 * popup.roomPointsRow->LossyScale().y;
+        EXPECT_NEAR(keysBottom - roomTop, 15 * popup.roomPointsRow->LossyScale().y, 1e-3f);
+    }
     dialogs->current()->Close();
     host.StepSeconds(0.35);
 
@@ -194,6 +206,12 @@ protected:
             for (const auto& fault : looktest::LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
         for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
         for (const auto& fault : looktest::SmallTexts(dialog->gameObject(), minSize)) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::BadLineBreaks(host, dialog->gameObject())) ADD_FAILURE() << fault;
+        const std::string work =
+            (std::filesystem::path(HEXFIT_BUILD_DIR) / "progression-dialogs" / (name + "_" + GetParam() + ".work.png"))
+                .string();
+        for (const auto& fault : looktest::LowContrastTexts(host, dialog->gameObject(), work)) ADD_FAILURE() << fault;
+        std::filesystem::remove(work);
         dialog->Close();
         host.StepSeconds(0.4);
     }

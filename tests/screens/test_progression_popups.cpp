@@ -3,6 +3,8 @@
 // and the room upgrade dialog with one and with no free point.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -103,9 +105,10 @@ TEST_F(ProgressionPopups, FirstCompletionOfTheFirstLevel) {
     EXPECT_EQ(TextOf(popup.keysRow.chargeNum), "0");
     EXPECT_EQ(TextOf(popup.keysRow.totalNum), "40");
     EXPECT_EQ(TextOf(popup.videoOfferedAmount), "40");
-    EXPECT_TRUE(Shown(popup.videoOffered));
+    // No ad service: no video can ever come, so no offer that could only say "not now".
+    EXPECT_FALSE(Shown(popup.videoOffered));
     EXPECT_FALSE(Shown(popup.videoDone));
-    EXPECT_TRUE(Shown(popup.noVideoCover));  // no ad service: no video loaded
+    EXPECT_TRUE(popup.noVideoCover->ActiveSelf());  // no video loaded
     // Greyed, the button keeps a solid face with its icon and words: still a button, just not now.
     const engine::Image* face = popup.noVideoCover->GetComponent<engine::Image>();
     ASSERT_NE(face, nullptr);
@@ -247,7 +250,16 @@ TEST_F(VideoPopups, AWatchedVideoDoublesTheKeysAlsoAfterThePopupIsGone) {
 }
 
 TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
-    // No Rate template in this scene: asking for it is logged by the controller.
+    // The desktop has no store page: nothing to rate on, no prompt.
+    game->SetUnlockedLevelNumber(1, 9);
+    FinishLevel(1, 9).Close();
+    host.StepSeconds(1);
+    EXPECT_FALSE(log.Has("No template for dialog type Rate"));
+
+    // With a store page named in the settings, the prompt follows the tenth level. No Rate template in this
+    // scene: asking for it is logged by the controller.
+    ASSERT_EQ(setenv("HEXFIT_STORE_DETAILS_URL", "https://store.example/details", 1), 0);
+    game->SetUnlockedLevelNumber(1, 1);
     LevelCompletePopup& popup = FinishLevel(1, 1);
     popup.Close();
     host.StepSeconds(1);
@@ -258,6 +270,7 @@ TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
     ninth.Close();
     host.StepSeconds(1);
     EXPECT_TRUE(log.Has("No template for dialog type Rate"));
+    unsetenv("HEXFIT_STORE_DETAILS_URL");
 }
 
 // A lock says what opens it, in words and in every language: the player level of the chest and of the score.

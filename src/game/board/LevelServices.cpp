@@ -3,9 +3,12 @@
 #include <string>
 
 #include "dialogs/DialogController.h"
+#include "dialogs/Toast.h"
 #include "engine/Log.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/popups/LevelCompletePopup.h"
+#include "services/localization/Localization.h"
+#include "services/store/BillingManager.h"
 
 namespace {
 constexpr const char* TAG = "[LevelServices]. ";
@@ -56,6 +59,16 @@ void LevelServices::DecWinAgain() {
 }
 
 void LevelServices::SetShowRoomPoints(bool showRoomPoints) { LevelCompletePopup::ShowRoomPoints = showRoomPoints; }
+
+bool LevelServices::CanBuyHints() {
+    const BillingManager* billing = BillingManager::Instance();
+    return billing && billing->CanSell();
+}
+
+void LevelServices::Say(const char* term) {
+    constexpr double SECONDS = 3.0;
+    if (Toast* toast = Toast::instance()) toast->ShowMessage(Localization::Localize(term), SECONDS);
+}
 
 void LevelServices::ShowDialog(LevelDialog dialog) {
     DialogController* dialogs = DialogController::instance();

@@ -22,6 +22,10 @@ public:
     int32_t WinAgainCount();
     void DecWinAgain();
     static void SetShowRoomPoints(bool showRoomPoints);
+    // Whether the store can sell hints now; without it the hints shop would be rows of "not available".
+    static bool CanBuyHints();
+    // A short message in the toast, the translation of term.
+    static void Say(const char* term);
     // Replacing the current dialog.
     static void ShowDialog(LevelDialog dialog);
     // The application object, which outlives the level scene; none when it is absent.

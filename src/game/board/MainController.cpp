@@ -51,11 +51,13 @@ void MainController::RefreshTutorialObjects() {
     const int unlocked = _services.GetUnlockedLevelNumber(GameState::chosenWorld);
     if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(false);
     if (engine::GameObject* f = _tutorialFinger2.Get()) f->SetActive(false);
+    if (engine::GameObject* line = _tutorialLine.Get()) line->SetActive(false);
     if (GameState::chosenWorld != 1 || unlocked != 1) return;
     TileRegion* board = tileRegion.Get();
     if (!board) return;
     board->ShowHint();
     if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(true);
+    if (engine::GameObject* line = _tutorialLine.Get()) line->SetActive(true);
     board->TutorialFinger1 = _tutorialFinger1;
     board->TutorialFinger2 = _tutorialFinger2;
 }
@@ -69,11 +71,18 @@ void MainController::Replay() {
 
 void MainController::ShowHint() {
     if (_services.HintsCount() <= 0) {
-        _services.ShowDialog(LevelDialog::Shop);
+        if (LevelServices::CanBuyHints())
+            _services.ShowDialog(LevelDialog::Shop);
+        else
+            LevelServices::Say("Hint/HowToEarn");
         return;
     }
     TileRegion* board = tileRegion.Get();
-    if (board && board->ShowHint()) AddHint(-1);
+    if (!board) return;
+    if (board->ShowHint())
+        AddHint(-1);
+    else
+        LevelServices::Say("Hint/NothingLeft");
 }
 
 void MainController::AddHint(int num) { _services.IncHintsCount(num); }

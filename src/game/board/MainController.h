@@ -28,6 +28,7 @@ public:
     int world = 1;
     engine::Ref<engine::GameObject> _tutorialFinger1;
     engine::Ref<engine::GameObject> _tutorialFinger2;
+    engine::Ref<engine::GameObject> _tutorialLine;
     std::optional<GameLevel> gameLevel;
     LevelSource levelSource;
 

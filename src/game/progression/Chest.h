@@ -29,6 +29,10 @@ public:
     // Spends 100 keys and shows the reward dialog; nothing without enough keys.
     void OpenChest();
 
+    // The word on the first chest that can be opened was said in this run (not saved: until the first chest is
+    // opened it is said again in the next run).
+    bool firstChestTipShown = false;
+
     SaveDictionary SaveToDictionary() const;
     void LoadFromDictionary(const SaveDictionary* data);
 

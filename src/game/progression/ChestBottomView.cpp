@@ -89,6 +89,11 @@ void ChestBottomView::Refresh() {
     if (progressText) progressText->SetText(progress.Text);
     if (progressBar) progressBar->fillAmount = progress.Fill;
     SetPulsing(progress.Pulsing);
+    // Until the first chest is opened, its first chance to open comes with a word (once a run).
+    if (!chest.firstChestTipShown && chest.CanOpenChest() && chest.OpenedChestsCount() == 0) {
+        chest.firstChestTipShown = true;
+        ServiceSlots::ShowTip("Tutorial/FirstChest");
+    }
 }
 
 void ChestBottomView::RefreshWithSparks() {

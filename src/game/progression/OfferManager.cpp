@@ -126,8 +126,8 @@ void OfferManager::OpenActiveOffer() {
         engine::Log::Error("ActiveOfferPreset is null");
         return;
     }
-    // A bought or expired offer is over: nothing to show.
-    if (IsOfferFinished(ActiveOfferPreset->OfferType)) return;
+    // A bought or expired offer is over, and one that cannot be bought here is no offer: nothing to show.
+    if (IsOfferFinished(ActiveOfferPreset->OfferType) || StoreCannotSell()) return;
     switch (ActiveOfferPreset->OfferType) {
         case OfferType::StarterPack:
         case OfferType::StarterPack2:

@@ -70,14 +70,16 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
+    // A store is set up but cannot sell (none on the desktop): offers are not pushed at the player, and a
+    // running one from an older save shows neither its button nor its popup.
+    bool StoreCannotSell() const;
+
 private:
     void OnPerSecondTick() { ProcessOffer(1); }
     void StartOfferFromScreen(OfferType offerType);
     engine::Routine ShowActiveOfferLater();
     engine::Routine StartOfferAfterShop();
     static void ShowOfferDialog(OfferType offerType);
-    // A store is set up but cannot sell (none on the desktop): offers are not pushed at the player.
-    bool StoreCannotSell() const;
 
     static inline OfferManager* _instance = nullptr;
     engine::Ref<TimeManager> _timeManager;

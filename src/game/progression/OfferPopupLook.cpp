@@ -10,7 +10,7 @@ namespace {
 using namespace ui::kit;
 namespace style = ui::style;
 
-constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0xe8590c);
+constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0xb84300);
 constexpr engine::Color TILE_COLOR = engine::Color::FromRgb(0xf3e3c6);
 
 }  // namespace

@@ -29,7 +29,7 @@ void OffersPanel::CheckForActiveOffer() {
     else
         _offerType.reset();
     timer.Forget();
-    SetButtonVisible(record != nullptr);
+    SetButtonVisible(record != nullptr && !offers->StoreCannotSell());
 }
 
 void OffersPanel::Refresh() {
@@ -41,6 +41,8 @@ void OffersPanel::Refresh() {
         _offerType.reset();
         return;
     }
+    // The store may get ready later (or never, on the desktop): the button shows only while it can sell.
+    SetButtonVisible(!offers->StoreCannotSell());
     timer.Refresh(*_offerType);
 }
 
@@ -69,7 +71,7 @@ OffersPanel& OffersPanel::Create(engine::GameObject& parent, engine::Vec2 positi
     // The pill overlaps the button's lower edge, so the pair stays hardly taller than the button.
     const float pillHeight = 40;
     engine::GameObject& pill = AddWell(offerButton.gameObject(), "TimerPill", {0, -buttonSize / 2 + 2},
-                                       {buttonSize + 40, pillHeight}, engine::Color::FromRgb(0xe8590c));
+                                       {buttonSize + 40, pillHeight}, engine::Color::FromRgb(0xb84300));
     TextOptions options;
     options.fontSize = 26;
     options.fontStyle = engine::FontStyle::Display;

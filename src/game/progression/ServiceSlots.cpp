@@ -5,10 +5,12 @@
 #include "dialogs/ButtonSound.h"
 #include "dialogs/CUtils.h"
 #include "dialogs/DialogController.h"
+#include "dialogs/Toast.h"
 #include "services/ads/AdManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/audio/Sound.h"
 #include "services/consent/GdprManager.h"
+#include "services/localization/Localization.h"
 
 // A slot whose service is absent is skipped.
 namespace ServiceSlots {
@@ -41,6 +43,11 @@ bool IsRewardedVideoLoaded() {
     return ads && ads->IsVideoLoaded();
 }
 
+bool CanEverShowRewardedVideo() {
+    const AdManager* ads = AdManager::Instance();
+    return ads && ads->CanEverShowVideo();
+}
+
 void ShowRewardedVideo(std::string_view placement, std::function<void()> onSuccess, std::function<void()> onFailure) {
     AdManager* ads = AdManager::Instance();
     if (!ads) {
@@ -57,6 +64,11 @@ engine::Subscriptions ConnectVideoEvents(std::function<void()> onLoaded, std::fu
     subscriptions += ads->OnVideoLoadedEvent.Connect(std::move(onLoaded));
     subscriptions += ads->OnVideoClosedEvent.Connect(std::move(onClosed));
     return subscriptions;
+}
+
+void ShowTip(const char* term) {
+    constexpr double TIP_SECONDS = 4.0;
+    if (Toast* toast = Toast::instance()) toast->ShowMessage(Localization::Localize(term), TIP_SECONDS);
 }
 
 void PlayCompleteSound() {

@@ -27,9 +27,14 @@ void LoadScene(Scene scene, bool useScreenFader);
 
 // Rewarded video (AdManager). Without an ad service no video is loaded and a request fails.
 bool IsRewardedVideoLoaded();
+// Whether a video can ever come in this run (some real ad network is active); without one no video offer shows.
+bool CanEverShowRewardedVideo();
 void ShowRewardedVideo(std::string_view placement, std::function<void()> onSuccess, std::function<void()> onFailure);
 // The ad manager's video-loaded and video-closed events, for as long as the returned handles live.
 [[nodiscard]] engine::Subscriptions ConnectVideoEvents(std::function<void()> onLoaded, std::function<void()> onClosed);
+
+// A first-time line of words in the toast (the translation of term).
+void ShowTip(const char* term);
 
 // Sounds (AudioManager): the "Complete" jingle and the default button click.
 void PlayCompleteSound();

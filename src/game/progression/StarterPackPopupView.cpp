@@ -12,7 +12,7 @@ namespace style = ui::style;
 
 constexpr float PANEL_HEIGHT = 1010;
 constexpr engine::Vec2 TILE_SIZE{255, 150};
-constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0xe8590c);
+constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0xb84300);
 }  // namespace
 
 StarterPackPopup* StarterPackPopup::Build(engine::GameObject& root) {

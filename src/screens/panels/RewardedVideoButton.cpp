@@ -57,6 +57,11 @@ void RewardedVideoButton::Update() {
 
 void RewardedVideoButton::RefreshLoadedState() {
     AdManager* ads = AdManager::Instance();
+    // Where no video can ever come, the button is not there at all.
+    if (!(ads && ads->CanEverShowVideo())) {
+        gameObject().SetActive(false);
+        return;
+    }
     if (_notLoadedBackground) _notLoadedBackground->SetActive(!(ads && ads->IsVideoLoaded()));
 }
 

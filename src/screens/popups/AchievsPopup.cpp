@@ -91,6 +91,11 @@ void AchievsPopup::ShowPage() {
     for (auto& child : list->Children()) GameObject::Destroy(child.get());
     if (GameObject* empty = _emptyState.Get()) empty->SetActive(_entries.empty());
     if (GameObject* pager = _pager.Get()) pager->SetActive(PageCount() > 1);
+    // Only a platform with an achievements screen of its own has more to show.
+    if (GameObject* showAll = _showAllButton.Get()) {
+        const NativeSocialManager* social = NativeSocialManager::Instance();
+        showAll->SetActive(social && social->HasAchievementsScreen());
+    }
     if (Text* pageText = _pageText.Get())
         pageText->SetText(std::to_string(_page + 1) + " / " + std::to_string(PageCount()));
     if (engine::Button* previous = _previousButton.Get())
@@ -156,12 +161,11 @@ AchievsPopup* BuildAchievsPopup(GameObject& root, AchievementListSource source) 
     pageOptions.fontStyle = FontStyle::Display;
     popup._pageText = &kit::AddPlainLabel(pager, "Page", "1 / 1", {0, 0}, {160, 60}, pageOptions);
 
-    kit::OnClick(
-        kit::AddButton<MyButton>(
-            panel,
-            {"ShowAllButton", "Achievs/ShowAll", {0, frame.Bottom() + 100}, kit::ButtonKind::Primary, 0, "trophy"}),
-        [self] {
-            if (AchievsPopup* p = self.Get()) p->ShowPlatformAchievements();
-        });
+    auto& showAll = kit::AddButton<MyButton>(
+        panel, {"ShowAllButton", "Achievs/ShowAll", {0, frame.Bottom() + 100}, kit::ButtonKind::Primary, 0, "trophy"});
+    kit::OnClick(showAll, [self] {
+        if (AchievsPopup* p = self.Get()) p->ShowPlatformAchievements();
+    });
+    popup._showAllButton = &showAll.gameObject();
     return &popup;
 }

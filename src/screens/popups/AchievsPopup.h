@@ -35,6 +35,7 @@ public:
     engine::Ref<engine::Text> _pageText;
     engine::Ref<engine::Button> _previousButton;
     engine::Ref<engine::Button> _nextButton;
+    engine::Ref<engine::GameObject> _showAllButton;
 
     void Refresh();
     void NextPage();

@@ -3,6 +3,6 @@
 #include "game/progression/GameManager.h"
 
 void CUtils::RateGame() {
-    OpenStore();
-    GameManager::SetIsGameRated();
+    // A page that did not open rated nothing: the game may ask again later.
+    if (OpenStore()) GameManager::SetIsGameRated();
 }

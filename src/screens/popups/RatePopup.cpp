@@ -7,9 +7,8 @@
 #include "game/progression/GameManager.h"
 
 void RatePopup::RateGame() {
-    GameManager::SetIsGameRated();
     Close();
-    CUtils::OpenStore();
+    if (CUtils::OpenStore()) GameManager::SetIsGameRated();
 }
 
 RatePopup* BuildRatePopup(engine::GameObject& root) {

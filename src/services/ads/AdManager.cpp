@@ -157,6 +157,13 @@ bool AdManager::IsVideoLoaded() {
     return false;
 }
 
+bool AdManager::CanEverShowVideo() const {
+    if (!_isInitialized) return false;
+    for (BaseAdService* service : ActiveServices())
+        if (service->CanEverHaveVideo()) return true;
+    return false;
+}
+
 void AdManager::RunOnMainThread(std::function<void(AdManager&)> action) {
     std::weak_ptr<char> alive = LifetimeToken();
     auto run = [this, alive, action = std::move(action)] {

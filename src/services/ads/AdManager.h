@@ -53,6 +53,9 @@ public:
     // Neither callback runs when a video is already being watched.
     void ShowVideo(const std::string& analyticsName, Callback successAction, Callback failAction);
     bool IsVideoLoaded();
+    // Whether a video may ever come in this run: some active service is a real network. A button whose
+    // video can never come is not shown.
+    bool CanEverShowVideo() const;
     bool IsWatchInProgress() const { return _isWatchInProgress; }
     bool IsInitialized() const { return _isInitialized; }
     std::vector<BaseAdService*> ActiveServices() const;

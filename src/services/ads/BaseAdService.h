@@ -37,6 +37,8 @@ public:
     virtual bool IsVideoLoaded() = 0;
     virtual void Init(IRemoteConfiguration* remoteConfiguration, LogAction logAction);
     virtual bool CanPlay() { return IsVideoLoaded(); }
+    // False for a stand-in that will never have a video, whatever happens later.
+    virtual bool CanEverHaveVideo() const { return true; }
 
 protected:
     void LoadConfiguration(IRemoteConfiguration* remoteConfiguration);

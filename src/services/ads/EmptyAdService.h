@@ -13,4 +13,5 @@ public:
     void ForceRequestAdVideo() override {}
     void ShowVideo() override {}
     bool IsVideoLoaded() override { return false; }
+    bool CanEverHaveVideo() const override { return false; }
 };

@@ -54,11 +54,7 @@ void PreferencesSaveStorage::SetString(const std::string& key, const std::string
     _preferences.SetString(key, value);
 }
 
-// The writer thread commits it; a failure there is retried and reported by the store itself.
-bool PreferencesSaveStorage::Flush() {
-    _preferences.SaveInBackground();
-    return true;
-}
+bool PreferencesSaveStorage::Flush() { return _preferences.Save(); }
 
 bool PreferencesSaveStorage::IsUnreadable(const std::string& key) {
     return _preferences.UnreadableKeys().count(key) != 0;

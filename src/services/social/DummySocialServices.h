@@ -21,6 +21,7 @@ class DummyAchievementService final : public IAchievementService {
 public:
     void Initialize() override;
     void ShowAchievements() override;
+    bool HasAchievementsScreen() const override { return false; }
     void Unlock(const std::string& achievementsId) override;
     void SetProgress(const std::string& achievementsId, float progress) override;
 };

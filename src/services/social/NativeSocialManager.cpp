@@ -76,6 +76,10 @@ void NativeSocialManager::ShowAchievements() {
     if (CheckInitialized()) _achievementService->ShowAchievements();
 }
 
+bool NativeSocialManager::HasAchievementsScreen() const {
+    return _isInitialized && _achievementService && _achievementService->HasAchievementsScreen();
+}
+
 void NativeSocialManager::Unlock(const std::string& achievementsId) {
     if (CheckInitialized()) _achievementService->Unlock(achievementsId);
 }

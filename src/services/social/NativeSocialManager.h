@@ -29,6 +29,8 @@ public:
     bool IsSignedIn();
 
     void ShowAchievements();
+    // A platform achievements screen exists to show (not before Init, never with the stand-ins).
+    bool HasAchievementsScreen() const;
     void Unlock(const std::string& achievementsId);
     void SetProgress(const std::string& achievementsId, float progress);
 

@@ -27,6 +27,8 @@ public:
     virtual ~IAchievementService() = default;
     virtual void Initialize() = 0;
     virtual void ShowAchievements() = 0;
+    // Whether the platform has an achievements screen to show; the stand-ins have none.
+    virtual bool HasAchievementsScreen() const { return true; }
     virtual void Unlock(const std::string& achievementsId) = 0;
     // progress in percent, 0 to 100.
     virtual void SetProgress(const std::string& achievementsId, float progress) = 0;

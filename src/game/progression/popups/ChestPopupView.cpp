@@ -31,14 +31,14 @@ engine::GameObject& BuildRewardKind(engine::GameObject& parent, ChestRewardType 
     root.size = {500, 230};
     AddIcon(root, "Icon", look.icon, {0, 50}, 130);
     if (look.doubled) {
-        engine::GameObject& badge = AddWell(root, "X2", {62, 98}, {84, 56}, engine::Color::FromRgb(0xe8590c));
+        engine::GameObject& badge = AddWell(root, "X2", {62, 98}, {84, 56}, engine::Color::FromRgb(0xb84300));
         AddPlainLabel(badge, "Text", "x2", {0, 2}, {80, 50}, Options(34, engine::FontStyle::Display, style::WHITE));
     }
     AddLabel(root, "Name", look.nameTerm, {0, -42}, {480, 44},
              Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK));
     if (amount)
         *amount = &AddPlainLabel(root, "Amount", "0", {0, -92}, {300, 56},
-                                 Options(50, engine::FontStyle::Display, engine::Color::FromRgb(0xe8590c)));
+                                 Options(50, engine::FontStyle::Display, engine::Color::FromRgb(0xb84300)));
     return root;
 }
 }  // namespace

@@ -1,6 +1,9 @@
 #include "game/progression/popups/LevelCompletePopup.h"
 
+#include <vector>
+
 #include "dialogs/ButtonSound.h"
+#include "dialogs/CUtils.h"
 #include "engine/Button.h"
 #include "engine/Fault.h"
 #include "engine/GameObject.h"
@@ -54,7 +57,7 @@ void LevelCompletePopup::Close() {
 
 void LevelCompletePopup::DoClose() {
     Dialog::DoClose();
-    if (progression::ShouldAskForRating(GameState::chosenLevel, GameManager::IsGameRated()))
+    if (CUtils::HasStorePage() && progression::ShouldAskForRating(GameState::chosenLevel, GameManager::IsGameRated()))
         ServiceSlots::ShowRateDialog();
 }
 
@@ -103,7 +106,9 @@ void LevelCompletePopup::GenerateReward() {
     SetText(videoOfferedAmount, progression::IntText(_totalKeys));
     SetText(videoDoneAmount, progression::IntText(_totalKeys));
     SetText(greyedTotal, progression::GreyedKeysText(_totalKeys, Localization::Localize("Menu2/with ad")));
-    SetActive(videoOffered, true);
+    // No offer at all where no video can ever come: a button that can only say "not loaded" is a dead end.
+    _videoOfferShown = ServiceSlots::CanEverShowRewardedVideo();
+    SetActive(videoOffered, _videoOfferShown);
     SetActive(videoDone, false);
 
     // 4. Room points.
@@ -113,10 +118,42 @@ void LevelCompletePopup::GenerateReward() {
         SetActive(roomPointsPlus, _plan.RoomPoints.PlusVisible);
     }
 
+    StackRows();
+
+    // The very first keys come with a word on what they are for.
+    if (game->MapsFinishedCount() == 0 && _totalKeys > 0) ServiceSlots::ShowTip("Tutorial/FirstKeys");
+
     // 5 and 6.
     game->IncMapsFinishedCount();
     ServiceSlots::LogAnalyticsEvent("Important", "MapsFinishedCount", static_cast<int64_t>(game->MapsFinishedCount()));
     ServiceSlots::LogAnalyticsEvent("Important", "Progress", std::string_view(_plan.ProgressText));
+}
+
+void LevelCompletePopup::StackRows() {
+    // The rows shown stand one under another, without the holes of the hidden ones, centred in the room
+    // between the title and the continue button.
+    constexpr float TOP = 390, BOTTOM = -260, GAP = 15, ROW = 120, ROOM_ROW = 110;
+    constexpr float KEYS_ROW_TOP = 122;     // the keys row's top edge above the keys block's origin
+    constexpr float OFFER_HEIGHT = 134;     // the video offer under the keys row, with its gap
+    struct Block {
+        engine::GameObject* object;
+        float height;
+        float originBelowTop;
+    };
+    std::vector<Block> blocks;
+    if (expaRow.root) blocks.push_back({expaRow.root.Get(), ROW, ROW / 2});
+    if (scoreRow.root) blocks.push_back({scoreRow.root.Get(), ROW, ROW / 2});
+    if (engine::GameObject* keys = keysRow.root ? keysRow.root->Parent() : nullptr)
+        blocks.push_back({keys, ROW + (_videoOfferShown ? OFFER_HEIGHT : 0), KEYS_ROW_TOP});
+    if (roomPointsRow && roomPointsRow->ActiveSelf()) blocks.push_back({roomPointsRow.Get(), ROOM_ROW, ROOM_ROW / 2});
+    float total = 0;
+    for (const Block& block : blocks) total += block.height;
+    if (!blocks.empty()) total += GAP * static_cast<float>(blocks.size() - 1);
+    float top = (TOP + BOTTOM) / 2 + total / 2;
+    for (const Block& block : blocks) {
+        block.object->localPosition.y = top - block.originBelowTop;
+        top -= block.height + GAP;
+    }
 }
 
 int LevelCompletePopup::GetFinishedLevelsCount(int worldNumber) {

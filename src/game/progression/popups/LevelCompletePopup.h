@@ -54,6 +54,8 @@ public:
 
     void GenerateReward();
     void RefreshAdLoadedState();
+    // Stands the shown rows one under another (hidden ones leave no hole).
+    void StackRows();
     void OnShowAdButtonClick();
     void SuccessAdFinished();
     void FailedAdFinished() {}
@@ -80,6 +82,7 @@ private:
     engine::Vec3 _rootPosition{0, 0, 0};
     int _totalKeys = 0;
     bool _isRewardGet = false;
+    bool _videoOfferShown = true;
     bool _hasActionForUpdate = false;
     std::function<void()> _actionForUpdate;
     progression::LevelRewardPlan _plan;

@@ -21,7 +21,7 @@ constexpr float ROW_HEIGHT = 120;
 constexpr float FIRST_ROW_DELAY = 0.15f;
 constexpr float ROW_DELAY_STEP = 0.14f;
 constexpr float ROOM_ROW_DELAY = FIRST_ROW_DELAY + 3 * ROW_DELAY_STEP;
-constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xe8590c);
+constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xb84300);
 constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x7a7266);
 // The smallest text of the popup: its capitals stand about 20 units tall.
 constexpr float MIN_TEXT_SIZE = 26;
