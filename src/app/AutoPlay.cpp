@@ -11,6 +11,7 @@
 #include "dialogs/Dialog.h"
 #include "engine/Button.h"
 #include "engine/Log.h"
+#include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
@@ -110,6 +111,10 @@ void AutoPlay::Finish() {
         Log("Done: " + progression::IntText(_levelsFinished) + " levels finished; peak memory " +
             progression::IntText(PeakResidentMiB()) + " MiB");
     if (quitWhenDone) Rt().RequestQuit(Failed() ? 1 : 0);
+}
+
+engine::Routine AutoPlay::WaitForStoredSave() {
+    while (Rt().Prefs().WriteInProgress() && !Rt().Prefs().StoreFailing()) co_await engine::NextFrame();
 }
 
 engine::Routine AutoPlay::WaitForScene(Scene scene) {
@@ -329,6 +334,7 @@ engine::Routine AutoPlay::Run() {
         if (!Failed()) co_await SolveLevel(id);
         if (!Failed()) co_await AfterCompletion(id, firstTime);
         if (Failed()) break;
+        co_await WaitForStoredSave();
         ++_levelsFinished;
         Log("Level " + Name(id) + " finished" + (firstTime ? "" : " again") + " in " +
             progression::IntText(static_cast<int64_t>((Rt().Time().unscaledTime - started) * 1000)) + " ms (" +

@@ -69,6 +69,9 @@ private:
     engine::Routine TapObject(engine::GameObject* object);
     engine::Routine TapAt(engine::Vec3 world);
     engine::Routine WaitForScene(Scene scene);
+    // Until the store's writer has put the last save on disk (or has given up on the store), so that a
+    // level reported finished is one a kill cannot take back.
+    engine::Routine WaitForStoredSave();
     engine::Routine WaitIdle();
 
     void Fail(const std::string& message);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "app/DataFolderInUse.h"
 #include "app/PlatformServicesTemplate.h"
 #include "app/SceneRegistry.h"
 #include "engine/Log.h"
@@ -53,7 +54,7 @@ bool StartGame(engine::Runtime& runtime, const AppOptions& options) {
 
 int RunGame(const AppOptions& options) {
     engine::Runtime runtime(GameRuntimeOptions(options));
-    if (!StartGame(runtime, options)) return 1;
+    if (!StartGame(runtime, options)) return runtime.DataFolderInUse() ? TellDataFolderInUse(runtime) : 1;
     const int code = runtime.Run(options.frames);
     if (!options.screenshot.empty() && !runtime.SaveScreenshot(options.screenshot)) return 1;
     return code;

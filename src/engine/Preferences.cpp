@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "engine/BackgroundWriter.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -131,7 +132,10 @@ void Preferences::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_
 
 Preferences::Preferences(std::unique_ptr<sqlite3, DatabaseCloser> db) : _db(std::move(db)) {}
 
-Preferences::~Preferences() = default;
+Preferences::~Preferences() {
+    // What was handed over is written before the store closes (one more attempt if it was failing).
+    if (_writer) _writer->Drain();
+}
 
 std::unique_ptr<Preferences> Preferences::Open(const std::string& dbPath) {
     OpenFailure failure = OpenFailure::None;
@@ -169,6 +173,7 @@ std::unique_ptr<Preferences> Preferences::OpenFile(const std::string& dbPath, Op
     }
     preferences->_path = dbPath;
     if (dbPath != ":memory:") preferences->_fileId = IdOf(dbPath);
+    preferences->_stored = preferences->_values;
     return preferences;
 }
 
@@ -226,7 +231,10 @@ bool Preferences::Recreate() {
     if (replaced) {
         const std::string aside = AsideName(_path, "replaced");
         if (!MoveAside(_path, aside)) return false;
-        _filesKeptAside.push_back(aside);
+        {
+            std::lock_guard lock(_keptAsideMutex);
+            _filesKeptAside.push_back(aside);
+        }
         Log::Error("[Preferences]. " + _path + " was replaced while the game ran; the replacement is kept as " + aside +
                    " and the store is written again");
     } else {
@@ -237,10 +245,8 @@ bool Preferences::Recreate() {
     if (!fresh) return false;
     _db = std::move(fresh->_db);
     _fileId = fresh->_fileId;
-    _unreadableKeys.clear();
     // The new file gets the whole current state, not only what changed.
-    _clearAll = true;
-    for (const auto& [key, value] : _values) _changedKeys.insert(key);
+    _writeWholeStore = true;
     return true;
 }
 
@@ -348,6 +354,7 @@ void Preferences::MarkChanged(const std::string& key) {
 }
 
 bool Preferences::CopyStoredRow(const std::string& from, const std::string& to) {
+    std::lock_guard lock(_dbMutex);
     if (!_db) return false;
     Statement copy = Prepare(_db.get(),
                              "INSERT OR REPLACE INTO preferences (key, type, value) "
@@ -364,44 +371,103 @@ bool Preferences::CopyStoredRow(const std::string& from, const std::string& to) 
         return false;
     }
     // The copy is on disk as it was; in memory it reads as the original did.
-    if (const auto it = _values.find(from); it != _values.end() && !_unreadableKeys.count(from))
+    if (const auto it = _stored.find(from); it != _stored.end() && !_unreadableKeys.count(from)) {
         _values[to] = it->second;
-    else
+        _stored[to] = it->second;
+    } else {
         _unreadableKeys.insert(to);
+    }
     _changedKeys.erase(to);
     return true;
 }
 
-bool Preferences::HasUnsavedChanges() const { return _clearAll || !_changedKeys.empty(); }
+std::vector<std::string> Preferences::FilesKeptAside() const {
+    std::lock_guard lock(_keptAsideMutex);
+    return _filesKeptAside;
+}
+
+BackgroundWriter<Preferences::Batch>& Preferences::Writer() {
+    if (!_writer)
+        _writer = std::make_unique<BackgroundWriter<Batch>>([this](const Batch& batch) { return Commit(batch); },
+                                                            &Preferences::MergeBatch);
+    return *_writer;
+}
+
+Preferences::Batch Preferences::TakeChanges() {
+    Batch batch;
+    batch.clearAll = _clearAll;
+    for (const std::string& key : _changedKeys) {
+        const auto it = _values.find(key);
+        batch.changes[key] = it == _values.end() ? std::nullopt : std::optional<Value>(it->second);
+    }
+    _changedKeys.clear();
+    _clearAll = false;
+    return batch;
+}
+
+void Preferences::MergeBatch(Batch& older, Batch&& newer) {
+    if (newer.clearAll) {
+        older = std::move(newer);
+        return;
+    }
+    for (auto& [key, value] : newer.changes) older.changes[key] = std::move(value);
+}
+
+bool Preferences::HasUnsavedChanges() const { return _clearAll || !_changedKeys.empty() || WriteInProgress(); }
+
+bool Preferences::WriteInProgress() const { return _writer && _writer->Busy(); }
+
+bool Preferences::StoreFailing() const { return _writer && _writer->Failing(); }
+
+void Preferences::SaveInBackground() { Writer().Hand(TakeChanges()); }
 
 bool Preferences::Save() {
+    const uint64_t number = Writer().Hand(TakeChanges());
+    return Writer().WaitFor(number);
+}
+
+bool Preferences::Commit(const Batch& batch) {
+    std::lock_guard lock(_dbMutex);
     if (!FileStillOurs() && !Recreate()) return false;
-    if (!HasUnsavedChanges()) return true;
     if (!_db) return false;
+    Batch whole;
+    const Batch* writing = &batch;
+    if (_writeWholeStore) {
+        whole.clearAll = true;
+        for (const auto& [key, value] : _stored) whole.changes[key] = value;
+        MergeBatch(whole, Batch(batch));
+        writing = &whole;
+    }
+    if (!writing->clearAll && writing->changes.empty()) return true;
     if (!Execute(_db.get(), "BEGIN IMMEDIATE")) return false;
-    if (!WritePending()) {
+    if (!WritePending(*writing)) {
         Execute(_db.get(), "ROLLBACK");
         return false;
     }
     if (!Execute(_db.get(), "COMMIT")) {
-        // A failed COMMIT may leave the transaction open; end it so the next Save() can begin.
+        // A failed COMMIT may leave the transaction open; end it so the next attempt can begin.
         if (!sqlite3_get_autocommit(_db.get())) Execute(_db.get(), "ROLLBACK");
         return false;
     }
-    _changedKeys.clear();
-    _clearAll = false;
+    if (writing->clearAll) _stored.clear();
+    for (const auto& [key, value] : writing->changes) {
+        if (value)
+            _stored[key] = *value;
+        else
+            _stored.erase(key);
+    }
+    _writeWholeStore = false;
     platform::PersistStoredData();
     return true;
 }
 
-bool Preferences::WritePending() {
-    if (_clearAll && !Execute(_db.get(), "DELETE FROM preferences")) return false;
+bool Preferences::WritePending(const Batch& batch) {
+    if (batch.clearAll && !Execute(_db.get(), "DELETE FROM preferences")) return false;
     Statement upsert = Prepare(_db.get(), "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
     Statement remove = Prepare(_db.get(), "DELETE FROM preferences WHERE key = ?1");
     if (!upsert || !remove) return false;
-    for (const std::string& key : _changedKeys) {
-        const auto it = _values.find(key);
-        if (it == _values.end()) {
+    for (const auto& [key, value] : batch.changes) {
+        if (!value) {
             if (!BindKey(remove.get(), key) || !StepDone(remove.get())) {
                 LogSqliteError("delete failed", _db.get());
                 return false;
@@ -410,17 +476,17 @@ bool Preferences::WritePending() {
         }
         sqlite3_stmt* s = upsert.get();
         int rc = BindKey(s, key) ? SQLITE_OK : SQLITE_ERROR;
-        if (const int* i = std::get_if<int>(&it->second)) {
+        if (const int* i = std::get_if<int>(&*value)) {
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_INT);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 3, *i);
-        } else if (const float* f = std::get_if<float>(&it->second)) {
+        } else if (const float* f = std::get_if<float>(&*value)) {
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_FLOAT);
             if (rc == SQLITE_OK) {
                 rc = std::isnan(*f) ? sqlite3_bind_text(s, 3, NAN_TEXT, -1, SQLITE_STATIC)
                                     : sqlite3_bind_double(s, 3, static_cast<double>(*f));
             }
         } else {
-            const auto& text = std::get<std::string>(it->second);
+            const auto& text = std::get<std::string>(*value);
             if (rc == SQLITE_OK) rc = sqlite3_bind_int(s, 2, TYPE_STRING);
             if (rc == SQLITE_OK)
                 rc = sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);

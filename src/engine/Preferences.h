@@ -1,10 +1,13 @@
 #pragma once
 // Stored preferences: typed key/value pairs kept in one SQLite table (WAL journal).
-// Changes live in memory until Save(), which writes them in one transaction, so a process
-// killed at any moment leaves the last saved state on disk and loses only unsaved changes.
+// Changes live in memory until Save() or SaveInBackground(), which hand them to a writer thread that
+// writes them in one transaction, so a process killed at any moment leaves the last saved state on
+// disk and loses only what was not yet committed.
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -16,6 +19,9 @@ struct sqlite3;
 namespace engine {
 
 enum class PreferenceType { Int, Float, String };
+
+template <class Work>
+class BackgroundWriter;
 
 class Preferences {
 public:
@@ -56,20 +62,33 @@ public:
     // False (and logged) when there is no such row or the write failed.
     bool CopyStoredRow(const std::string& from, const std::string& to);
     // Files this store moved aside (an unreadable file at opening, a replacement found at saving).
-    const std::vector<std::string>& FilesKeptAside() const { return _filesKeptAside; }
+    std::vector<std::string> FilesKeptAside() const;
 
-    // Writes every change since the last successful Save() and waits for the disk. On failure the
-    // changes stay pending (a later Save() retries) and false is returned after logging. A database
-    // file removed or replaced since it was opened is noticed here: a replacement is moved aside,
-    // the file is created again and given every value.
+    // Hands every change since the last hand-over to the writer thread and returns at once. A write
+    // that fails is retried by the writer (see StoreFailing). A database file removed or replaced
+    // since it was opened is noticed at the write: a replacement is moved aside, the file is created
+    // again and given every value.
+    void SaveInBackground();
+    // As SaveInBackground, then waits until the writer has written everything (true) or one attempt
+    // made after this call has failed (false; the changes stay with the writer for a later attempt).
     bool Save();
+    // Changes not yet handed over, or handed over and not yet on disk.
     bool HasUnsavedChanges() const;
+    // Handed-over changes the writer has not yet put on disk.
+    bool WriteInProgress() const;
+    // The writer has failed several times in a row and has not written since: progress is not kept.
+    bool StoreFailing() const;
 
 private:
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };
     using Value = std::variant<int, float, std::string>;
+    // Changes handed to the writer: a key without a value is a deletion.
+    struct Batch {
+        bool clearAll = false;
+        std::map<std::string, std::optional<Value>> changes;
+    };
 
     enum class OpenFailure { None, Unreadable, Unavailable };
     struct FileId {
@@ -84,18 +103,34 @@ private:
     bool FileStillOurs() const;
     bool Recreate();
     bool LoadAll();
-    bool WritePending();
+    Batch TakeChanges();
+    static void MergeBatch(Batch& older, Batch&& newer);
+    // On the writer thread: one transaction with the batch (everything stored, after a file was made again).
+    bool Commit(const Batch& batch);
+    bool WritePending(const Batch& batch);
     void MarkChanged(const std::string& key);
+    BackgroundWriter<Batch>& Writer();
 
+    // Main thread: what the game sees, and what it changed since the last hand-over.
+    std::map<std::string, Value> _values;
+    std::set<std::string> _unreadableKeys;
+    // Keys changed or deleted since the last hand-over; a key absent from _values is a deletion.
+    std::set<std::string> _changedKeys;
+    bool _clearAll = false;
+
+    // The database, used by the writer thread (and by CopyStoredRow) under _dbMutex.
+    mutable std::mutex _dbMutex;
     std::unique_ptr<sqlite3, DatabaseCloser> _db;
     std::string _path;
     std::optional<FileId> _fileId;  // none for a store in memory
-    std::map<std::string, Value> _values;
-    std::set<std::string> _unreadableKeys;
+    // What the file holds (readable rows), to give a file made again every value.
+    std::map<std::string, Value> _stored;
+    // Set when the file was made again, until the whole store is written into it.
+    bool _writeWholeStore = false;
+    mutable std::mutex _keptAsideMutex;
     std::vector<std::string> _filesKeptAside;
-    // Keys changed or deleted since the last Save(); a key absent from _values is a deletion.
-    std::set<std::string> _changedKeys;
-    bool _clearAll = false;
+    // Last, so the thread stops before the database closes.
+    std::unique_ptr<BackgroundWriter<Batch>> _writer;
 };
 
 }  // namespace engine

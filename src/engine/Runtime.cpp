@@ -14,6 +14,7 @@
 #include "engine/AssetLocation.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Fault.h"
 #include "engine/Graphic.h"
 #include "engine/Log.h"
@@ -76,6 +77,7 @@ Runtime::~Runtime() {
     _tweens = TweenManager{};
     if (_prefs) _prefs->Save();
     _prefs.reset();
+    _dataFolderLock.reset();
     _audio.reset();
     _text.reset();
     Sprite::DropAllTextures();
@@ -115,6 +117,15 @@ bool Runtime::Init() {
     _dataDir = _options.dataDir.empty() ? UserDataDir(_options.organisation, _options.application) : _options.dataDir;
     std::error_code ec;
     std::filesystem::create_directories(_dataDir, ec);
+    _dataFolderLock = std::make_unique<DataFolderLock>(_dataDir);
+    if (_dataFolderLock->GetState() == DataFolderLock::State::InUse) {
+        // Two games on one folder would each write their own progress over the other's.
+        _dataFolderInUse = true;
+        Log::Error("Another game is running with the data folder " + _dataDir + "; this one ends without touching it");
+        return false;
+    }
+    if (_dataFolderLock->GetState() == DataFolderLock::State::Unavailable)
+        Log::Warning("The data folder " + _dataDir + " cannot be locked; another game could share it");
     if (_options.writeLogFile && platform::WritesLogFile())
         Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
     Log::Info("Game data: " + _resources.Root() + "; stored data: " + _dataDir);

@@ -24,6 +24,7 @@
 namespace engine {
 
 class AudioDevice;
+class DataFolderLock;
 class Preferences;
 struct RenderContext;
 
@@ -50,8 +51,10 @@ public:
     Runtime& operator=(const Runtime&) = delete;
 
     static Runtime* Instance();
-    // Opens the drawing target, audio and the stored preferences. False when the target cannot be opened.
+    // Opens the drawing target, audio and the stored preferences. False when the target cannot be opened
+    // or another game holds the data folder (DataFolderInUse(); then nothing in the folder was touched).
     bool Init();
+    bool DataFolderInUse() const { return _dataFolderInUse; }
     const RuntimeOptions& Options() const { return _options; }
     bool IsHeadless() const { return _options.headless; }
 
@@ -165,6 +168,9 @@ private:
     TweenManager _tweens;
     RenderDevice _device;
     std::unique_ptr<TextRenderer> _text;
+    // Taken before anything in the data folder is opened, let go of after the last write.
+    std::unique_ptr<DataFolderLock> _dataFolderLock;
+    bool _dataFolderInUse = false;
     std::unique_ptr<Preferences> _prefs;
     std::unique_ptr<AudioDevice> _audio;
     Resources _resources;

@@ -94,13 +94,21 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
     std::mt19937 random(20261224);
     int lastFinished = 0;  // highest level of world 1 a run reported finished
     int savesHit = 0;
+    int worldsDone = 0;
     for (int round = 0; round < ROUNDS; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         std::string why;
         const int next = StoredNextLevel(dataDir, why);
         ASSERT_GT(next, 0) << why;
         ASSERT_GE(next, lastFinished + 1) << "the save lost a finished level";
-        if (next > 60) break;
+        if (next > 60) {
+            // The world is done before the kills are: start it again on a fresh folder.
+            fs::remove_all(dataDir);
+            fs::create_directories(dataDir);
+            lastFinished = 0;
+            ++worldsDone;
+            continue;
+        }
 
         Round plan;
         plan.firstLevel = next;
@@ -165,7 +173,7 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
     EXPECT_GE(next, lastFinished + 1) << why;
     std::printf("killed %d times, %d inside a save; the last run reported level 1:%d finished\n", ROUNDS, savesHit,
                 lastFinished);
-    EXPECT_GE(lastFinished, 3) << "the runs got somewhere";
+    EXPECT_TRUE(worldsDone > 0 || lastFinished >= 3) << "the runs got somewhere";
     // Half the rounds aim at a save; a run that plays at full speed may end its levels before the save it
     // waits for, so only a fifth of all kills must land inside one.
     EXPECT_GE(savesHit, 20) << "many kills landed inside a save";

@@ -8,6 +8,7 @@
 #include "BackupCommands.h"
 #include "SaveCommands.h"
 #include "ToolLogger.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 
 namespace {
@@ -56,7 +57,15 @@ int main(int argc, char** argv) {
     if (*encode) return SaveTool::Encode(TextArgument(text), logger, std::cout);
     if (*prefs) return SaveTool::ListPreferences(dataDir, std::cout);
     if (*backups) return SaveTool::ListBackups(dataDir, std::cout);
-    if (*restore) return SaveTool::RestoreBackup(dataDir, backupName, std::cout);
+    if (*restore) {
+        // Held while the files move, so a game cannot start on a half-restored folder either.
+        const engine::DataFolderLock lock(dataDir);
+        if (lock.GetState() == engine::DataFolderLock::State::InUse) {
+            std::cerr << "The game is running with " << dataDir << "; close it before restoring\n";
+            return SaveTool::EXIT_FAILED;
+        }
+        return SaveTool::RestoreBackup(dataDir, backupName, std::cout);
+    }
     if (*resave) return SaveTool::Resave(TextArgument(text), logger, std::cout);
     return SaveTool::EXIT_FAILED;
 }

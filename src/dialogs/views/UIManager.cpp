@@ -58,6 +58,13 @@ void UIManager::ShowOldProgressKept() {
         LogError("No localization for the old-progress-kept message");
 }
 
+void UIManager::ShowProgressNotKept() {
+    if (_localization)
+        ShowSimpleMessage(Localized(_localization->PredefineKey().ProgressNotKeptKey));
+    else
+        LogError("No localization for the progress-not-kept message");
+}
+
 void UIManager::ShowPurchaseIsFailed(const std::string& reason) {
     if (!_localization) {
         LogError("No localization for the purchase-failed message");

@@ -57,6 +57,8 @@ public:
     void ShowNoInternetAvailable() override;
     // Stored progress could not be read and was kept aside.
     void ShowOldProgressKept();
+    // The store cannot be written: what the player does now is not kept.
+    void ShowProgressNotKept();
 
 protected:
     void Log(const std::string& message) const;

@@ -101,6 +101,22 @@ void Game::OnApplicationPause(bool isPaused) {
     PauseNotifications(isPaused);
 }
 
+void Game::Update() {
+    auto* runtime = engine::Runtime::Instance();
+    if (!_isInitialized || !runtime) return;
+    const bool failing = runtime->Prefs().StoreFailing();
+    if (failing && !_toldProgressNotKept) {
+        LogError("Stored preferences cannot be written; the player's progress is not kept");
+        ShowProgressNotKept();
+    }
+    _toldProgressNotKept = failing;
+}
+
+bool Game::IsProgressKept() const {
+    auto* runtime = engine::Runtime::Instance();
+    return (_isLoadSuccess || _storedDataKept) && runtime && !runtime->Prefs().StoreFailing();
+}
+
 void Game::OnApplicationQuit() {
     if (!_isInitialized) return;
     SaveGameToPreferences();

@@ -64,6 +64,8 @@ public:
     // Nothing happens until start-up has finished. Pausing saves locally.
     void OnApplicationPause(bool isPaused) override;
     void OnApplicationQuit() override;
+    // Tells the player once when the store stops taking saves (again after it has taken one since).
+    void Update() override;
 
     virtual SaveDictionary SaveToDictionary();
     // data may be null (nothing to load).
@@ -85,6 +87,8 @@ public:
     bool IsLoadSuccess() const { return _isLoadSuccess; }
     // Stored data that could not be read was kept aside at this start (the player is told).
     bool IsStoredDataKept() const { return _storedDataKept; }
+    // Whether what the player does now reaches the disk: saving is on and the store takes writes.
+    bool IsProgressKept() const;
     const std::string& Tag() const { return _tag; }
 
 protected:
@@ -114,6 +118,7 @@ private:
     void RefreshUserInterface();
     void ShowPurchaseIsFailed(const std::string& reason);
     void ShowOldProgressKept();
+    void ShowProgressNotKept();
     SaveDictionary BillingToDictionary();
     void BillingFromDictionary(const SaveDictionary* billing);
 
@@ -126,6 +131,7 @@ private:
     bool _isLoadSuccess = false;
     bool _storedDataKept = false;
     bool _isInitialized = false;
+    bool _toldProgressNotKept = false;
     std::unique_ptr<IGameLogger> _logger;
     std::string _tag;
 };

@@ -107,6 +107,11 @@ void Game::RefreshUserInterface() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();
 }
 
+// The store cannot be written: UIManager.ShowProgressNotKept().
+void Game::ShowProgressNotKept() {
+    if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowProgressNotKept();
+}
+
 // Old progress could not be read and was kept aside: UIManager.ShowOldProgressKept().
 void Game::ShowOldProgressKept() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowOldProgressKept();

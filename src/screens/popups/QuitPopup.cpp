@@ -4,10 +4,21 @@
 #include "dialogs/MyButton.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
+#include "dialogs/kit/LocalizedText.h"
+#include "engine/GameObject.h"
 #include "engine/Runtime.h"
+#include "game/application/Game.h"
 
 void QuitPopup::Quit() {
     if (auto* runtime = engine::Runtime::Instance()) runtime->RequestQuit();
+}
+
+void QuitPopup::Show() {
+    const Game* game = Game::Instance();
+    if (engine::GameObject* text = message.Get())
+        if (auto* label = text->GetComponent<LocalizedText>())
+            label->SetTerm(!game || game->IsProgressKept() ? "Quit/Text" : "Quit/TextNotSaved");
+    Dialog::Show();
 }
 
 QuitPopup* BuildQuitPopup(engine::GameObject& root) {

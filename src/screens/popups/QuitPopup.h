@@ -10,6 +10,8 @@ class QuitPopup : public Dialog {
 public:
     // Bound to the quit button.
     void Quit();
+    // Says the progress is saved only when it is.
+    void Show() override;
 };
 
 QuitPopup* BuildQuitPopup(engine::GameObject& root);

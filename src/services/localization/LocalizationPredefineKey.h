@@ -9,4 +9,5 @@ struct LocalizationPredefineKey {
     std::string NoInternetAvailableKey = "Standard/NoInternetAvailable";
     std::string LongTimeNotificationKey = "Standard/LongTimeNotification";
     std::string OldProgressKeptKey = "Standard/OldProgressKept";
+    std::string ProgressNotKeptKey = "Standard/ProgressNotKept";
 };

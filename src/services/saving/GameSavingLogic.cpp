@@ -54,7 +54,11 @@ void PreferencesSaveStorage::SetString(const std::string& key, const std::string
     _preferences.SetString(key, value);
 }
 
-bool PreferencesSaveStorage::Flush() { return _preferences.Save(); }
+// The writer thread commits it; a failure there is retried and reported by the store itself.
+bool PreferencesSaveStorage::Flush() {
+    _preferences.SaveInBackground();
+    return true;
+}
 
 bool PreferencesSaveStorage::IsUnreadable(const std::string& key) {
     return _preferences.UnreadableKeys().count(key) != 0;

@@ -23,7 +23,8 @@ public:
     // Empty when the key is absent.
     virtual std::string GetString(const std::string& key) = 0;
     virtual void SetString(const std::string& key, const std::string& value) = 0;
-    // Writes to storage at once; false when that failed.
+    // Hands what was set to storage (stored preferences write it on their writer thread); false when
+    // storage refused it.
     virtual bool Flush() = 0;
     // True when something is stored under the key that cannot be read as text.
     virtual bool IsUnreadable(const std::string&) { return false; }
