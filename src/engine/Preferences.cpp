@@ -2,8 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -83,6 +86,18 @@ bool IsUnreadableContent(sqlite3* db) {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT || code == SQLITE_ERROR || code == SQLITE_MISMATCH;
 }
 
+// Something other than a regular file (a folder, a device, a pipe) is never handed to SQLite: reading
+// /dev/zero never ends and a pipe would block. Opened without blocking to look at what is there.
+bool AbsentOrRegularFile(const std::string& path) {
+    if (path == ":memory:") return true;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT;
+    struct stat info {};
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    ::close(fd);
+    return regular;
+}
+
 // Looks at an existing file without writing anything: false only when SQLite says its content is
 // not a preferences table it can read to the end (garbage, a cut-off file, a foreign database).
 bool ReadableAsPreferences(const std::string& path) {
@@ -144,6 +159,11 @@ std::unique_ptr<Preferences> Preferences::Open(const std::string& dbPath) {
 
 std::unique_ptr<Preferences> Preferences::OpenFile(const std::string& dbPath, OpenFailure& failure) {
     failure = OpenFailure::None;
+    if (!AbsentOrRegularFile(dbPath)) {
+        Log::Error("[Preferences]. " + dbPath + " is not a regular file; it is left as it is");
+        failure = OpenFailure::Unavailable;
+        return nullptr;
+    }
     if (!ReadableAsPreferences(dbPath)) {
         Log::Error("[Preferences]. " + dbPath + " cannot be read as stored preferences");
         failure = OpenFailure::Unreadable;
@@ -174,6 +194,42 @@ std::unique_ptr<Preferences> Preferences::OpenFile(const std::string& dbPath, Op
     preferences->_path = dbPath;
     if (dbPath != ":memory:") preferences->_fileId = IdOf(dbPath);
     preferences->_stored = preferences->_values;
+    return preferences;
+}
+
+std::unique_ptr<Preferences> Preferences::OpenReadOnly(const std::string& dbPath) {
+    std::error_code ec;
+    if (!AbsentOrRegularFile(dbPath) || !std::filesystem::exists(dbPath, ec) || !ReadableAsPreferences(dbPath))
+        return nullptr;
+    std::string uriPath;
+    for (const char c : dbPath) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* hex = "0123456789ABCDEF";
+            uriPath += '%';
+            uriPath += hex[(c >> 4) & 0xF];
+            uriPath += hex[c & 0xF];
+        } else {
+            uriPath += c;
+        }
+    }
+    // Read-only with its journal first (the last saves may sit in it); where even that cannot be set up,
+    // as immutable: no lock, no file made beside it.
+    std::unique_ptr<Preferences> preferences;
+    for (const char* mode : {"?mode=ro", "?immutable=1"}) {
+        sqlite3* raw = nullptr;
+        const std::string uri = "file:" + uriPath + mode;
+        const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        std::unique_ptr<sqlite3, DatabaseCloser> db(raw);
+        if (rc != SQLITE_OK) continue;
+        preferences.reset(new Preferences(std::move(db)));
+        if (preferences->LoadAll()) break;
+        preferences.reset();
+    }
+    if (!preferences) return nullptr;
+    preferences->_path = dbPath;
+    preferences->_fileId = IdOf(dbPath);
+    preferences->_stored = preferences->_values;
+    preferences->_keepsNothing = true;
     return preferences;
 }
 
@@ -417,7 +473,7 @@ bool Preferences::HasUnsavedChanges() const { return _clearAll || !_changedKeys.
 
 bool Preferences::WriteInProgress() const { return _writer && _writer->Busy(); }
 
-bool Preferences::StoreFailing() const { return _writer && _writer->Failing(); }
+bool Preferences::StoreFailing() const { return _keepsNothing || (_writer && _writer->Failing()); }
 
 void Preferences::SaveInBackground() { Writer().Hand(TakeChanges()); }
 
@@ -428,6 +484,7 @@ bool Preferences::Save() {
 
 bool Preferences::Commit(const Batch& batch) {
     std::lock_guard lock(_dbMutex);
+    if (_keepsNothing) return false;
     if (!FileStillOurs() && !Recreate()) return false;
     if (!_db) return false;
     Batch whole;

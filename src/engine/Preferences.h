@@ -32,6 +32,9 @@ public:
     // truncated, something else) is first renamed beside itself with a time stamp, untouched, and a
     // new store is created. Null only when no store can be made at the path at all.
     static std::unique_ptr<Preferences> OpenKeepingUnreadable(const std::string& dbPath);
+    // For a store that cannot be written: what an existing file holds, read without writing anything to
+    // it (not even its journal). The store keeps nothing (KeepsNothing). Null when it cannot be read.
+    static std::unique_ptr<Preferences> OpenReadOnly(const std::string& dbPath);
     // "<file>.<reason>-YYYYMMDD-HHMMSS" in UTC, with "-2", "-3" … when taken.
     static std::string AsideName(const std::string& dbPath, const std::string& reason);
     // prefix + "YYYYMMDD-HHMMSS" in UTC, with "-2", "-3" … while `taken` says the name is in use.
@@ -78,6 +81,10 @@ public:
     bool WriteInProgress() const;
     // The writer has failed several times in a row and has not written since: progress is not kept.
     bool StoreFailing() const;
+    // Marks a store that cannot write to disk (read only, or in memory in place of an unusable file):
+    // it counts as failing from the start.
+    void SetKeepsNothing() { _keepsNothing = true; }
+    bool KeepsNothing() const { return _keepsNothing; }
 
 private:
     struct DatabaseCloser {
@@ -117,6 +124,7 @@ private:
     // Keys changed or deleted since the last hand-over; a key absent from _values is a deletion.
     std::set<std::string> _changedKeys;
     bool _clearAll = false;
+    bool _keepsNothing = false;
 
     // The database, used by the writer thread (and by CopyStoredRow) under _dbMutex.
     mutable std::mutex _dbMutex;

@@ -149,9 +149,16 @@ Preferences& Runtime::Prefs() {
         // A file that cannot be read is kept aside (the game tells the player), never written over.
         _prefs = Preferences::OpenKeepingUnreadable(path);
         if (!_prefs) {
-            // An unusable file must not take the game down: keep the player's data in memory for this run.
-            Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
-            _prefs = Preferences::Open(":memory:");
+            // A file that cannot be written: a save it holds is still read (and left as it is).
+            _prefs = Preferences::OpenReadOnly(path);
+            if (_prefs) {
+                Log::Error("Stored preferences at " + path + " cannot be written; they are read and left as they are");
+            } else {
+                // Nothing usable: the game runs on a store in memory for this run, and says so.
+                Log::Error("Stored preferences unavailable at " + path + "; using a temporary store");
+                _prefs = Preferences::Open(":memory:");
+            }
+            if (_prefs) _prefs->SetKeepsNothing();
         }
     }
     return *_prefs;

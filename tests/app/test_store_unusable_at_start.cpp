@@ -1,0 +1,119 @@
+// The real game started on a store it cannot use: prefs.db that is not a file (a folder, a pipe,
+// /dev/zero), or a store on a disk that is full. The game neither hangs nor moves the thing aside; it
+// tells the player that progress is not kept, and a save the full disk holds is loaded, not replaced by a
+// fresh game, and left byte for byte as it was.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string GAME = std::string(HEXFIT_BUILD_DIR) + "/src/hexfit";
+constexpr const char* NOT_KEPT = "Stored preferences cannot be written; the player's progress is not kept";
+
+struct Outcome {
+    int status = -1;
+    std::string log;
+};
+
+Outcome RunCommand(const std::string& command) {
+    Outcome outcome;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.log.append(buffer.data(), n);
+    outcome.status = ::pclose(pipe);
+    return outcome;
+}
+
+std::string GameCommand(const fs::path& dir, const std::string& extra) {
+    return "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HEXFIT_NTP_HOST= '" + GAME +
+           "' --headless --size 90x160 --data-dir '" + dir.string() + "' " + extra;
+}
+
+bool ExitedCleanly(const Outcome& outcome) { return WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0; }
+
+std::string Bytes(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+}
+
+class StoreUnusableAtStart : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fs::exists(GAME)) << "build the game first";
+        dir = fs::path(HEXFIT_BUILD_DIR) / ("store-unusable-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "data");
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir;
+};
+
+TEST_F(StoreUnusableAtStart, AStoreThatIsNoFileIsLeftAloneAndThePlayerIsTold) {
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> make;
+        std::function<bool(const fs::path&)> stillThere;
+    };
+    const Case cases[] = {
+        {"a folder", [](const fs::path& p) { fs::create_directory(p); },
+         [](const fs::path& p) { return fs::is_directory(p) && fs::is_empty(p); }},
+        {"a pipe", [](const fs::path& p) { ::mkfifo(p.c_str(), 0644); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+        {"/dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); },
+         [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "/dev/zero"; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path data = dir / "data";
+        fs::remove_all(data);
+        fs::create_directories(data);
+        c.make(data / "prefs.db");
+        const Outcome run = RunCommand(GameCommand(data, "--frames 240"));
+        EXPECT_TRUE(ExitedCleanly(run)) << run.log.substr(0, 3000);
+        EXPECT_NE(run.log.find(NOT_KEPT), std::string::npos) << run.log.substr(0, 3000);
+        EXPECT_TRUE(c.stillThere(data / "prefs.db"));
+        for (const auto& entry : fs::directory_iterator(data))
+            EXPECT_EQ(entry.path().filename().string().find("prefs.db."), std::string::npos) << entry.path();
+    }
+}
+
+TEST_F(StoreUnusableAtStart, AFullDiskLoadsTheSaveItHoldsAndLeavesItAsItWas) {
+    if (::geteuid() != 0 || RunCommand("unshare -m true").status != 0)
+        GTEST_SKIP() << "mounting a small disk needs root and a mount namespace";
+    // A real save: three levels played on an ordinary folder.
+    const fs::path source = dir / "source";
+    const Outcome played = RunCommand(GameCommand(source, "--autoplay 1:1-1:3"));
+    ASSERT_TRUE(ExitedCleanly(played)) << played.log.substr(0, 3000);
+    const std::string before = Bytes(source / "prefs.db");
+    ASSERT_FALSE(before.empty());
+
+    // In a mount namespace of its own, so the small disk goes with the shell whatever happens.
+    const fs::path disk = dir / "disk";
+    fs::create_directories(disk);
+    const std::string script = "mount -t tmpfs -o size=1m tmpfs '" + disk.string() + "' && cp '" +
+                               (source / "prefs.db").string() + "' '" + disk.string() + "/' && (dd if=/dev/zero of='" +
+                               disk.string() + "/fill' bs=4k 2>/dev/null; true) && " + GameCommand(disk, "--frames 240") +
+                               "; status=$?; cp '" + disk.string() + "/prefs.db' '" + (dir / "after.db").string() +
+                               "'; exit $status";
+    const Outcome run = RunCommand("unshare -m sh -c \"" + script + "\"");
+    EXPECT_TRUE(ExitedCleanly(run)) << run.log.substr(0, 4000);
+    EXPECT_NE(run.log.find("Loading progress finished"), std::string::npos) << "the save was loaded";
+    EXPECT_EQ(run.log.find("Save data is empty"), std::string::npos) << "no fresh game in its place";
+    EXPECT_NE(run.log.find(NOT_KEPT), std::string::npos) << run.log.substr(0, 4000);
+    EXPECT_EQ(Bytes(dir / "after.db"), before);
+}
+
+}  // namespace
