@@ -1,6 +1,6 @@
 // The real game started on a store it cannot use: prefs.db that is not a file (a folder, a pipe,
-// /dev/zero), or a store on a disk that is full. The game neither hangs nor moves the thing aside; it
-// tells the player that progress is not kept, and a save the full disk holds is loaded, not replaced by a
+// /dev/zero), or a store on a disk that is full or mounted read-only. The game neither hangs nor moves the thing aside; it
+// tells the player that progress is not kept, and a save such a disk holds is loaded, not replaced by a
 // fresh game, and left byte for byte as it was.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -90,7 +90,7 @@ TEST_F(StoreUnusableAtStart, AStoreThatIsNoFileIsLeftAloneAndThePlayerIsTold) {
     }
 }
 
-TEST_F(StoreUnusableAtStart, AFullDiskLoadsTheSaveItHoldsAndLeavesItAsItWas) {
+TEST_F(StoreUnusableAtStart, AFullDiskOrReadOnlyFolderLoadsTheSaveItHoldsAndLeavesItAsItWas) {
     if (::geteuid() != 0 || RunCommand("unshare -m true").status != 0)
         GTEST_SKIP() << "mounting a small disk needs root and a mount namespace";
     // A real save: three levels played on an ordinary folder.
@@ -100,20 +100,32 @@ TEST_F(StoreUnusableAtStart, AFullDiskLoadsTheSaveItHoldsAndLeavesItAsItWas) {
     const std::string before = Bytes(source / "prefs.db");
     ASSERT_FALSE(before.empty());
 
-    // In a mount namespace of its own, so the small disk goes with the shell whatever happens.
+    // In a mount namespace of its own, so the mounts go with the shell whatever happens.
     const fs::path disk = dir / "disk";
-    fs::create_directories(disk);
-    const std::string script = "mount -t tmpfs -o size=1m tmpfs '" + disk.string() + "' && cp '" +
-                               (source / "prefs.db").string() + "' '" + disk.string() + "/' && (dd if=/dev/zero of='" +
-                               disk.string() + "/fill' bs=4k 2>/dev/null; true) && " + GameCommand(disk, "--frames 240") +
-                               "; status=$?; cp '" + disk.string() + "/prefs.db' '" + (dir / "after.db").string() +
-                               "'; exit $status";
-    const Outcome run = RunCommand("unshare -m sh -c \"" + script + "\"");
-    EXPECT_TRUE(ExitedCleanly(run)) << run.log.substr(0, 4000);
-    EXPECT_NE(run.log.find("Loading progress finished"), std::string::npos) << "the save was loaded";
-    EXPECT_EQ(run.log.find("Save data is empty"), std::string::npos) << "no fresh game in its place";
-    EXPECT_NE(run.log.find(NOT_KEPT), std::string::npos) << run.log.substr(0, 4000);
-    EXPECT_EQ(Bytes(dir / "after.db"), before);
+    const std::string copySave = "cp '" + (source / "prefs.db").string() + "' '" + disk.string() + "/'";
+    struct Case {
+        const char* name;
+        std::string prepare;
+    };
+    const Case cases[] = {
+        {"a full disk", "mount -t tmpfs -o size=1m tmpfs '" + disk.string() + "' && " + copySave + " && (dd if=/dev/zero of='" +
+                            disk.string() + "/fill' bs=4k 2>/dev/null; true)"},
+        {"a read-only folder", copySave + " && mount --bind '" + disk.string() + "' '" + disk.string() +
+                                   "' && mount -o remount,bind,ro '" + disk.string() + "'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(disk);
+        fs::create_directories(disk);
+        const std::string script = c.prepare + " && " + GameCommand(disk, "--frames 240") + "; status=$?; cp '" +
+                                   disk.string() + "/prefs.db' '" + (dir / "after.db").string() + "'; exit $status";
+        const Outcome run = RunCommand("unshare -m sh -c \"" + script + "\"");
+        EXPECT_TRUE(ExitedCleanly(run)) << run.log.substr(0, 4000);
+        EXPECT_NE(run.log.find("Loading progress finished"), std::string::npos) << "the save was loaded";
+        EXPECT_EQ(run.log.find("Save data is empty"), std::string::npos) << "no fresh game in its place";
+        EXPECT_NE(run.log.find(NOT_KEPT), std::string::npos) << run.log.substr(0, 4000);
+        EXPECT_EQ(Bytes(dir / "after.db"), before);
+    }
 }
 
 }  // namespace
