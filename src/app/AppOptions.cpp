@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdio>
 #include "rules/GameShape.h"
+#include "rules/level/daily/CivilDate.h"
 
 namespace app {
 
@@ -52,10 +53,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--seed", o.seed, "Seed of the random numbers (--seed 7)")->type_name("N");
     cli.add_option("--size", size, "Window or frame size WxH, default 540x960 (--size 720x1280)")->type_name("WxH");
     cli.add_option("--level", level, "Start in the level scene of world W, level L (--level 2:15)")->type_name("W:L");
+    std::string dailyDate;
+    cli.add_option("--daily", dailyDate, "Start in the daily puzzle of a date (--daily 2027-03-07)")
+        ->type_name("YYYY-MM-DD");
     auto* ap = cli.add_option("--autoplay", autoplay,
-                              "Self-play from the home screen, all levels or W:L-W:L (--autoplay 1:1-1:20)")
+                              "Self-play from the home screen, all levels, W:L-W:L, or today's daily puzzle through "
+                              "its card (--autoplay 1:1-1:20, --autoplay daily)")
                    ->expected(0, 1)
-                   ->type_name("[W:L-W:L]");
+                   ->type_name("[W:L-W:L|daily]");
     std::optional<int> scene;
     cli.add_option("--scene", scene, "Start in menu scene N: 0 home, 1 worlds, 2 levels of --level (--scene 1)")
         ->check(CLI::Range(0, 2))
@@ -94,6 +99,14 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
             return std::nullopt;
         }
         o.level = *wl;
+    }
+    if (!dailyDate.empty()) {
+        if (!daily::ParseDate(dailyDate)) {
+            std::fprintf(stderr, "--daily expects a date YYYY-MM-DD\n");
+            exitCode = 2;
+            return std::nullopt;
+        }
+        o.daily = dailyDate;
     }
     if (!size.empty()) {
         auto wh = ParsePair(size, 'x');

@@ -18,9 +18,10 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     std::optional<std::pair<int, int>> level;  // --level W:L
+    std::optional<std::string> daily;          // --daily YYYY-MM-DD
     std::optional<int> scene;                  // --scene N: start in a menu scene (0-2)
     std::vector<std::string> taps;             // --tap A,B: tap these objects by name once the scene settles
-    std::optional<std::string> autoplay;       // --autoplay [W:L-W:L]
+    std::optional<std::string> autoplay;       // --autoplay [W:L-W:L | daily]
     bool editor = false;
     std::string levelsDir;
     bool devAds = false;

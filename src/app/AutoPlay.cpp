@@ -21,11 +21,13 @@
 #include "game/progression/GameState.h"
 #include "rules/GameShape.h"
 #include "rules/level/LevelSolver.h"
+#include "rules/level/daily/CivilDate.h"
 #include "rules/menu/StageRules.h"
 #include "rules/progression/NumberText.h"
 #include "screens/scenes/ButtonLevel.h"
 #include "screens/scenes/ButtonPlay.h"
 #include "screens/scenes/ButtonWorld.h"
+#include "screens/scenes/DailyCard.h"
 #include "screens/scenes/SnapScrollRect.h"
 
 namespace app {
@@ -81,7 +83,7 @@ void AutoPlay::Start() {
         std::filesystem::create_directories(screenshotDir, ec);
         if (ec) Log("cannot make the screenshot folder " + screenshotDir + ": " + ec.message());
     }
-    StartRoutine(Run());
+    StartRoutine(daily ? RunDaily() : Run());
 }
 
 void AutoPlay::Log(const std::string& message) const { engine::Log::Info("[AutoPlay]. " + message); }
@@ -181,6 +183,18 @@ engine::Routine AutoPlay::DismissDialogs() {
 
 engine::Routine AutoPlay::OpenWorld(int world) {
     if (Rt().ActiveSceneIndex() == SceneIndex(Scene::LevelSelection) && GameState::chosenWorld == world) co_return;
+    co_await OpenWorldSelection();
+    if (Failed()) co_return;
+    ButtonWorld* button = FindComponent<ButtonWorld>([world](ButtonWorld& b) { return b.world == world; });
+    if (!button || !button->IsUnlocked()) {
+        Fail("world " + progression::IntText(world) + " is locked");
+        co_return;
+    }
+    co_await TapObject(&button->gameObject());
+    co_await WaitForScene(Scene::LevelSelection);
+}
+
+engine::Routine AutoPlay::OpenWorldSelection() {
     if (Rt().ActiveSceneIndex() == SceneIndex(Scene::LevelSelection)) {
         engine::GameObject* canvas = Rt().Find("LevelSelectCanvas");
         co_await TapObject(canvas ? FindByName(*canvas, "BackButton") : nullptr);
@@ -202,13 +216,6 @@ engine::Routine AutoPlay::OpenWorld(int world) {
     co_await engine::WaitUnscaled(DAILY_GIFT_WAIT);
     co_await DismissDialogs();
     Screenshot("worlds");
-    ButtonWorld* button = FindComponent<ButtonWorld>([world](ButtonWorld& b) { return b.world == world; });
-    if (!button || !button->IsUnlocked()) {
-        Fail("world " + progression::IntText(world) + " is locked");
-        co_return;
-    }
-    co_await TapObject(&button->gameObject());
-    co_await WaitForScene(Scene::LevelSelection);
 }
 
 engine::Routine AutoPlay::OpenLevel(LevelId id) {
@@ -253,26 +260,28 @@ engine::Routine AutoPlay::DragPiece(Piece* piece, engine::Vec3 slotWorld) {
     co_await engine::NextFrame();
 }
 
-engine::Routine AutoPlay::SolveLevel(LevelId id) {
+engine::Routine AutoPlay::SolveLevel(const std::string& name) {
     MainController* controller = MainController::instance();
     TileRegion* region = TileRegion::instance();
     if (!controller || !region || !controller->gameLevel) {
-        Fail("level " + Name(id) + " did not load");
+        Fail(name + " did not load");
         co_return;
     }
     const levelsolver::SolveResult solution = levelsolver::Solve(levelformat::ParseLevel(*controller->gameLevel));
     if (!solution.Solvable) {
-        Fail("level " + Name(id) + " has no solution" + (solution.Error.empty() ? "" : ": " + solution.Error));
+        Fail(name + " has no solution" + (solution.Error.empty() ? "" : ": " + solution.Error));
         co_return;
     }
     co_await WaitIdle();
-    Screenshot("level_" + Name(id));
+    std::string picture = name;
+    std::replace(picture.begin(), picture.end(), ' ', '_');
+    Screenshot(picture);
     for (const levelsolver::PlacedPiece& placed : solution.Solution) {
         const size_t index = static_cast<size_t>(placed.PieceIndex);
         Piece* piece = index < region->pieces.size() ? region->pieces[index] : nullptr;
         Tile* slot = region->slots.Find(placed.Anchor);
         if (!piece || !slot) {
-            Fail("level " + Name(id) + ": piece " + progression::IntText(placed.PieceIndex) +
+            Fail(name + ": piece " + progression::IntText(placed.PieceIndex) +
                  " has no place on the board");
             co_return;
         }
@@ -293,7 +302,7 @@ engine::Routine AutoPlay::SolveLevel(LevelId id) {
         }
         // The last piece ends the level: its scene may already be on its way out.
         if (status() && *status() != Piece::Status::OnBoard) {
-            Fail("level " + Name(id) + ": piece " + progression::IntText(placed.PieceIndex) + " would not land");
+            Fail(name + ": piece " + progression::IntText(placed.PieceIndex) + " would not land");
             co_return;
         }
     }
@@ -325,30 +334,93 @@ engine::Routine AutoPlay::Run() {
     co_await engine::WaitUnscaled(0.5);
     co_await DismissDialogs();
     for (LevelId id = range.first; !Failed(); id = NextLevel(id)) {
-        const double started = Rt().Time().unscaledTime;
-        co_await OpenWorld(id.world);
-        if (!Failed()) co_await OpenLevel(id);
-        GameManager* game = GameManager::Instance();
-        const bool firstTime = game && game->GetUnlockedLevelNumber(id.world) == id.level;
-        const size_t pieces = TileRegion::instance() ? TileRegion::instance()->pieces.size() : 0;
-        if (!Failed()) co_await SolveLevel(id);
-        if (!Failed()) co_await AfterCompletion(id, firstTime);
-        if (Failed()) break;
+        co_await PlayLevel(id);
+        if (Failed() || id == range.last) break;
+    }
+    Finish();
+}
+
+engine::Routine AutoPlay::PlayLevel(LevelId id) {
+    const double started = Rt().Time().unscaledTime;
+    co_await OpenWorld(id.world);
+    if (!Failed()) co_await OpenLevel(id);
+    GameManager* game = GameManager::Instance();
+    const bool firstTime = game && game->GetUnlockedLevelNumber(id.world) == id.level;
+    const size_t pieces = TileRegion::instance() ? TileRegion::instance()->pieces.size() : 0;
+    if (!Failed()) co_await SolveLevel("level " + Name(id));
+    if (!Failed()) co_await AfterCompletion(id, firstTime);
+    if (Failed()) co_return;
+    co_await WaitForStoredSave();
+    ++_levelsFinished;
+    Log("Level " + Name(id) + " finished" + (firstTime ? "" : " again") + " in " +
+        progression::IntText(static_cast<int64_t>((Rt().Time().unscaledTime - started) * 1000)) + " ms (" +
+        progression::IntText(static_cast<int64_t>(pieces)) + " pieces)");
+}
+
+engine::Routine AutoPlay::OpenDaily() {
+    co_await OpenWorldSelection();
+    if (Failed()) co_return;
+    DailyCard* card = FindComponent<DailyCard>([](DailyCard&) { return true; });
+    if (!card || !card->IsUnlocked()) {
+        Fail("the daily puzzle's card is locked");
+        co_return;
+    }
+    co_await TapObject(&card->gameObject());
+    const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
+    while (!(FrontDialog() && FrontDialog()->dialogType == DialogType::DailyPuzzle)) {
+        if (Rt().Time().unscaledTime > deadline) {
+            Fail("the daily puzzle's dialog did not open");
+            co_return;
+        }
+        co_await engine::NextFrame();
+    }
+    co_await WaitIdle();
+    Screenshot("daily");
+    co_await TapObject(FindByName(FrontDialog()->gameObject(), "PlayButton"));
+    co_await WaitForScene(Scene::Level);
+}
+
+engine::Routine AutoPlay::RunDaily() {
+    co_await WaitForScene(Scene::Home);
+    co_await engine::WaitUnscaled(0.5);
+    co_await DismissDialogs();
+    // A new player opens the card with the first level.
+    if (!Failed() && !DailyCard::IsUnlockedForPlayer()) co_await PlayLevel({1, 1});
+    const double started = Rt().Time().unscaledTime;
+    if (!Failed()) co_await OpenDaily();
+    MainController* controller = MainController::instance();
+    const int32_t day = controller ? controller->dailyDay : 0;
+    const std::string name = "Daily " + daily::FormatDate(daily::DateOfDay(day));
+    if (!Failed() && day == 0) Fail("the level scene does not play the daily puzzle");
+    const size_t pieces = TileRegion::instance() ? TileRegion::instance()->pieces.size() : 0;
+    if (!Failed()) co_await SolveLevel(name);
+    if (!Failed()) co_await WaitForScene(Scene::WorldSelection);
+    const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;
+    while (!Failed() && !(FrontDialog() && FrontDialog()->dialogType == DialogType::DailyComplete)) {
+        if (Rt().Time().unscaledTime > deadline) Fail("no completion popup after the daily puzzle");
+        co_await engine::NextFrame();
+    }
+    if (!Failed()) {
+        co_await WaitIdle();
+        if (!screenshotDir.empty()) co_await engine::WaitUnscaled(SETTLE_FOR_PICTURE);
+        Screenshot("daily_complete");
         co_await WaitForStoredSave();
         ++_levelsFinished;
-        Log("Level " + Name(id) + " finished" + (firstTime ? "" : " again") + " in " +
+        Log(name + " finished in " +
             progression::IntText(static_cast<int64_t>((Rt().Time().unscaledTime - started) * 1000)) + " ms (" +
             progression::IntText(static_cast<int64_t>(pieces)) + " pieces)");
-        if (id == range.last) break;
+        co_await DismissDialogs();
+        Screenshot("worlds_after_daily");
     }
     Finish();
 }
 
 void StartAutoPlayIfAsked(const AppOptions& options) {
     if (!options.autoplay) return;
-    const auto range = ParseAutoPlayRange(*options.autoplay);
+    const bool daily = *options.autoplay == "daily";
+    const auto range = daily ? AutoPlayRange{} : ParseAutoPlayRange(*options.autoplay);
     if (!range) {
-        engine::Log::Error("[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order), not '" +
+        engine::Log::Error("[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order) or daily, not '" +
                            *options.autoplay + "'");
         if (auto* runtime = engine::Runtime::Instance()) runtime->RequestQuit(2);
         return;
@@ -357,7 +429,7 @@ void StartAutoPlayIfAsked(const AppOptions& options) {
     // speed of the game logic on the same virtual clock.
     if (auto* runtime = engine::Runtime::Instance(); runtime && runtime->IsHeadless())
         runtime->drawUnseenFrames = options.drawAll;
-    AutoPlay::Create(*range, options.screenshotEveryDir);
+    AutoPlay::Create(*range, options.screenshotEveryDir).daily = daily;
 }
 
 }  // namespace app

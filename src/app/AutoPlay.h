@@ -1,5 +1,5 @@
 #pragma once
-// Self-play: from the home screen, plays a range of levels through the real input path — taps Play, the
+// Self-play: from the home screen, plays a range of levels (or today's daily puzzle) through the real input path — taps Play, the
 // world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
 // goes on — logging each level's outcome, optionally with a picture of every screen it passes. It is the soak
 // test and the demo. The run quits when done: exit code 0 when every level was finished, 1 otherwise.
@@ -41,6 +41,8 @@ LevelId NextLevel(LevelId id);
 class AutoPlay : public engine::Component {
 public:
     AutoPlayRange range;
+    // Today's daily puzzle instead of the range, through its card (after the first level when it is locked).
+    bool daily = false;
     std::string screenshotDir;  // a picture of every screen passed, when set
     bool quitWhenDone = true;
     // Longest wait for any one step, in seconds of real (unscaled) time.
@@ -60,9 +62,13 @@ public:
 
 private:
     engine::Routine Run();
+    engine::Routine RunDaily();
+    engine::Routine PlayLevel(LevelId id);
+    engine::Routine OpenWorldSelection();
     engine::Routine OpenWorld(int world);
     engine::Routine OpenLevel(LevelId id);
-    engine::Routine SolveLevel(LevelId id);
+    engine::Routine OpenDaily();
+    engine::Routine SolveLevel(const std::string& name);
     engine::Routine DragPiece(Piece* piece, engine::Vec3 slotWorld);
     engine::Routine AfterCompletion(LevelId id, bool expectPopup);
     engine::Routine DismissDialogs();

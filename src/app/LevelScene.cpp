@@ -29,11 +29,13 @@
 #include "game/board/Tile.h"
 #include "game/board/TileRegion.h"
 #include "game/board/TutorialFinger.h"
+#include "game/progression/DailyPuzzleDay.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "game/progression/SparksEffect.h"
 #include "rules/GameShape.h"
 #include "rules/level/HexGrid.h"
+#include "rules/level/daily/CivilDate.h"
 #include "rules/save/DictionaryNumberText.h"
 #include "screens/popups/PauseDialog.h"
 #include "screens/scenes/MenuLook.h"
@@ -176,6 +178,14 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
         ui::kit::OnClick(pause, [] { OpenPauseDialog(); });
     }
     GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);
+    if (GameState::dailyDay != 0) {
+        title.AddComponent<LocalizedText>().SetTerm("Daily/Title");
+        const auto [term, args] = DailyPuzzleDay::DateTerm(GameState::dailyDay);
+        GameObject& date = menulook::TermLabel(canvas, "Date", term, {0, TOP_BAR_Y - 44}, {400, 40}, 30,
+                                               engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
+        date.GetComponent<LocalizedText>()->args = args;
+        return;
+    }
     title.AddComponent<LocalizedText>().SetTerm("Level/Title", {NumberText::FormatInteger(GameState::chosenLevel)});
     const int world = GameState::chosenWorld;
     if (world >= 1 && world <= GameShape::WORLDS_COUNT)
@@ -234,6 +244,17 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     controller._tutorialLine = &tutorialLine;
     controller.levelSource = options.levelSource;
     if (options.uiLayers) controllerObject.AddComponent<PauseAtEscape>();
+}
+
+bool ChooseStartDaily(const std::optional<std::string>& date) {
+    if (!date) return false;
+    const auto parsed = daily::ParseDate(*date);
+    if (!parsed) {
+        engine::Log::Error("[LevelScene]. No date " + *date + " (YYYY-MM-DD); starting at the home screen");
+        return false;
+    }
+    GameState::dailyDay = daily::DayNumber(*parsed);
+    return true;
 }
 
 bool ChooseStartLevel(const std::optional<std::pair<int, int>>& worldLevel) {

@@ -40,7 +40,8 @@ void RegisterScenes(engine::Runtime& runtime, const AppOptions& options) {
 int FirstScene(const AppOptions& options) {
     if (options.editor) return SceneIndex(Scene::LevelEditor);
     // A menu scene asked for opens once the game has started on the home screen (see ScriptedTaps).
-    return SceneIndex(ChooseStartLevel(options.level) && !options.scene ? Scene::Level : Scene::Home);
+    const bool level = ChooseStartDaily(options.daily) || ChooseStartLevel(options.level);
+    return SceneIndex(level && !options.scene ? Scene::Level : Scene::Home);
 }
 
 }  // namespace app

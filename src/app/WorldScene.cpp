@@ -20,6 +20,7 @@
 #include "screens/panels/LevelPanel.h"
 #include "screens/scenes/ButtonGotoScene.h"
 #include "screens/scenes/ButtonWorld.h"
+#include "screens/scenes/DailyCard.h"
 #include "screens/scenes/MenuLook.h"
 #include "screens/scenes/PuzzleRoot.h"
 #include "screens/scenes/SwitchSceneAtEscape.h"
@@ -31,7 +32,10 @@ namespace {
 // it: 15 levels of the first world reach level 5, all of it (or a start on the second) level 10, and half of
 // the second world on top level 15.
 constexpr std::array<int, GameShape::WORLDS_COUNT> REQUIRED_LEVELS = {0, 5, 10, 15};
-constexpr engine::Vec2 CARD_SIZE{320, 336};
+constexpr engine::Vec2 CARD_SIZE{320, 296};
+// The picture keeps its 5:3 drawing.
+constexpr engine::Vec2 ART_SIZE{266, 160};
+constexpr engine::Vec2 DAILY_CARD_SIZE{660, 120};
 
 void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position) {
     using namespace menulook;
@@ -42,7 +46,7 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     worldButton._requiredLevel = RequiredPlayerLevel(world);
     button.onClick.Subscribe(&worldButton, &ButtonWorld::OnClick);
 
-    const engine::Vec2 artSize{CARD_SIZE.x - 28, (CARD_SIZE.x - 28) * 0.6f};
+    const engine::Vec2 artSize = ART_SIZE;
     const float artY = CARD_SIZE.y / 2 - 14 - artSize.y / 2;
     const std::string nameTerm =
         std::string("Menu/") + std::array{"Beginner", "Advanced", "Master", "Expert"}[static_cast<size_t>(world - 1)];
@@ -50,14 +54,14 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     // Open: the world's picture, its name and how far the player has come.
     engine::GameObject& unlocked = Node(card, "Unlocked", {0, 0}, CARD_SIZE);
     Picture(unlocked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
-    TermLabel(unlocked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_DARK,
+    TermLabel(unlocked, "Name", nameTerm, {0, -48}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_DARK,
               false);
     // The stage on its own line above a full-width bar: "Stage 2" is twice as long in some languages.
-    engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {0, -94}, {CARD_SIZE.x - 40, 34}, 26,
+    engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {0, -88}, {CARD_SIZE.x - 40, 34}, 26,
                                           engine::FontStyle::Bold, TEXT_MUTED, false);
     stage.GetComponent<LocalizedText>()->args = {"1"};
     worldButton._stageNum = stage.GetComponent<engine::Text>();
-    worldButton._stageProgressBar = &ProgressBar(unlocked, "StageProgress", {0, -134}, {CARD_SIZE.x - 80, 24});
+    worldButton._stageProgressBar = &ProgressBar(unlocked, "StageProgress", {0, -122}, {CARD_SIZE.x - 80, 24});
     worldButton._unlockedRoot = &unlocked;
 
     // Locked: the picture greyed out under a lock, and the level that opens it.
@@ -65,13 +69,53 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     engine::GameObject& art = Picture(locked, "Art", Art("ui/world_card_" + index + ".svg"), {0, artY}, artSize);
     art.GetComponent<engine::Image>()->color = engine::Color{0.42f, 0.46f, 0.52f, 1};
     Picture(locked, "Lock", Art("icons/lock.svg"), {0, artY}, {92, 92});
-    TermLabel(locked, "Name", nameTerm, {0, -50}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_MUTED,
+    TermLabel(locked, "Name", nameTerm, {0, -48}, {CARD_SIZE.x - 30, 46}, 38, engine::FontStyle::Display, TEXT_MUTED,
               false);
-    engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {0, -100}, {CARD_SIZE.x - 40, 36},
+    engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {0, -96}, {CARD_SIZE.x - 40, 36},
                                           26, engine::FontStyle::Bold, TEXT_MUTED, false);
     reach.GetComponent<LocalizedText>()->args = {std::to_string(worldButton._requiredLevel)};
     worldButton._unlockLevelValue = reach.GetComponent<engine::Text>();
     worldButton._lockedRoot = &locked;
+}
+
+// The daily puzzle: a wide card under the worlds, its picture on the left like a world's above its name.
+void BuildDailyCard(engine::GameObject& parent, engine::Vec2 position) {
+    using namespace menulook;
+    engine::GameObject& card = Panel(parent, "DailyCard", position, DAILY_CARD_SIZE);
+    auto& button = card.AddComponent<engine::Button>();
+    auto& daily = card.AddComponent<DailyCard>();
+    button.onClick.Subscribe(&daily, &DailyCard::OnClick);
+    const float artX = -DAILY_CARD_SIZE.x / 2 + 70;
+    const float textX = 40;  // the locked card's texts, right of the picture
+    const float openTextX = -30;  // between the picture and the streak
+    const engine::Vec2 textSize{360, 44};
+
+    engine::GameObject& unlocked = Node(card, "Unlocked", {0, 0}, DAILY_CARD_SIZE);
+    Picture(unlocked, "Art", Art("ui/daily_card.svg"), {artX, 2}, {100, 100});
+    TermLabel(unlocked, "Name", "Daily/Title", {openTextX, 22}, textSize, 38, engine::FontStyle::Display, TEXT_DARK,
+              false);
+    daily._stateText = TermLabel(unlocked, "State", "Daily/New", {openTextX, -26}, textSize, 26,
+                                 engine::FontStyle::Bold, TEXT_MUTED, false)
+                           .GetComponent<engine::Text>();
+    // The streak on the right: a star and the days in a row.
+    engine::GameObject& streak = Pill(unlocked, "Streak", {DAILY_CARD_SIZE.x / 2 - 95, 0}, {150, 84}, 0.12f);
+    Picture(streak, "Star", Art("icons/star.svg"), {-42, 0}, {54, 54});
+    daily._streakText =
+        Label(streak, "Days", {24, 0}, {86, 60}, 40, engine::FontStyle::Display, TEXT_DARK, false)
+            .GetComponent<engine::Text>();
+    daily._newMark = &Badge(unlocked, "NewMark", {artX + 44, 42}, 40);
+    daily._unlockedRoot = &unlocked;
+
+    engine::GameObject& locked = Node(card, "Locked", {0, 0}, DAILY_CARD_SIZE);
+    engine::GameObject& art = Picture(locked, "Art", Art("ui/daily_card.svg"), {artX, 2}, {100, 100});
+    art.GetComponent<engine::Image>()->color = engine::Color{0.42f, 0.46f, 0.52f, 1};
+    Picture(locked, "Lock", Art("icons/lock.svg"), {artX, 2}, {60, 60});
+    TermLabel(locked, "Name", "Daily/Title", {textX, 22}, {DAILY_CARD_SIZE.x - 180, 44}, 38,
+              engine::FontStyle::Display, TEXT_MUTED, false);
+    engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {textX, -26},
+                                          {DAILY_CARD_SIZE.x - 180, 36}, 26, engine::FontStyle::Bold, TEXT_MUTED, false);
+    reach.GetComponent<LocalizedText>()->args = {std::to_string(DailyCard::REQUIRED_LEVEL)};
+    daily._lockedRoot = &locked;
 }
 }  // namespace
 
@@ -106,11 +150,12 @@ void BuildWorldScene() {
     ScoreContainer::Create(scoreBack, {0, 0, 0});
 
     // The worlds, in order: a button's world is its place among its siblings.
-    engine::GameObject& worlds = Node(canvas, "Worlds", {0, 40}, {700, 700});
-    BuildWorldCard(worlds, 1, {-170, 175});
-    BuildWorldCard(worlds, 2, {170, 175});
-    BuildWorldCard(worlds, 3, {-170, -175});
-    BuildWorldCard(worlds, 4, {170, -175});
+    engine::GameObject& worlds = Node(canvas, "Worlds", {0, 80}, {700, 620});
+    BuildWorldCard(worlds, 1, {-170, 154});
+    BuildWorldCard(worlds, 2, {170, 154});
+    BuildWorldCard(worlds, 3, {-170, -154});
+    BuildWorldCard(worlds, 4, {170, -154});
+    BuildDailyCard(canvas, {0, -290});
 
     CurrencyPanel::Create(canvas, {0, -410});
     ChestBottomView::Create(canvas, {0, -540, 0});

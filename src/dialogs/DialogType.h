@@ -22,7 +22,9 @@
     X(RoomUpgrade, true)       \
     X(FirstOpenRoom, true)     \
     X(RoomCurrencyInfo, true)  \
-    X(OurGames, false)
+    X(OurGames, false)         \
+    X(DailyPuzzle, true)       \
+    X(DailyComplete, true)
 
 enum class DialogType : int32_t {
 #define HEXFIT_DIALOG_ENUM_ENTRY(name, singleInstance) name,

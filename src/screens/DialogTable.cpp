@@ -6,11 +6,13 @@
 #include "game/progression/KeysOfferPopup.h"
 #include "game/progression/StarterPackPopup.h"
 #include "game/progression/popups/ChestPopup.h"
+#include "game/progression/popups/DailyCompletePopup.h"
 #include "game/progression/popups/LevelCompletePopup.h"
 #include "game/progression/popups/ProgressionDialogs.h"
 #include "game/progression/rooms/RoomUpgradePopup.h"
 #include "screens/popups/AchievsPopup.h"
 #include "screens/popups/AchievsSource.h"
+#include "screens/popups/DailyPuzzlePopup.h"
 #include "screens/popups/GdprPopup.h"
 #include "screens/popups/OurGamesDialog.h"
 #include "screens/popups/QuitPopup.h"
@@ -42,6 +44,8 @@ DialogTemplate GameDialogTemplate(DialogType type) {
         case DialogType::RoomCurrencyInfo:
             return MakeDialogTemplate<RoomCurrencyInfoPopup>(&BuildRoomCurrencyInfoPopup);
         case DialogType::OurGames: return MakeDialogTemplate<OurGamesDialog>(&OurGamesDialog::Build);
+        case DialogType::DailyPuzzle: return MakeDialogTemplate<DailyPuzzlePopup>(&DailyPuzzlePopup::Build);
+        case DialogType::DailyComplete: return MakeDialogTemplate<DailyCompletePopup>(&DailyCompletePopup::Build);
     }
     return {};
 }

@@ -26,6 +26,10 @@ protected:
     static constexpr int WIDTH = 90;
     static constexpr int HEIGHT = 160;
 
+    explicit GameScenes(int width = WIDTH, int height = HEIGHT) : host("", width, height) {}
+    // Stored preferences to set before the game starts (a language, say).
+    virtual void BeforeStart() {}
+
     void SetUp() override {
         engine::Log::SetQuiet(true);
         // Nothing listens on the discard port: downloads fail at once, on this machine.
@@ -34,6 +38,7 @@ protected:
         ASSERT_TRUE(host.Ok());
         Initializer::ResetForNewRuntime();
         host.Rt().Prefs().SetInt("gdpr_shown", 1);
+        BeforeStart();
         app::RegisterScenes(host.Rt(), app::AppOptions{});
         host.Rt().LoadSceneNow(0);
         ASSERT_TRUE(Settled(Scene::Home));
@@ -73,7 +78,7 @@ protected:
     }
     static GameManager& Game() { return *GameManager::Instance(); }
 
-    engine::HeadlessHost host{"", WIDTH, HEIGHT};
+    engine::HeadlessHost host;
 };
 
 }  // namespace scenetest

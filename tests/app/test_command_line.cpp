@@ -62,6 +62,11 @@ TEST(CommandLine, ScreenshotOptionsOpenASceneAndTapInOrder) {
     EXPECT_EQ(options->taps, (std::vector<std::string>{"ToRoomButton", "Ok"}));
     EXPECT_EQ(options->frames, 120);  // a headless run without self-play stops by itself
 
+    auto daily = Parse({"--headless", "--daily", "2027-03-07"}, exitCode);
+    ASSERT_TRUE(daily);
+    EXPECT_EQ(daily->daily, std::string("2027-03-07"));
+    EXPECT_FALSE(daily->level);
+
     auto autoplay = Parse({"--headless", "--autoplay"}, exitCode);
     ASSERT_TRUE(autoplay);
     EXPECT_EQ(autoplay->autoplay, std::string());
@@ -73,7 +78,9 @@ TEST(CommandLine, BadValuesAreRefused) {
                                           {"--level", "5:1"},
                                           {"--level", "1:61"},
                                           {"--size", "10x10"},
-                                          {"--level", "1-1"}}) {
+                                          {"--level", "1-1"},
+                                          {"--daily", "2027-02-30"},
+                                          {"--daily", "07-03-2027"}}) {
         int exitCode = 0;
         EXPECT_FALSE(Parse(args, exitCode)) << args[0] << " " << args[1];
         EXPECT_NE(exitCode, 0) << args[0] << " " << args[1];

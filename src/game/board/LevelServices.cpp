@@ -5,7 +5,9 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/Toast.h"
 #include "engine/Log.h"
+#include "game/progression/DailyPuzzleDay.h"
 #include "game/progression/GameManager.h"
+#include "game/progression/popups/DailyCompletePopup.h"
 #include "game/progression/popups/LevelCompletePopup.h"
 #include "services/localization/Localization.h"
 #include "services/store/BillingManager.h"
@@ -13,12 +15,13 @@
 namespace {
 constexpr const char* TAG = "[LevelServices]. ";
 
-const char* DialogName(LevelDialog dialog) {
+DialogType DialogTypeOf(LevelDialog dialog) {
     switch (dialog) {
-        case LevelDialog::Shop: return "Shop";
-        case LevelDialog::LevelComplete: return "LevelComplete";
+        case LevelDialog::Shop: return DialogType::Shop;
+        case LevelDialog::LevelComplete: return DialogType::LevelComplete;
+        case LevelDialog::DailyComplete: return DialogType::DailyComplete;
     }
-    return "?";
+    return DialogType::LevelComplete;
 }
 }  // namespace
 
@@ -70,14 +73,18 @@ void LevelServices::Say(const char* term) {
     if (Toast* toast = Toast::instance()) toast->ShowMessage(Localization::Localize(term), SECONDS);
 }
 
+void LevelServices::CompleteDaily(int32_t day) {
+    DailyCompletePopup::SolvedDay = day;
+    DailyCompletePopup::PaidKeys = DailyPuzzleDay::CompleteDay(day);
+}
+
 void LevelServices::ShowDialog(LevelDialog dialog) {
     DialogController* dialogs = DialogController::instance();
     if (!dialogs) {
-        engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " + DialogName(dialog));
+        engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " + std::string(DialogTypeName(DialogTypeOf(dialog))));
         return;
     }
-    dialogs->ShowDialog(dialog == LevelDialog::Shop ? DialogType::Shop : DialogType::LevelComplete,
-                        DialogShow::REPLACE_CURRENT);
+    dialogs->ShowDialog(DialogTypeOf(dialog), DialogShow::REPLACE_CURRENT);
 }
 
 engine::Component* LevelServices::ApplicationObject() { return Game(); }

@@ -11,7 +11,7 @@ namespace engine {
 class Component;
 }
 
-enum class LevelDialog { Shop, LevelComplete };
+enum class LevelDialog { Shop, LevelComplete, DailyComplete };
 
 class LevelServices {
 public:
@@ -26,6 +26,8 @@ public:
     static bool CanBuyHints();
     // A short message in the toast, the translation of term.
     static void Say(const char* term);
+    // The daily puzzle of `day` is solved: pays when it is today's and unpaid, and tells the completion popup.
+    static void CompleteDaily(int32_t day);
     // Replacing the current dialog.
     static void ShowDialog(LevelDialog dialog);
     // The application object, which outlives the level scene; none when it is absent.

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
+#include "game/board/DailyLevel.h"
 #include "game/board/Piece.h"
 #include "game/board/TileRegion.h"
 #include "game/board/Timer.h"
@@ -11,6 +12,7 @@
 #include "rules/GameShape.h"
 #include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
+#include "rules/level/daily/CivilDate.h"
 #include "services/audio/Sound.h"
 
 namespace {
@@ -27,8 +29,15 @@ void MainController::Awake() {
 void MainController::Start() {
     level = GameState::chosenLevel;
     world = GameState::chosenWorld;
-    const std::string name = levelformat::LevelResourcePath(world, level);
-    gameLevel = levelSource ? levelSource(world, level) : gamelevel::Load(world, level);
+    // The daily puzzle is taken once: whichever way the scene is left, the next level scene plays a world's level.
+    dailyDay = GameState::dailyDay;
+    GameState::dailyDay = 0;
+    const std::string name = dailyDay != 0 ? "Daily " + daily::FormatDate(daily::DateOfDay(dailyDay))
+                                           : levelformat::LevelResourcePath(world, level);
+    if (dailyDay != 0)
+        gameLevel = gamelevel::LoadDaily(dailyDay);
+    else
+        gameLevel = levelSource ? levelSource(world, level) : gamelevel::Load(world, level);
     if (!gameLevel) {
         engine::Log::Warning("[MainController]. No level record " + name);
         return;
@@ -52,7 +61,8 @@ void MainController::RefreshTutorialObjects() {
     if (engine::GameObject* f = _tutorialFinger1.Get()) f->SetActive(false);
     if (engine::GameObject* f = _tutorialFinger2.Get()) f->SetActive(false);
     if (engine::GameObject* line = _tutorialLine.Get()) line->SetActive(false);
-    if (GameState::chosenWorld != 1 || unlocked != 1) return;
+    // The daily puzzle is no first level: no finger, whatever world 1 shows.
+    if (dailyDay != 0 || GameState::chosenWorld != 1 || unlocked != 1) return;
     TileRegion* board = tileRegion.Get();
     if (!board) return;
     board->ShowHint();
@@ -89,10 +99,32 @@ void MainController::AddHint(int num) { _services.IncHintsCount(num); }
 
 void MainController::OnComplete(int numTile) {
     GameState::canPlay = false;
+    if (dailyDay != 0) {
+        Timer::Schedule(*this, COMPLETE_DELAY + COMPLETE_DELAY_PER_TILE * numTile, [this] { LeaveCompletedDaily(); });
+        return;
+    }
     const int unlocked = _services.GetUnlockedLevelNumber(world);
     if (unlocked == level) _services.SetUnlockedLevelNumber(world, unlocked + 1);
     Timer::Schedule(*this, COMPLETE_DELAY + COMPLETE_DELAY_PER_TILE * numTile,
                     [this, unlocked] { LeaveCompletedLevel(unlocked); });
+}
+
+void MainController::LeaveCompletedDaily() {
+    // Paid and saved before the popup shows it; the puzzle came from the world selection and returns there.
+    LevelServices::CompleteDaily(dailyDay);
+    engine::Runtime::Instance()->LoadScene(SceneIndex(Scene::WorldSelection));
+    ShowPopupOnApplication(LevelDialog::DailyComplete);
+}
+
+void MainController::ShowPopupOnApplication(LevelDialog dialog) {
+    engine::Component* application = _services.ApplicationObject();
+    if (!application) {
+        engine::Log::Error("[MainController]. No application object to open the completion popup on");
+        return;
+    }
+    // The popup belongs to the next scene: scheduled on the application object, which outlives this one, so the
+    // task must not reach back into this controller.
+    Timer::ScheduleNextFrame(*application, [dialog] { LevelServices::ShowDialog(dialog); });
 }
 
 void MainController::LeaveCompletedLevel(int unlockedLevel) {
@@ -104,12 +136,5 @@ void MainController::LeaveCompletedLevel(int unlockedLevel) {
     } else if (level != unlockedLevel) {
         return;
     }
-    engine::Component* application = _services.ApplicationObject();
-    if (!application) {
-        engine::Log::Error("[MainController]. No application object to open the completion popup on");
-        return;
-    }
-    // The popup belongs to the next scene: scheduled on the application object, which outlives this one, so the
-    // task must not reach back into this controller.
-    Timer::ScheduleNextFrame(*application, [] { LevelServices::ShowDialog(LevelDialog::LevelComplete); });
+    ShowPopupOnApplication(LevelDialog::LevelComplete);
 }

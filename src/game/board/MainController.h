@@ -1,6 +1,8 @@
 #pragma once
 // Runs one level: loads the chosen record into the board, starts the first level's tutorial, spends hints,
-// puts the pieces back on replay, and on completion unlocks the next level and returns to the level selection.
+// puts the pieces back on replay, and on completion unlocks the next level and returns to the level selection. The
+// daily puzzle plays the same way, made on the device; solving it pays the day and returns to the world selection.
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -26,6 +28,7 @@ public:
     engine::Ref<TileRegion> tileRegion;
     int level = 1;
     int world = 1;
+    int32_t dailyDay = 0;  // the daily puzzle's UTC day, copied from GameState at start; 0 for a world's level
     engine::Ref<engine::GameObject> _tutorialFinger1;
     engine::Ref<engine::GameObject> _tutorialFinger2;
     engine::Ref<engine::GameObject> _tutorialLine;
@@ -45,6 +48,8 @@ public:
 
 private:
     void LeaveCompletedLevel(int unlockedLevel);
+    void LeaveCompletedDaily();
+    void ShowPopupOnApplication(LevelDialog dialog);
 
     LevelServices _services;
     static inline engine::Ref<MainController> _instance;

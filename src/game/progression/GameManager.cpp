@@ -33,6 +33,31 @@ constexpr const char* SCORES_KEY = "scores";
 constexpr const char* ACHIEVEMENTS_KEY = "achievs";
 constexpr const char* OFFERS_KEY = "offers";
 constexpr const char* ROOMS_KEY = "rooms";
+constexpr const char* DAILY_PUZZLE_KEY = "daily";
+constexpr const char* DAILY_SOLVED_DAY_KEY = "solvedDay";
+constexpr const char* DAILY_STREAK_KEY = "streak";
+constexpr const char* DAILY_MONTH_KEY = "month";
+constexpr const char* DAILY_MONTH_DAYS_KEY = "monthDays";
+
+SaveDictionary DailyPuzzleToDictionary(const progression::DailyPuzzleProgress& progress) {
+    using namespace DictionaryExtensions;
+    SaveDictionary data = SaveDictionary::object();
+    SetInt(data, DAILY_SOLVED_DAY_KEY, progress.LastSolvedDay, 0, true);
+    SetInt(data, DAILY_STREAK_KEY, progress.Streak, 0, true);
+    SetInt(data, DAILY_MONTH_KEY, progress.Month, 0, true);
+    SetInt(data, DAILY_MONTH_DAYS_KEY, progress.MonthDays, 0, true);
+    return data;
+}
+
+progression::DailyPuzzleProgress DailyPuzzleFromDictionary(const SaveDictionary* data) {
+    using namespace DictionaryExtensions;
+    progression::DailyPuzzleProgress progress;
+    progress.LastSolvedDay = GetInt(data, DAILY_SOLVED_DAY_KEY, 0);
+    progress.Streak = std::max(0, GetInt(data, DAILY_STREAK_KEY, 0));
+    progress.Month = GetInt(data, DAILY_MONTH_KEY, 0);
+    progress.MonthDays = GetInt(data, DAILY_MONTH_DAYS_KEY, 0);
+    return progress;
+}
 
 constexpr int CONSENT_DELAY_FRAMES = 3;
 }  // namespace
@@ -298,6 +323,7 @@ SaveDictionary GameManager::SaveToDictionary() {
     SetDictionary(data, ACHIEVEMENTS_KEY, AchievementsToDictionary());
     SetDictionary(data, OFFERS_KEY, OffersToDictionary());
     SetDictionary(data, ROOMS_KEY, _playerRooms->SaveToDictionary());
+    SetDictionary(data, DAILY_PUZZLE_KEY, DailyPuzzleToDictionary(_dailyPuzzle));
     return data;
 }
 
@@ -328,5 +354,6 @@ void GameManager::LoadFromDictionary(const SaveDictionary* data) {
     AchievementsFromDictionary(GetDictionary(data, ACHIEVEMENTS_KEY));
     OffersFromDictionary(GetDictionary(data, OFFERS_KEY));
     _playerRooms->LoadFromDictionary(GetDictionary(data, ROOMS_KEY));
+    if (const SaveDictionary* daily = GetDictionary(data, DAILY_PUZZLE_KEY)) _dailyPuzzle = DailyPuzzleFromDictionary(daily);
     RestartPlayTime();
 }

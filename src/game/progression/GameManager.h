@@ -24,6 +24,7 @@
 #include "game/progression/ScoreController.h"
 #include "rules/GameShape.h"
 #include "rules/progression/ChestReward.h"
+#include "rules/progression/DailyPuzzleProgress.h"
 #include "rules/progression/PlayTime.h"
 #include "rules/save/Dictionary.h"
 #include "services/core/IUnlockedLevels.h"
@@ -119,6 +120,9 @@ public:
     // Signed, unbounded; a negative amount raises HintsDecreasedEvent.
     void IncHintsCount(int addingHintsCount);
     void SetDailyBonusDay(int day) { _dailyBonusDay.SetValue(day); }
+    // The daily puzzles solved: saved under "daily", which older saves lack (no streak yet).
+    const progression::DailyPuzzleProgress& DailyPuzzle() const { return _dailyPuzzle; }
+    progression::DailyPuzzleProgress& DailyPuzzle() { return _dailyPuzzle; }
     void IncMapsFinishedCount();
     void IncMapsFinishedAdsCount();
 
@@ -205,6 +209,7 @@ private:
     std::vector<SecureInt> _unlockLevelList;
     SecureInt _hintsCount;
     SecureInt _dailyBonusDay;
+    progression::DailyPuzzleProgress _dailyPuzzle;
     SecureInt _mapsFinishedCount;
     SecureInt _mapsFinishedAdsCount;
     SecureInt _totalAdsCount;

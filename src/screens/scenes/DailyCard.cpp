@@ -1,0 +1,42 @@
+#include "screens/scenes/DailyCard.h"
+
+#include "dialogs/DialogController.h"
+#include "dialogs/kit/LocalizedText.h"
+#include "engine/Fault.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Text.h"
+#include "game/progression/DailyPuzzleDay.h"
+#include "game/progression/GameManager.h"
+#include "rules/progression/NumberText.h"
+#include "screens/scenes/MenuServices.h"
+
+namespace {
+void SetTerm(engine::Text* text, const std::string& term, std::vector<std::string> args = {}) {
+    if (!text) return;
+    if (auto* label = text->gameObject().GetComponent<LocalizedText>()) label->SetTerm(term, std::move(args));
+}
+}  // namespace
+
+void DailyCard::OnEnable() { UntilDisabled(GameManager::SetPostStartGameCallback(this, &DailyCard::Refresh)); }
+
+bool DailyCard::IsUnlockedForPlayer() { return menu::PlayerLevel() >= REQUIRED_LEVEL; }
+
+void DailyCard::Refresh() {
+    const bool unlocked = IsUnlocked();
+    if (_unlockedRoot) _unlockedRoot->SetActive(unlocked);
+    if (_lockedRoot) _lockedRoot->SetActive(!unlocked);
+    if (!unlocked) return;
+    const bool solved = DailyPuzzleDay::IsSolvedToday();
+    SetTerm(_stateText, solved ? "Daily/Solved" : "Daily/New");
+    if (_streakText) _streakText->SetText(progression::IntText(DailyPuzzleDay::StreakShown()));
+    if (_newMark) _newMark->SetActive(!solved);
+}
+
+void DailyCard::OnClick() {
+    if (IsUnlocked()) {
+        if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+            dialogs->ShowDialog(DialogType::DailyPuzzle, DialogShow::REPLACE_CURRENT);
+    }
+    menu::PlayButtonSound();
+}

@@ -1,0 +1,152 @@
+// The daily puzzle in the whole game: self-play reaches it from the home screen through its card, solves it in the
+// level scene and closes its completion popup; a second visit the same day pays nothing. The card on the world
+// screen, drawn at a readable size in every language, locked for a new player and open from player level 1.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "app/AutoPlay.h"
+#include "app/GameSceneFixture.h"
+#include "app/ScreenProbe.h"
+#include "dialogs/LookChecks.h"
+#include "engine/Runtime.h"
+#include "engine/Text.h"
+#include "game/board/GameLevel.h"
+#include "game/board/MainController.h"
+#include "game/board/TileRegion.h"
+#include "game/progression/DailyPuzzleDay.h"
+#include "game/progression/GameState.h"
+#include "screens/scenes/DailyCard.h"
+#include "services/localization/Localization.h"
+
+namespace {
+
+using scenetest::GameScenes;
+
+class DailyPuzzleFlow : public GameScenes {};
+
+app::AutoPlay& PlayDaily() {
+    app::AutoPlay& play = app::AutoPlay::Create({});
+    play.daily = true;
+    play.quitWhenDone = false;
+    return play;
+}
+
+}  // namespace
+
+TEST_F(DailyPuzzleFlow, SelfPlayReachesTodaysPuzzleThroughItsCardAndItPaysOnce) {
+    app::AutoPlay& first = PlayDaily();
+    host.StepUntil([&] { return first.Finished(); }, 60 * 60 * 5);
+    ASSERT_TRUE(first.Finished());
+    ASSERT_FALSE(first.Failed()) << first.Error();
+    // A new player's card is locked: the first level opens it, then the day's puzzle.
+    EXPECT_EQ(first.LevelsFinished(), 2);
+    const auto& closed = first.DialogsClosed();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), DialogType::DailyComplete), 1);
+    const int gifts = static_cast<int>(std::count(closed.begin(), closed.end(), DialogType::DailyGift));
+    const int32_t keys = Game().Chest().Tokens();
+    EXPECT_EQ(keys, 40 + DailyPuzzleDay::RewardKeys() + gifts * 80);
+    EXPECT_TRUE(DailyPuzzleDay::IsSolvedToday());
+    EXPECT_EQ(Game().DailyPuzzle().Streak, 1);
+    EXPECT_EQ(GameState::dailyDay, 0) << "the next level scene plays a world's level again";
+    ASSERT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::WorldSelection));
+    DailyCard* card = app::FindComponent<DailyCard>([](DailyCard&) { return true; });
+    ASSERT_NE(card, nullptr);
+    EXPECT_FALSE(card->_newMark->ActiveSelf()) << "the card shows today's puzzle solved";
+    EXPECT_EQ(card->_streakText->GetText(), "1");
+
+    engine::GameObject::Destroy(&first.gameObject());
+    host.Rt().LoadScene(SceneIndex(Scene::Home));
+    ASSERT_TRUE(Settled(Scene::Home));
+    app::AutoPlay& again = PlayDaily();
+    host.StepUntil([&] { return again.Finished(); }, 60 * 60 * 5);
+    ASSERT_FALSE(again.Failed()) << again.Error();
+    EXPECT_EQ(again.LevelsFinished(), 1);
+    EXPECT_EQ(Game().Chest().Tokens(), keys) << "the second solve of a day pays nothing";
+    EXPECT_EQ(Game().DailyPuzzle().Streak, 1);
+}
+
+TEST_F(DailyPuzzleFlow, PlaysLikeALevelWithoutTheFirstLevelsFingerAndIsTakenOnce) {
+    const auto today = DailyPuzzleDay::Today();
+    ASSERT_TRUE(today);
+    GameState::dailyDay = *today;
+    host.Rt().LoadScene(SceneIndex(Scene::Level));
+    ASSERT_TRUE(Settled(Scene::Level));
+    MainController* controller = MainController::instance();
+    ASSERT_NE(controller, nullptr);
+    EXPECT_EQ(controller->dailyDay, *today);
+    ASSERT_TRUE(controller->gameLevel);
+    EXPECT_FALSE(TileRegion::instance()->pieces.empty());
+    // A new player: world 1's first level would show the finger and a free hint; the daily puzzle shows neither.
+    EXPECT_FALSE(host.Find("TutorialFinger1")->ActiveInHierarchy());
+    const int32_t hints = Game().HintsCount();
+    TapNamed("HintButton");
+    host.StepSeconds(0.5);
+    EXPECT_EQ(Game().HintsCount(), hints - 1) << "hints are spent as in a level";
+
+    // Left unfinished: the next level scene plays the chosen world's level again.
+    host.Rt().LoadScene(SceneIndex(Scene::Home));
+    ASSERT_TRUE(Settled(Scene::Home));
+    GameState::chosenWorld = 1;
+    GameState::chosenLevel = 1;
+    host.Rt().LoadScene(SceneIndex(Scene::Level));
+    ASSERT_TRUE(Settled(Scene::Level));
+    EXPECT_EQ(MainController::instance()->dailyDay, 0);
+    controller = MainController::instance();
+    ASSERT_TRUE(controller->gameLevel);
+    EXPECT_EQ(*controller->gameLevel, *gamelevel::Load(1, 1));
+}
+
+namespace {
+
+class DailyCardLook : public GameScenes, public ::testing::WithParamInterface<std::string> {
+protected:
+    DailyCardLook() : GameScenes(360, 640) {}
+    void BeforeStart() override { host.Rt().Prefs().SetString(Localization::SAVE_KEY, GetParam()); }
+
+    DailyCard* OpenWorlds() {
+        TapNamed("PlayButton");
+        if (!Settled(Scene::WorldSelection)) return nullptr;
+        host.StepSeconds(1.0);
+        if (Showing(DialogType::DailyGift)) TapNamed("CollectButton");
+        host.StepSeconds(0.6);
+        return app::FindComponent<DailyCard>([](DailyCard&) { return true; });
+    }
+
+    void CheckCard(DailyCard& card, const std::string& name) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path dir = std::filesystem::path(HEXFIT_BUILD_DIR) / "daily-card";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(host.Screenshot((dir / (name + "_" + GetParam() + ".png")).string()));
+        for (const auto& fault : looktest::LayoutFaults(host, card.gameObject())) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::SmallTexts(card.gameObject(), 20)) ADD_FAILURE() << fault;
+    }
+};
+
+}  // namespace
+
+TEST_P(DailyCardLook, LockedForANewPlayerThenTodaysStateAndStreak) {
+    DailyCard* card = OpenWorlds();
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->_lockedRoot->ActiveSelf());
+    EXPECT_FALSE(card->_unlockedRoot->ActiveSelf());
+    CheckCard(*card, "locked");
+    // A tap on the locked card opens nothing.
+    host.Tap(card->gameObject());
+    host.StepSeconds(0.5);
+    EXPECT_FALSE(Showing(DialogType::DailyPuzzle));
+
+    Game().Player().AddExpa(10);  // player level 1
+    card->Refresh();
+    ASSERT_TRUE(card->_unlockedRoot->ActiveSelf());
+    EXPECT_TRUE(card->_newMark->ActiveSelf());
+    CheckCard(*card, "new");
+    host.Tap(card->gameObject());
+    host.StepSeconds(0.8);
+    EXPECT_TRUE(Showing(DialogType::DailyPuzzle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DailyCardLook, ::testing::Values("en", "ru", "de", "es", "it", "zh"),
+                         [](const auto& info) { return info.param; });
