@@ -7,7 +7,7 @@ namespace {
 
 // Options that take a value, and the flag options; nothing else of the command line (files, sizes,
 // headless drawing) means anything in a page.
-constexpr std::array<std::string_view, 5> VALUE_OPTIONS = {"autoplay", "level", "scene", "tap", "seed"};
+constexpr std::array<std::string_view, 6> VALUE_OPTIONS = {"autoplay", "level", "daily", "scene", "tap", "seed"};
 constexpr std::array<std::string_view, 2> FLAG_OPTIONS = {"dev-ads", "dev-store"};
 
 int HexDigit(char c) {

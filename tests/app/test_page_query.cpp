@@ -23,6 +23,7 @@ TEST(PageQuery, AidsBecomeOneArgumentEach) {
         {"autoplay=1%3A1-1%3A3", {"--autoplay=1:1-1:3"}, {}},  // without '?', percent-encoded
         {"?autoplay", {"--autoplay"}, {}},                     // the whole game
         {"?level=2:5&scene=2", {"--level=2:5", "--scene=2"}, {}},
+        {"?daily=2027-03-07&autoplay=daily", {"--daily=2027-03-07", "--autoplay=daily"}, {}},
         {"?tap=AcceptButton,-,CollectButton&seed=7", {"--tap=AcceptButton,-,CollectButton", "--seed=7"}, {}},
         {"?dev-ads&dev-store=1", {"--dev-ads", "--dev-store"}, {}},
         {"?dev-ads=0&dev-store=false", {}, {}},
