@@ -13,6 +13,7 @@
 #include <limits>
 
 #include "engine/BackgroundWriter.h"
+#include "engine/KillPoint.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 
@@ -501,11 +502,13 @@ bool Preferences::Commit(const Batch& batch) {
         Execute(_db.get(), "ROLLBACK");
         return false;
     }
+    KillPoint("prefs-commit");
     if (!Execute(_db.get(), "COMMIT")) {
         // A failed COMMIT may leave the transaction open; end it so the next attempt can begin.
         if (!sqlite3_get_autocommit(_db.get())) Execute(_db.get(), "ROLLBACK");
         return false;
     }
+    KillPoint("prefs-done");
     if (writing->clearAll) _stored.clear();
     for (const auto& [key, value] : writing->changes) {
         if (value)
@@ -519,7 +522,16 @@ bool Preferences::Commit(const Batch& batch) {
 }
 
 bool Preferences::WritePending(const Batch& batch) {
-    if (batch.clearAll && !Execute(_db.get(), "DELETE FROM preferences")) return false;
+    bool started = false;
+    const auto rowWritten = [&started] {
+        if (started) return;
+        started = true;
+        KillPoint("prefs-write");
+    };
+    if (batch.clearAll) {
+        if (!Execute(_db.get(), "DELETE FROM preferences")) return false;
+        rowWritten();
+    }
     Statement upsert = Prepare(_db.get(), "INSERT OR REPLACE INTO preferences (key, type, value) VALUES (?1, ?2, ?3)");
     Statement remove = Prepare(_db.get(), "DELETE FROM preferences WHERE key = ?1");
     if (!upsert || !remove) return false;
@@ -529,6 +541,7 @@ bool Preferences::WritePending(const Batch& batch) {
                 LogSqliteError("delete failed", _db.get());
                 return false;
             }
+            rowWritten();
             continue;
         }
         sqlite3_stmt* s = upsert.get();
@@ -552,6 +565,7 @@ bool Preferences::WritePending(const Batch& batch) {
             LogSqliteError("write failed", _db.get());
             return false;
         }
+        rowWritten();
     }
     return true;
 }

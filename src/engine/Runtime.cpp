@@ -17,6 +17,7 @@
 #include "engine/DataFolderLock.h"
 #include "engine/Fault.h"
 #include "engine/Graphic.h"
+#include "engine/KillPoint.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
@@ -437,6 +438,7 @@ void Runtime::PollEvents() {
 }
 
 void Runtime::RunFrame() {
+    KillPoint("frame");
     // Time.
     if (_options.headless) {
         _clock.Advance(_options.fixedFrameTime);

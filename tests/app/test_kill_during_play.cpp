@@ -1,21 +1,22 @@
-// The real game binary killed (SIGKILL) a hundred times at random moments of a self-play and right
-// as it writes a save: every time, the stored save decodes and holds every level the run had
-// reported finished.
+// The real game binary, self-playing world 1, stops itself (SIGKILL) at a named point of each round:
+// inside a write of its stored preferences, between the write and the commit, right after the commit,
+// or at the start of some frame. Every time, the stored save decodes and holds every level the run had
+// reported finished, and the next round goes on from it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "engine/KillPoint.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "services/saving/DictionaryExtensions.h"
@@ -26,24 +27,33 @@ extern char** environ;
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
 
 const std::string GAME = std::string(HEXFIT_BUILD_DIR) + "/src/hexfit";
 constexpr int ROUNDS = 100;
 
-enum class KillAt { RandomMoment, InsideASave, AfterALevel };
-
-struct Round {
-    int firstLevel = 1;
-    KillAt when = KillAt::RandomMoment;
-    double delaySeconds = 0;  // after start, or after the trigger line
-    int saveNumber = 1;       // which save to hit
+struct KillPlan {
+    const char* point;
+    int largestCount;  // the count is drawn from 1 to this
 };
 
-// Starts the game; its log comes back on the returned descriptor.
-pid_t Start(const std::string& dataDir, int firstLevel, unsigned seed, int& logFd) {
+// Saves come a few to a level, frames by the hundred: the counts keep a round to about a level.
+constexpr KillPlan PLANS[] = {
+    {"prefs-write", 4},
+    {"prefs-commit", 4},
+    {"prefs-done", 4},
+    {"frame", 900},
+};
+
+struct RoundOutcome {
+    std::string log;  // everything the run wrote on its standard error
+    int status = 0;
+};
+
+// Runs the game from level 1:firstLevel to 1:60 with the kill point armed and waits for its end.
+RoundOutcome Play(const std::string& dataDir, int firstLevel, unsigned seed, const std::string& killAt) {
+    RoundOutcome outcome;
     int pipeFds[2];
-    if (::pipe(pipeFds) != 0) return -1;
+    if (::pipe(pipeFds) != 0) return outcome;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDERR_FILENO);
@@ -56,12 +66,40 @@ pid_t Start(const std::string& dataDir, int firstLevel, unsigned seed, int& logF
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
     argv.push_back(nullptr);
+    const std::string setting = "HEXFIT_TEST_KILL_AT=";
+    std::vector<std::string> environment = {setting + killAt};
+    for (char** e = environ; *e; ++e)
+        if (std::string_view(*e).rfind(setting, 0) != 0) environment.emplace_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
     pid_t pid = -1;
-    if (posix_spawn(&pid, GAME.c_str(), &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+    if (posix_spawn(&pid, GAME.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
     posix_spawn_file_actions_destroy(&actions);
     ::close(pipeFds[1]);
-    logFd = pipeFds[0];
-    return pid;
+    // The pipe ends when the game does, however it ends.
+    char buffer[4096];
+    ssize_t n;
+    while ((n = ::read(pipeFds[0], buffer, sizeof buffer)) != 0) {
+        if (n > 0) outcome.log.append(buffer, static_cast<size_t>(n));
+        else if (errno != EINTR) break;
+    }
+    ::close(pipeFds[0]);
+    if (pid > 0) ::waitpid(pid, &outcome.status, 0);
+    else outcome.status = -1;
+    return outcome;
+}
+
+// The highest level of world 1 the log reports finished, or 0.
+int LastFinished(const std::string& log) {
+    int last = 0;
+    const std::string marker = "[AutoPlay]. Level 1:";
+    for (size_t at = log.find(marker); at != std::string::npos; at = log.find(marker, at + 1)) {
+        const size_t lineEnd = log.find('\n', at);
+        const std::string line = log.substr(at, lineEnd == std::string::npos ? std::string::npos : lineEnd - at);
+        if (line.find(" finished") != std::string::npos) last = std::max(last, std::stoi(line.substr(marker.size())));
+    }
+    return last;
 }
 
 // What the stored save holds: the next level of world 1, or 0 when it does not decode.
@@ -86,6 +124,7 @@ int StoredNextLevel(const std::string& dataDir, std::string& why) {
 }
 
 TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishedLevel) {
+    if (!engine::KillPointsHonoured()) GTEST_SKIP() << "built without HEXFIT_TEST_HOOKS";
     ASSERT_TRUE(fs::exists(GAME)) << "build the game first";
     engine::Log::SetQuiet(true);
     std::string pattern = (fs::temp_directory_path() / "hexfit-kill-XXXXXX").string();
@@ -93,90 +132,46 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
     const std::string dataDir = pattern;
     std::mt19937 random(20261224);
     int lastFinished = 0;  // highest level of world 1 a run reported finished
-    int savesHit = 0;
-    int worldsDone = 0;
-    for (int round = 0; round < ROUNDS; ++round) {
-        SCOPED_TRACE("round " + std::to_string(round));
+    std::map<std::string, int> kills;
+    int rounds = 0;
+    bool playedToTheEnd = false;
+    for (; rounds < ROUNDS && !playedToTheEnd; ++rounds) {
         std::string why;
         const int next = StoredNextLevel(dataDir, why);
-        ASSERT_GT(next, 0) << why;
-        ASSERT_GE(next, lastFinished + 1) << "the save lost a finished level";
-        if (next > 60) {
-            // The world is done before the kills are: start it again on a fresh folder.
-            fs::remove_all(dataDir);
-            fs::create_directories(dataDir);
-            lastFinished = 0;
-            ++worldsDone;
+        ASSERT_GT(next, 0) << why << " (before round " << rounds << ")";
+        ASSERT_GE(next, lastFinished + 1) << "the save lost a finished level (before round " << rounds << ")";
+        if (next > 60) break;
+
+        const KillPlan& plan = PLANS[static_cast<size_t>(rounds) % std::size(PLANS)];
+        const std::string killAt =
+            std::string(plan.point) + ":" + std::to_string(std::uniform_int_distribution<int>(1, plan.largestCount)(random));
+        SCOPED_TRACE("round " + std::to_string(rounds) + " from 1:" + std::to_string(next) + ", killed at " + killAt);
+        const RoundOutcome outcome = Play(dataDir, next, static_cast<unsigned>(rounds + 1), killAt);
+        lastFinished = std::max(lastFinished, LastFinished(outcome.log));
+        if (WIFEXITED(outcome.status) && WEXITSTATUS(outcome.status) == 0) {
+            // The run reached 1:60 before the point came round.
+            playedToTheEnd = true;
             continue;
         }
-
-        Round plan;
-        plan.firstLevel = next;
-        // Mostly inside saves and at random early moments (cheap), now and then after a whole level.
-        const int kind = round % 10;
-        plan.when = kind == 9 ? KillAt::AfterALevel : kind % 2 == 0 ? KillAt::InsideASave : KillAt::RandomMoment;
-        plan.delaySeconds =
-            std::uniform_real_distribution<double>(0.0, plan.when == KillAt::RandomMoment ? 1.5 : 0.4)(random);
-        plan.saveNumber = std::uniform_int_distribution<int>(1, 2)(random);
-
-        int logFd = -1;
-        const pid_t pid = Start(dataDir, plan.firstLevel, static_cast<unsigned>(round + 1), logFd);
-        ASSERT_GT(pid, 0);
-        const Clock::time_point started = Clock::now();
-        std::optional<Clock::time_point> killAt;
-        if (plan.when == KillAt::RandomMoment)
-            killAt =
-                started + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(plan.delaySeconds));
-        std::string pending;
-        int saves = 0;
-        bool exited = false;
-        while (!exited) {
-            if (killAt && Clock::now() >= *killAt) break;
-            if (Clock::now() - started > std::chrono::seconds(60)) break;  // a stuck run is killed as well
-            pollfd p{logFd, POLLIN, 0};
-            if (::poll(&p, 1, 5) <= 0) continue;
-            char buffer[4096];
-            const ssize_t n = ::read(logFd, buffer, sizeof buffer);
-            if (n <= 0) {
-                exited = true;
-                break;
-            }
-            pending.append(buffer, static_cast<size_t>(n));
-            size_t end;
-            while ((end = pending.find('\n')) != std::string::npos) {
-                const std::string line = pending.substr(0, end);
-                pending.erase(0, end + 1);
-                if (line.find("[GameSavingLogic]. Finish SaveGame to string") != std::string::npos &&
-                    plan.when == KillAt::InsideASave && ++saves == plan.saveNumber) {
-                    // The text is built; the write to disk is under way right now.
-                    killAt = Clock::now();
-                    ++savesHit;
-                }
-                const std::string marker = "[AutoPlay]. Level 1:";
-                if (const size_t at = line.find(marker);
-                    at != std::string::npos && line.find(" finished") != std::string::npos) {
-                    const int level = std::stoi(line.substr(at + marker.size()));
-                    lastFinished = std::max(lastFinished, level);
-                    if (plan.when == KillAt::AfterALevel && !killAt)
-                        killAt = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                    std::chrono::duration<double>(plan.delaySeconds));
-                }
-            }
-        }
-        ::kill(pid, SIGKILL);
-        int status = 0;
-        ::waitpid(pid, &status, 0);
-        ::close(logFd);
+        ASSERT_TRUE(WIFSIGNALED(outcome.status) && WTERMSIG(outcome.status) == SIGKILL)
+            << "the game ended with status " << outcome.status << "\n" << outcome.log;
+        ASSERT_NE(outcome.log.find("Killed at " + killAt + "\n"), std::string::npos)
+            << "killed elsewhere than planned\n" << outcome.log;
+        ++kills[plan.point];
     }
     std::string why;
     const int next = StoredNextLevel(dataDir, why);
     EXPECT_GE(next, lastFinished + 1) << why;
-    std::printf("killed %d times, %d inside a save; the last run reported level 1:%d finished\n", ROUNDS, savesHit,
-                lastFinished);
-    EXPECT_TRUE(worldsDone > 0 || lastFinished >= 3) << "the runs got somewhere";
-    // Half the rounds aim at a save; a run that plays at full speed may end its levels before the save it
-    // waits for, so only a fifth of all kills must land inside one.
-    EXPECT_GE(savesHit, 20) << "many kills landed inside a save";
+    std::string counts;
+    int killed = 0;
+    for (const auto& [point, count] : kills) {
+        counts += (counts.empty() ? "" : ", ") + point + " " + std::to_string(count);
+        killed += count;
+    }
+    std::printf("%d rounds, killed %d times (%s); the last run reported level 1:%d finished\n", rounds, killed,
+                counts.c_str(), lastFinished);
+    EXPECT_GE(lastFinished, 3) << "the runs got somewhere";
+    for (const KillPlan& plan : PLANS) EXPECT_GT(kills[plan.point], 0) << "no round killed at " << plan.point;
     fs::remove_all(dataDir);
 }
 

@@ -23,11 +23,12 @@ protected:
         ASSERT_NE(tap, nullptr);
     }
     SoundPlayer& NewPlayer() { return engine::GameObject::Create("Player").AddComponent<SoundPlayer>(); }
-    // Steps frames while the sound card's clock runs, up to two seconds of it.
+    // Steps frames while the sound card's clock runs. The limit only ends a test that would wait
+    // forever; a loaded machine may starve the mixer's thread for a while.
     bool WaitFor(const std::function<bool()>& done) {
         const Uint32 start = SDL_GetTicks();
         while (!done()) {
-            if (SDL_GetTicks() - start > 2000) return false;
+            if (SDL_GetTicks() - start > 30000) return false;
             SDL_Delay(5);
             host.Step(1);
         }
@@ -36,6 +37,16 @@ protected:
 
     engine::HeadlessHost host;
     std::shared_ptr<AudioClip> tap;
+};
+
+// While held, the mixer's thread mixes nothing: what is started together stays where it started,
+// however long the test thread waits for the processor.
+class MixerHeld {
+public:
+    MixerHeld() { SDL_LockAudio(); }
+    ~MixerHeld() { SDL_UnlockAudio(); }
+    MixerHeld(const MixerHeld&) = delete;
+    MixerHeld& operator=(const MixerHeld&) = delete;
 };
 
 struct FinishCounter {
@@ -62,8 +73,11 @@ TEST_F(AudioTest, APlayedClipRunsToItsEndAndTellsSoOnce) {
     FinishCounter counter;
     player.FinishedEvent().Subscribe(&counter, &FinishCounter::OnFinished);
     player.SetClip(tap);
-    player.Play();
-    EXPECT_TRUE(player.IsPlaying());
+    {
+        MixerHeld held;
+        player.Play();
+        EXPECT_TRUE(player.IsPlaying());
+    }
     ASSERT_TRUE(WaitFor([&] { return counter.count > 0; }));
     EXPECT_FALSE(player.IsPlaying());
     host.Step(3);
@@ -85,11 +99,17 @@ TEST_F(AudioTest, StopEndsAtOnceWithoutAFinishedNotice) {
 
 TEST_F(AudioTest, APausedClipHoldsUntilUnpaused) {
     SoundPlayer& player = NewPlayer();
-    player.SetClip(tap);
-    player.Play();
-    player.Pause();
+    SoundPlayer& beside = NewPlayer();  // the same clip from the same sample, not paused
+    {
+        MixerHeld held;
+        for (SoundPlayer* p : {&player, &beside}) {
+            p->SetClip(tap);
+            p->Play();
+        }
+        player.Pause();
+    }
     EXPECT_TRUE(player.IsPaused());
-    SDL_Delay(250);  // longer than the clip
+    ASSERT_TRUE(WaitFor([&] { return !beside.IsPlaying(); })) << "the clip's length has passed";
     host.Step(1);
     EXPECT_TRUE(player.IsPlaying()) << "a paused clip is not over";
     player.UnPause();

@@ -1,14 +1,17 @@
-// A process killed at random moments while saving must leave a complete state behind.
+// A process killed at any step of a save must leave the last committed state behind, complete.
+// The child stops itself at a named point of Save() (engine/KillPoint.h), so every kill lands where
+// the round means it to.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
 #include <filesystem>
 #include <random>
-#include <thread>
+#include <string>
 
+#include "engine/KillPoint.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 
@@ -23,7 +26,11 @@ std::string Payload(int round) {
     return text;
 }
 
-[[noreturn]] void SaveForever(const std::string& path) {
+// Saves round after round until the armed point kills the process.
+[[noreturn]] void SaveUntilKilled(const std::string& path, const char* point, int saveNumber) {
+    const int quiet = ::open("/dev/null", O_WRONLY);
+    if (quiet >= 0) ::dup2(quiet, STDERR_FILENO);
+    engine::ArmKillPoint(point, saveNumber);
     auto prefs = engine::Preferences::Open(path);
     if (!prefs) _exit(3);
     int round = prefs->GetInt("counter");
@@ -64,9 +71,19 @@ int CheckConsistent(const std::string& path) {
     return round;
 }
 
-class PreferencesCrash : public ::testing::Test {};
+struct KillStep {
+    const char* point;
+    bool committed;  // the save the kill interrupts is on disk
+};
 
-TEST_F(PreferencesCrash, KillAtRandomMomentsLeavesLastSavedState) {
+constexpr KillStep STEPS[] = {
+    {"prefs-write", false},   // inside the transaction, rows half written
+    {"prefs-commit", false},  // every row written, no COMMIT yet
+    {"prefs-done", true},     // COMMIT returned
+};
+
+TEST(PreferencesCrash, KillAtEveryStepOfASaveLeavesTheLastCommittedState) {
+    if (!engine::KillPointsHonoured()) GTEST_SKIP() << "built without HEXFIT_TEST_HOOKS";
     std::string pattern = (fs::temp_directory_path() / "hexfit-crash-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     const fs::path dir = pattern;
@@ -74,24 +91,26 @@ TEST_F(PreferencesCrash, KillAtRandomMomentsLeavesLastSavedState) {
     engine::Log::SetQuiet(true);
 
     std::mt19937 random(20240601u);
-    std::uniform_int_distribution<int> delayMicros(0, 10000);
+    // Up to twelve saves a child: every round crosses a clear (each tenth save) now and then.
+    std::uniform_int_distribution<int> saveNumber(1, 12);
     int lastRound = 0;
     for (int kill = 0; kill < 100; ++kill) {
+        const KillStep& step = STEPS[kill % std::size(STEPS)];
+        const int n = saveNumber(random);
+        SCOPED_TRACE("kill " + std::to_string(kill) + " at " + step.point + ":" + std::to_string(n));
         const pid_t child = fork();
         ASSERT_GE(child, 0);
-        if (child == 0) SaveForever(path);
-        std::this_thread::sleep_for(std::chrono::microseconds(delayMicros(random)));
-        ASSERT_EQ(::kill(child, SIGKILL), 0);
+        if (child == 0) SaveUntilKilled(path, step.point, n);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped on its own, status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child ended with status " << status;
 
         const int round = CheckConsistent(path);
-        ASSERT_FALSE(::testing::Test::HasFailure()) << "after kill " << kill;
-        EXPECT_GE(round, lastRound) << "a saved round was lost";
+        ASSERT_FALSE(::testing::Test::HasFailure());
+        // The child saved n - 1 rounds to the end; the nth is on disk only when the kill came after its COMMIT.
+        ASSERT_EQ(round, lastRound + n - (step.committed ? 0 : 1));
         lastRound = round;
     }
-    EXPECT_GT(lastRound, 0) << "the children never got to save";
     RecordProperty("saved_rounds", lastRound);
     fs::remove_all(dir);
 }

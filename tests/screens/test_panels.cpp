@@ -96,11 +96,13 @@ TEST_F(PanelTest, ChestRefreshesTheCountersItPaidAndSparksAtEach) {
         CurrencyPanel& panel = CurrencyPanel::Create(*canvas, {0, 0});
         panel._sparksTemplate = recorder.Template();
         host.Step();
-        // What the chest paid, then its event: only the paid counters show the new numbers.
+        // What the chest paid, then its event: only the paid counters show the new numbers. Each count grows
+        // by its own step (keys 1, score 2, win again 3, experience 4), so no two counters ever hold the
+        // same number and a counter showing another's count shows a wrong one.
         game->Player().IncTokensX2();
-        game->Player().IncScoreX2();
-        game->Player().IncWinAgain();
-        game->Player().IncExpaX2();
+        for (int i = 0; i < 2; ++i) game->Player().IncScoreX2();
+        for (int i = 0; i < 3; ++i) game->Player().IncWinAgain();
+        game->Player().AddExpaX2(4);
         const std::string before[] = {panel._tokensX2Text->GetText(), panel._scoreX2Text->GetText(),
                                       panel._winAgainText->GetText(), panel._expaX2Text->GetText()};
         game->FireChestOpenedEvent(c.reward);
@@ -140,9 +142,10 @@ TEST_F(PanelTest, BoughtBoostersAndAClosedWinPopupRefreshTheCounters) {
 
     game->Player().IncWinAgain();
     game->Player().IncScoreX2();
+    game->Player().IncScoreX2();
     game->FireWinPopupClosedEvent();
     EXPECT_EQ(panel._winAgainText->GetText(), "1");
-    EXPECT_EQ(panel._scoreX2Text->GetText(), "1");
+    EXPECT_EQ(panel._scoreX2Text->GetText(), "2");
 
     // A disabled panel has let go of the events.
     panel.gameObject().SetActive(false);

@@ -372,6 +372,50 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     GameManager::ChestOpenedEvent.Unsubscribe(&listener, &ChestListener::OnChestOpened);
 }
 
+// Every kind of chest reward pays into its own counter and no other.
+TEST_F(ProgressionPopups, EachChestRewardPaysItsOwnCounter) {
+    struct Counters {
+        int32_t expaX2, scoreX2, winAgain, tokensX2, score, expa, hints;
+    };
+    const auto read = [&] {
+        const ::Player& player = game->Player();
+        return Counters{player.ExpaX2Count(), player.ScoreX2Count(),           player.WinAgainCount(),
+                        player.TokensX2Count(), game->ScoreController().Score(), player.Expa(),
+                        game->HintsCount()};
+    };
+    struct Case {
+        ChestReward reward;
+        Counters paid;  // what it adds
+    };
+    const Case cases[] = {
+        {{ChestRewardType::x2Expa, 1, false}, {1, 0, 0, 0, 0, 0, 0}},
+        {{ChestRewardType::x2Score, 1, false}, {0, 1, 0, 0, 0, 0, 0}},
+        {{ChestRewardType::WinAgain, 1, false}, {0, 0, 1, 0, 0, 0, 0}},
+        {{ChestRewardType::Score, 120, false}, {0, 0, 0, 0, 120, 0, 0}},
+        {{ChestRewardType::Expa, 3, false}, {0, 0, 0, 0, 0, 3, 0}},
+        {{ChestRewardType::Hints, 2, false}, {0, 0, 0, 0, 0, 0, 2}},
+        {{ChestRewardType::WinAgain, 1, true}, {0, 0, 1, 1, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("reward type " + std::to_string(static_cast<int>(c.reward.RewardType)) +
+                     (c.reward.HasX2Tokens ? " with double keys" : ""));
+        const Counters before = read();
+        ChestPopup::PayReward(*game, c.reward);
+        const Counters after = read();
+        const Counters paid{after.expaX2 - before.expaX2,     after.scoreX2 - before.scoreX2,
+                            after.winAgain - before.winAgain, after.tokensX2 - before.tokensX2,
+                            after.score - before.score,       after.expa - before.expa,
+                            after.hints - before.hints};
+        EXPECT_EQ(paid.expaX2, c.paid.expaX2);
+        EXPECT_EQ(paid.scoreX2, c.paid.scoreX2);
+        EXPECT_EQ(paid.winAgain, c.paid.winAgain);
+        EXPECT_EQ(paid.tokensX2, c.paid.tokensX2);
+        EXPECT_EQ(paid.score, c.paid.score);
+        EXPECT_EQ(paid.expa, c.paid.expa);
+        EXPECT_EQ(paid.hints, c.paid.hints);
+    }
+}
+
 TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     game->SetUnlockedLevelNumber(1, 3);  // two levels finished: one point
     struct Upgrades {

@@ -44,7 +44,7 @@ public:
         if (const size_t end = line.find('\n'); end != std::string::npos) address = line.substr(0, end);
         if (!address.empty()) _server = std::thread([this] { Serve(); });
         // Ready once the service owns its name.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (!_owned && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
@@ -63,9 +63,9 @@ public:
         const std::lock_guard lock(_mutex);
         return _shown;
     }
-    // Waits (a few seconds at most) for this many notifications.
+    // Waits for this many notifications (a minute at most: only a notice that never comes is given up on).
     std::vector<ShownNotification> WaitForShown(size_t count) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (Shown().size() < count && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         return Shown();

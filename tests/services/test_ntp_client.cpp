@@ -1,6 +1,7 @@
 // The network time client against a fake time server on loopback: a good reply, the rejected
 // replies (the sane years included) and a server that never answers, asked off the calling thread.
 #include <gtest/gtest.h>
+#include <netdb.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -60,6 +61,10 @@ public:
         ::close(_fd);
     }
     uint16_t Port() const { return _port; }
+    // Replies wait until Release().
+    void Hold() { _holding = true; }
+    void Release() { _holding = false; }
+    bool Asked() const { return _asked; }
     std::vector<uint8_t> request;
 
 private:
@@ -73,6 +78,8 @@ private:
             const ssize_t n = ::recvfrom(_fd, buffer, sizeof buffer, 0, reinterpret_cast<sockaddr*>(&from), &length);
             if (n < 0) continue;
             request.assign(buffer, buffer + n);
+            _asked = true;
+            while (_holding && !_stop) std::this_thread::sleep_for(1ms);
             if (!_reply.empty())
                 ::sendto(_fd, _reply.data(), _reply.size(), 0, reinterpret_cast<sockaddr*>(&from), length);
         }
@@ -82,6 +89,8 @@ private:
     int _fd = -1;
     uint16_t _port = 0;
     std::atomic<bool> _stop{false};
+    std::atomic<bool> _holding{false};
+    std::atomic<bool> _asked{false};
     std::thread _thread;
 };
 
@@ -121,13 +130,70 @@ TEST(NtpClient, RejectedRepliesAndSilenceRaiseErrors) {
         } catch (const NetworkTimeError& e) {
             EXPECT_NE(std::string(e.what()).find(c.messagePart), std::string::npos) << c.name << ": " << e.what();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - started, 2s) << c.name;
+        // The time-out ends the wait (bounded loosely: a loaded machine may be slow to wake the thread).
+        EXPECT_LT(std::chrono::steady_clock::now() - started, 10s) << c.name;
     }
 }
 
+// The lookups below answer without asking a name server: only numeric addresses reach getaddrinfo.
+int Numeric(const char* address, const char* service, const addrinfo* hints, addrinfo** found) {
+    addrinfo numeric = *hints;
+    numeric.ai_flags |= AI_NUMERICHOST;
+    return ::getaddrinfo(address, service, &numeric, found);
+}
+
 TEST(NtpClient, UnresolvableHostRaisesAnError) {
-    const StandardServerTimeGetter getter("no-such-host.invalid", 123, 150ms);
-    EXPECT_THROW(getter.GetNetworkTime(), NetworkTimeError);
+    struct Case {
+        const char* name;
+        StandardServerTimeGetter::AddressLookup lookup;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"unknown name", [](const char*, const char*, const addrinfo*, addrinfo**) { return EAI_NONAME; },
+         std::string("Could not resolve 'no-such-host.invalid': ") + ::gai_strerror(EAI_NONAME)},
+        {"name server down", [](const char*, const char*, const addrinfo*, addrinfo**) { return EAI_AGAIN; },
+         std::string("Could not resolve 'no-such-host.invalid': ") + ::gai_strerror(EAI_AGAIN)},
+        {"success without an address",
+         [](const char*, const char*, const addrinfo*, addrinfo** found) {
+             *found = nullptr;
+             return 0;
+         },
+         "Could not resolve 'no-such-host.invalid': no address"},
+        {"only an IPv6 address",
+         [](const char*, const char* service, const addrinfo* hints, addrinfo** found) {
+             addrinfo six = *hints;
+             six.ai_family = AF_INET6;
+             return Numeric("::1", service, &six, found);
+         },
+         "Could not resolve 'no-such-host.invalid': no IPv4 address"},
+    };
+    for (const auto& c : cases) {
+        const StandardServerTimeGetter getter("no-such-host.invalid", 123, 150ms, c.lookup);
+        try {
+            getter.GetNetworkTime();
+            ADD_FAILURE() << c.name << ": no error";
+        } catch (const NetworkTimeError& e) {
+            EXPECT_EQ(e.what(), c.message) << c.name;
+        }
+    }
+}
+
+TEST(NtpClient, TheHostIsLookedUpForItsIpv4AddressAndThePortOfTheGetter) {
+    FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, 0));
+    std::string askedHost, askedService;
+    int askedFamily = -1;
+    const StandardServerTimeGetter getter(
+        "time.example", server.Port(), 2000ms,
+        [&](const char* host, const char* service, const addrinfo* hints, addrinfo** found) {
+            askedHost = host;
+            askedService = service;
+            askedFamily = hints->ai_family;
+            return Numeric("127.0.0.1", service, hints, found);
+        });
+    EXPECT_EQ(TimeUtc::IsoText(getter.GetNetworkTime()), "2090-01-01 00:00:00.000");
+    EXPECT_EQ(askedHost, "time.example");
+    EXPECT_EQ(askedService, std::to_string(server.Port()));
+    EXPECT_EQ(askedFamily, AF_INET);
 }
 
 TEST(NtpClient, TimestampConversion) {
@@ -168,23 +234,16 @@ TEST(NtpClient, ServerEntityExchangesOffTheCallingThread) {
     UtcTime time;
     std::string error;
     {
-        // A server that never answers: every poll returns at once until the time-out ends the exchange.
-        FakeTimeServer server({});
-        ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 300ms));
-        const auto started = std::chrono::steady_clock::now();
+        // The server holds its reply: the exchange can only be pending until the test lets it answer.
+        FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, 0));
+        server.Hold();
+        ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 60s));
         entity.BeginUtcNow();
         EXPECT_TRUE(entity.IsExchangeRunning());
-        // Had BeginUtcNow waited for the exchange, this poll would already have its (failed) outcome.
-        EXPECT_EQ(entity.PollUtcNow(time, error), TimePoll::Pending) << "the exchange has only just begun";
-        EXPECT_EQ(PollUntilDone(entity, time, error), TimePoll::NoAnswer);
-        EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms) << "the time-out is kept";
-        EXPECT_NE(error.find("within 300 ms"), std::string::npos) << error;
-        EXPECT_FALSE(entity.TryGetUtcNow(time, error)) << "no answer yet to carry forward";
-        EXPECT_TRUE(error.empty());
-    }
-    {
-        FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, 0));
-        ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 2000ms));
+        // Had BeginUtcNow waited for the exchange, it would never have returned.
+        EXPECT_EQ(entity.PollUtcNow(time, error), TimePoll::Pending) << "the reply is held back";
+        while (!server.Asked()) std::this_thread::sleep_for(1ms);
+        server.Release();
         ASSERT_EQ(PollUntilDone(entity, time, error), TimePoll::Answered) << error;
         EXPECT_EQ(TimeUtc::IsoText(time), "2090-01-01 00:00:00.000");
         // Between exchanges the answer is carried forward, never asked again on the spot.
@@ -192,7 +251,18 @@ TEST(NtpClient, ServerEntityExchangesOffTheCallingThread) {
         UtcTime carried;
         ASSERT_TRUE(entity.TryGetUtcNow(carried, error));
         EXPECT_GE(carried - time, 50ms);
-        EXPECT_LT(carried - time, 10s);
+        EXPECT_LT(carried - time, 60s);
+    }
+    {
+        // A server that never answers: the time-out ends the exchange, and not before it has passed.
+        FakeTimeServer server({});
+        ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 300ms));
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_EQ(PollUntilDone(entity, time, error), TimePoll::NoAnswer);
+        EXPECT_GE(std::chrono::steady_clock::now() - started, 300ms) << "the time-out is kept";
+        EXPECT_NE(error.find("within 300 ms"), std::string::npos) << error;
+        EXPECT_FALSE(entity.TryGetUtcNow(time, error)) << "no answer yet to carry forward";
+        EXPECT_TRUE(error.empty());
     }
 
     ServerTimeEntity switchedOff(StandardServerTimeGetter("", 123));

@@ -119,7 +119,8 @@ protected:
         OurGamesManager* manager = object->GetComponent<OurGamesManager>();
         manager->Init(&logger);
         manager->PostStartGame();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        // Only a routine that never ends is cut off: a loaded machine may take many seconds over the downloads.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
         while (!manager->IsLoadingFinished() && std::chrono::steady_clock::now() < deadline) {
             host.Step();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));

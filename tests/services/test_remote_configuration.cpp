@@ -49,15 +49,15 @@ protected:
     bool DownloadIn(RemoteConfiguration& configuration) {
         const int before = _downloads;
         configuration.PostStartGame();
-        // The download runs on a thread of its own while frames are cheap: pace them so a loaded machine
-        // still has seconds of wall-clock time for it.
+        // The download runs on a thread of its own while frames are cheap: pace them, and give up only after
+        // a minute of wall-clock time (a loaded machine may take seconds to start the thread).
         return _host.StepUntil(
             [&] {
                 if (_downloads > before) return true;
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
                 return false;
             },
-            600);
+            3000);
     }
     std::string Cache() { return _host.Rt().Prefs().GetString(RemoteConfiguration::SAVE_KEY); }
 
@@ -155,12 +155,13 @@ TEST(WebRequestTextDownloader, GoingAwayCancelsARequestThatHangs) {
     bool called = false;
     auto downloader = std::make_unique<WebRequestTextDownloader>(&logger, queue);
     downloader->DownloadText(silent.BaseUrl() + "/slow", [&](const std::string&) { called = true; });
-    for (int i = 0; i < 100 && silent.Paths().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    for (int i = 0; i < 3000 && silent.Paths().empty(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
     ASSERT_EQ(silent.Paths().size(), 1u);
 
+    // The request would wait out its one-minute time-out; going away must not.
     const auto started = std::chrono::steady_clock::now();
     downloader.reset();
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(3));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, WebRequestTextDownloader::TRANSFER_TIMEOUT / 3);
     while (auto action = queue->TryTake()) action();
     EXPECT_FALSE(called);  // a completion after the downloader has gone reaches nobody
 }

@@ -119,7 +119,7 @@ sockaddr_in StandardServerTimeGetter::Resolve() const {
     hints.ai_protocol = IPPROTO_UDP;
     addrinfo* found = nullptr;
     const std::string port = NumberText::FormatInteger(_port);
-    if (const int rc = ::getaddrinfo(_host.c_str(), port.c_str(), &hints, &found); rc != 0 || !found) {
+    if (const int rc = _lookup(_host.c_str(), port.c_str(), &hints, &found); rc != 0 || !found) {
         throw NetworkTimeError("Could not resolve '" + _host + "': " + (rc != 0 ? ::gai_strerror(rc) : "no address"));
     }
     const std::unique_ptr<addrinfo, AddressListFree> addresses(found);

@@ -2,11 +2,13 @@
 // A simple network time client: one NTP request over UDP to a server pool, answered with the
 // server's transmit time. Blocking; every failure (resolver, socket, time-out, rejected reply) is
 // thrown as NetworkTimeError.
+#include <netdb.h>
 #include <netinet/in.h>
 
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -26,10 +28,14 @@ public:
     static constexpr std::chrono::milliseconds TIMEOUT{2000};
     static constexpr size_t PACKET_SIZE = 48;
     using Packet = std::array<uint8_t, PACKET_SIZE>;
+    // Finds a host's addresses as getaddrinfo does (and its list is freed with freeaddrinfo); a test
+    // gives one that answers without a name server.
+    using AddressLookup = std::function<int(const char* host, const char* service, const addrinfo* hints,
+                                            addrinfo** found)>;
 
     explicit StandardServerTimeGetter(std::string host = DEFAULT_POOL_HOST, uint16_t port = NTP_PORT,
-                                      std::chrono::milliseconds timeout = TIMEOUT)
-        : _host(std::move(host)), _port(port), _timeout(timeout) {}
+                                      std::chrono::milliseconds timeout = TIMEOUT, AddressLookup lookup = ::getaddrinfo)
+        : _host(std::move(host)), _port(port), _timeout(timeout), _lookup(std::move(lookup)) {}
 
     const std::string& Host() const { return _host; }
     uint16_t Port() const { return _port; }
@@ -61,4 +67,5 @@ private:
     std::string _host;
     uint16_t _port;
     std::chrono::milliseconds _timeout;
+    AddressLookup _lookup;
 };

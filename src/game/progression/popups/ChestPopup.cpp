@@ -57,18 +57,22 @@ ChestReward ChestPopup::GenerateAndApplyReward() {
     input.DefaultExpa = game->GameHelper().GetDefaultExpaFromChest();
     EngineRandomSource random(runtime->Rng());
     const ChestReward reward = progression::DrawChestReward(input, random);
+    PayReward(*game, reward);
+    game->SaveGameToPreferences();
+    return reward;
+}
 
+void ChestPopup::PayReward(GameManager& game, const ChestReward& reward) {
+    ::Player& player = game.Player();
     switch (reward.RewardType) {
         case ChestRewardType::x2Expa: player.IncExpaX2(); break;
         case ChestRewardType::x2Score: player.IncScoreX2(); break;
         case ChestRewardType::WinAgain: player.IncWinAgain(); break;
-        case ChestRewardType::Score: game->ScoreController().AddScore(reward.RewardNum); break;
+        case ChestRewardType::Score: game.ScoreController().AddScore(reward.RewardNum); break;
         case ChestRewardType::Expa: player.AddExpa(reward.RewardNum); break;
-        case ChestRewardType::Hints: game->IncHintsCount(reward.RewardNum); break;
+        case ChestRewardType::Hints: game.IncHintsCount(reward.RewardNum); break;
     }
     if (reward.HasX2Tokens) player.IncTokensX2();
-    game->SaveGameToPreferences();
-    return reward;
 }
 
 std::string ChestPopup::GenerateDescription(const ChestReward& reward) const {

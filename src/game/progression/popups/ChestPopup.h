@@ -12,6 +12,7 @@ class Text;
 class Button;
 }  // namespace engine
 class ChestRewardView;
+class GameManager;
 
 class ChestPopup : public SingleInstanceDialog<ChestPopup> {
 public:
@@ -27,6 +28,8 @@ public:
     void Refresh();
     // Draws with the engine's random numbers, applies the reward and saves locally.
     ChestReward GenerateAndApplyReward();
+    // Pays a drawn reward to the player (nothing saved yet).
+    static void PayReward(GameManager& game, const ChestReward& reward);
     std::string GenerateDescription(const ChestReward& reward) const;
     const ChestReward& Reward() const { return _reward; }
 
