@@ -237,6 +237,9 @@ TEST_P(ProgressionLookInLanguage, PopupsReadWellInEveryLanguage) {
     CheckOpenDialog("first_room_visit", DIALOG_MIN_TYPE, 0.5);
     dialogs->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
     CheckOpenDialog("daily_gift", DIALOG_MIN_TYPE, 0.8);
+    game->SetUnlockedLevelNumber(1, 61);
+    dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
+    CheckOpenDialog("room_upgrade", DIALOG_MIN_TYPE, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgressionLookInLanguage, ::testing::Values("en", "ru", "de", "es", "it", "zh"),

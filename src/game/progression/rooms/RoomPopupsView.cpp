@@ -56,7 +56,7 @@ UpgradeRoomItem& BuildItemRow(engine::GameObject& parent, int itemIndex, float y
     picture.raycastTarget = false;
     item.picture = &picture;
 
-    AddLabel(row, "Name", ITEM_TERMS[itemIndex], {-30, 20}, {280, 44},
+    AddLabel(row, "Name", ITEM_TERMS[itemIndex], {-45, 20}, {250, 44},
              Options(style::SMALL_SIZE, FontStyle::Bold, style::INK, TextAlign::Left));
     item.emptyLevelSprite = LevelPip(false);
     item.fullLevelSprite = LevelPip(true);
@@ -72,13 +72,14 @@ UpgradeRoomItem& BuildItemRow(engine::GameObject& parent, int itemIndex, float y
     buy.name = "Buy";
     buy.labelTerm = "Room/Upgrade";
     buy.kind = ButtonKind::Primary;
-    buy.width = 150;
+    // Wide enough for the longest word of the six languages ("Verbessern") at a readable size.
+    buy.width = 200;
     buy.height = 80;
-    buy.position = {195, 0};
+    buy.position = {180, 0};
     auto& button = AddButton<MyButton>(row, buy);
     item.buyButton = &button;
     item.buttonGroup = &button.gameObject().AddComponent<CanvasGroup>();
-    item.maxedMark = &AddIcon(row, "Maxed", "check", {195, 0}, 60);
+    item.maxedMark = &AddIcon(row, "Maxed", "check", {180, 0}, 60);
     item.maxedMark->SetActive(false);
     return item;
 }
@@ -89,7 +90,8 @@ engine::Button& AddInfoButton(engine::GameObject& parent, engine::Vec2 position)
     GameObject& o = GameObject::Create("Info", &parent);
     o.localPosition = {position.x, position.y, 0};
     o.size = {style::MIN_TOUCH, style::MIN_TOUCH};
-    o.AddComponent<Image>(ui::sprites::RoundButton());
+    // A deeper blue than the icon buttons: the white mark is a letter and must stand out as one.
+    o.AddComponent<Image>(ui::sprites::RoundButton()).color = Color{0.55f, 0.6f, 0.7f, 1};
     AddPlainLabel(o, "Mark", "?", {0, 4}, {70, 70}, Options(48, FontStyle::Display, style::WHITE));
     return o.AddComponent<Button>();
 }
