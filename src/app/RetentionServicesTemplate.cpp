@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/progression/AchievCatalogue.h"
 #include "game/progression/AchievementManager.h"
+#include "game/progression/Celebrations.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/OfferDefaultPresets.h"
 #include "game/progression/OfferManager.h"
@@ -33,6 +34,8 @@ engine::Ref<NotificationManager> AddNotificationManager(engine::GameObject& root
 void AddRetentionManagers(engine::GameObject& root, GameManager& game) {
     auto& achievements = engine::GameObject::Create("AchievementManager", &root).AddComponent<AchievementManager>();
     achievements.SetAchievs(AchievCatalogue::DefaultAchievements());
+
+    engine::GameObject::Create("Celebrations", &root).AddComponent<Celebrations>();
 
     auto& offers = engine::GameObject::Create("OfferManager", &root).AddComponent<OfferManager>();
     offers.OfferPresets = DefaultOfferPresets();

@@ -16,6 +16,7 @@
 #include "game/progression/OffersPanel.h"
 #include "game/progression/ScoreContainer.h"
 #include "rules/GameShape.h"
+#include "rules/progression/UnlockLevels.h"
 #include "screens/panels/CurrencyPanel.h"
 #include "screens/panels/LevelPanel.h"
 #include "screens/scenes/ButtonGotoScene.h"
@@ -31,7 +32,6 @@ namespace {
 // World 1 is open to a new player (level 0). Each later world opens after about a quarter of the game before
 // it: 15 levels of the first world reach level 5, all of it (or a start on the second) level 10, and half of
 // the second world on top level 15.
-constexpr std::array<int, GameShape::WORLDS_COUNT> REQUIRED_LEVELS = {0, 5, 10, 15};
 constexpr engine::Vec2 CARD_SIZE{320, 296};
 // The picture keeps its 5:3 drawing.
 constexpr engine::Vec2 ART_SIZE{266, 160};
@@ -120,7 +120,7 @@ void BuildDailyCard(engine::GameObject& parent, engine::Vec2 position) {
 }  // namespace
 
 int RequiredPlayerLevel(int world) {
-    return world >= 1 && world <= GameShape::WORLDS_COUNT ? REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
+    return progression::WorldRequiredPlayerLevel(world);
 }
 
 void BuildWorldScene() {

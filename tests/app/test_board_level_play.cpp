@@ -61,6 +61,12 @@ TEST_P(LevelPlayCompletion, UnlocksWaitsReturnsToLevelSelectionAndOpensThePopupW
     EXPECT_EQ(Game().Player().WinAgainCount(), c.winAgainAfter);
     host->Step(2);
     EXPECT_EQ(DialogShowing(DialogType::LevelComplete), c.popup);
+    // A level solved again without a charge pays nothing, and a word says why instead of the popup.
+    ASSERT_NE(Toast::instance(), nullptr);
+    if (!c.popup) {
+        EXPECT_TRUE(Toast::instance()->IsShowing());
+        EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Celebrate/Replayed"));
+    }
     if (c.popup && c.showRoomPoints) {
         EXPECT_EQ(Game().MapsFinishedCount(), 1) << "the popup pays for the level";
     }

@@ -131,9 +131,16 @@ void MainController::LeaveCompletedLevel(int unlockedLevel) {
     if (GameState::chosenLevel != GameShape::MAX_LEVEL) ++GameState::chosenLevel;
     engine::Runtime::Instance()->LoadScene(SceneIndex(Scene::LevelSelection));
     _services.SetShowRoomPoints(level == unlockedLevel);
+    bool replayed = false;
     if (level < unlockedLevel && _services.WinAgainCount() > 0) {
         _services.DecWinAgain();
     } else if (level != unlockedLevel) {
+        replayed = true;
+    }
+    if (replayed) {
+        // A level solved again pays nothing: it still gets a word on the way back, in the next scene.
+        if (engine::Component* application = _services.ApplicationObject())
+            Timer::ScheduleNextFrame(*application, [] { LevelServices::Say("Celebrate/Replayed"); });
         return;
     }
     ShowPopupOnApplication(LevelDialog::LevelComplete);

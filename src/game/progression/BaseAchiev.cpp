@@ -31,6 +31,8 @@ void BaseAchiev::SetProgressFromState(int64_t stateValue) {
 }
 
 void BaseAchiev::OnProgressEvent() {
+    const bool wasReached = _value >= _needValue;
     RefreshValue();
     UpdateStoreAchievProgress();
+    if (!wasReached && _value >= _needValue) ReachedEvent.Invoke(*this);
 }

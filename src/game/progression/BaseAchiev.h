@@ -4,12 +4,15 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/Subscription.h"
 #include "rules/save/Dictionary.h"
 
 class BaseAchiev {
 public:
     static constexpr const char* VALUE_KEY = "value";
+    // Raised when progress reaches the target (once: not again while it stays there, nor on loading).
+    static inline engine::Event<const BaseAchiev&> ReachedEvent;
 
     // needValue is the target and must be above 0.
     BaseAchiev(std::string storeAchievId, int32_t needValue);

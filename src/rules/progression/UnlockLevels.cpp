@@ -1,11 +1,25 @@
 #include "rules/progression/UnlockLevels.h"
 
 #include <algorithm>
+#include <array>
 
 #include "rules/GameShape.h"
 #include "rules/progression/ExperienceRules.h"
 
 namespace progression {
+namespace {
+constexpr std::array<int32_t, GameShape::WORLDS_COUNT> WORLD_REQUIRED_LEVELS = {0, 5, 10, 15};
+}  // namespace
+
+int32_t WorldRequiredPlayerLevel(int world) {
+    return world >= 1 && world <= GameShape::WORLDS_COUNT ? WORLD_REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
+}
+
+int WorldOpenedAtPlayerLevel(int32_t playerLevel) {
+    for (int world = 2; world <= GameShape::WORLDS_COUNT; ++world)
+        if (WorldRequiredPlayerLevel(world) == playerLevel) return world;
+    return 0;
+}
 
 std::vector<int32_t> NewUnlockLevels() { return std::vector<int32_t>(GameShape::WORLDS_COUNT, 1); }
 

@@ -7,6 +7,11 @@
 
 namespace progression {
 
+// The player level that opens a world (1 to 4; 0 for any other number): the first is open from the start.
+int32_t WorldRequiredPlayerLevel(int world);
+// The world a player level opens, or 0 when it opens none.
+int WorldOpenedAtPlayerLevel(int32_t playerLevel);
+
 // A new player may play level 1 of every world.
 std::vector<int32_t> NewUnlockLevels();
 
