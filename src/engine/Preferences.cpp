@@ -99,6 +99,29 @@ bool AbsentOrRegularFile(const std::string& path) {
     return regular;
 }
 
+// A file shorter than the pages its header counts was cut: SQLite reads the missing end as zeros, and
+// where that end was the tail of a long value no check of the pages notices. Only without a journal
+// beside it, whose pages may not be in the file yet.
+bool WholeFile(sqlite3* db, const std::string& path) {
+    std::error_code ec;
+    const std::string wal = path + "-wal";
+    if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0) return true;
+    const auto number = [db](const char* sql) -> long long {
+        sqlite3_stmt* statement = nullptr;
+        long long value = -1;
+        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK && sqlite3_step(statement) == SQLITE_ROW)
+            value = sqlite3_column_int64(statement, 0);
+        sqlite3_finalize(statement);
+        return value;
+    };
+    const long long pages = number("PRAGMA page_count");
+    const long long pageSize = number("PRAGMA page_size");
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec || pages < 0 || pageSize <= 0 || static_cast<long long>(size) >= pages * pageSize) return true;
+    Log::Error("[Preferences]. " + path + " is shorter than its pages: it was cut");
+    return false;
+}
+
 // Looks at an existing file without writing anything: false only when SQLite says its content is
 // not a preferences table it can read to the end (garbage, a cut-off file, a foreign database).
 bool ReadableAsPreferences(const std::string& path) {
@@ -123,7 +146,18 @@ bool ReadableAsPreferences(const std::string& path) {
     int step;
     while ((step = sqlite3_step(probe)) == SQLITE_ROW) {}
     sqlite3_finalize(probe);
-    return step == SQLITE_DONE || !IsUnreadableContent(db.get());
+    if (step != SQLITE_DONE) return !IsUnreadableContent(db.get());
+    // Reading every row is not enough: a file cut inside a page can still read, short of what it held.
+    // SQLite's own check of the pages and their links finds it.
+    if (sqlite3_prepare_v2(db.get(), "PRAGMA quick_check(1)", -1, &probe, nullptr) != SQLITE_OK)
+        return !IsUnreadableContent(db.get());
+    const bool checked = sqlite3_step(probe) == SQLITE_ROW;
+    const auto* verdict = checked ? reinterpret_cast<const char*>(sqlite3_column_text(probe, 0)) : nullptr;
+    const bool sound = verdict && std::string_view(verdict) == "ok";
+    if (checked && !sound) Log::Error(std::string("[Preferences]. ") + path + " fails its check: " + (verdict ? verdict : "?"));
+    sqlite3_finalize(probe);
+    if (!checked) return !IsUnreadableContent(db.get());
+    return sound && WholeFile(db.get(), path);
 }
 
 // Renames the file and its journal companions, if any.

@@ -172,3 +172,32 @@ TEST_F(DamagedPreferences, AFileReplacedWhileRunningIsKeptAsideAndTheStoreWritte
 }
 
 }  // namespace
+
+namespace {
+
+// A store of many rows (a played game's worth) cut short at every page boundary and inside pages:
+// whatever SQLite could still read, the file is not what was saved, so it is kept aside, not read as
+// a store with fewer rows (or no save) and written over.
+TEST_F(DamagedPreferences, AStoreCutShortAnywhereIsKeptAsideNotReadAsLess) {
+    {
+        auto prefs = engine::Preferences::Open(_path);
+        ASSERT_NE(prefs, nullptr);
+        prefs->SetString("save", std::string(9000, 'S'));
+        for (int i = 0; i < 200; ++i) prefs->SetInt("key" + std::to_string(i), i);
+        ASSERT_TRUE(prefs->Save());
+    }
+    const std::string whole = Bytes(_path);
+    ASSERT_GE(whole.size(), 4u * 4096u);
+    for (size_t cut = 4096 + 89; cut < whole.size(); cut += 1024) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        for (const auto& entry : fs::directory_iterator(_dir)) fs::remove_all(entry.path());
+        std::ofstream(_path, std::ios::binary) << whole.substr(0, cut);
+        auto prefs = engine::Preferences::OpenKeepingUnreadable(_path);
+        ASSERT_NE(prefs, nullptr);
+        ASSERT_EQ(KeptFiles("unreadable").size(), 1u);
+        EXPECT_EQ(Bytes(KeptFiles("unreadable").front()), whole.substr(0, cut));
+        EXPECT_FALSE(prefs->HasKey("save"));
+    }
+}
+
+}  // namespace
