@@ -62,8 +62,10 @@ protected:
         _logger.lines.clear();
         _logic = std::make_unique<GameSavingLogic>(&_logger, std::make_unique<PreferencesSaveStorage>(*_prefs));
     }
+    // A text as an older version stored it: without a check value.
     void StoreRaw(const std::string& text) {
         _prefs->SetString(GameSavingLogic::SAVE_KEY, text);
+        _prefs->DeleteKey(GameSavingLogic::CHECK_KEY);
         ASSERT_TRUE(_prefs->Save());
     }
     std::string Stored() const { return _prefs->GetString(GameSavingLogic::SAVE_KEY, "<absent>"); }
@@ -202,6 +204,37 @@ TEST_F(SavingTest, AFailedLoadIsKeptAsideOnceAndEverySaveOfTheRunWorks) {
     // The next start loads the new save and keeps nothing more.
     EXPECT_TRUE(_logic->TryLoadGameFromPreferences(nullptr));
     EXPECT_EQ(_logic->KeptBackupKey(), "");
+}
+
+TEST_F(SavingTest, OneChangedCharacterIsFoundByTheCheckValueAndTheTextKeptAside) {
+    const std::string saveString = _logic->SaveGameToString(SampleGame);
+    ASSERT_TRUE(_logic->SaveGameToPreferences(saveString));
+    Reopen();
+    EXPECT_EQ(_prefs->GetString(GameSavingLogic::CHECK_KEY), GameSavingLogic::CheckValueOf(saveString));
+    const std::string alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (size_t at = 0; at < saveString.size(); at += 3) {
+        if (saveString[at] == '=') continue;
+        SCOPED_TRACE("character " + std::to_string(at));
+        // Another Base64 character: the text still decodes, most often to other values.
+        std::string changed = saveString;
+        changed[at] = alphabet[(alphabet.find(saveString[at]) + 1) % alphabet.size()];
+        _prefs->SetString(GameSavingLogic::SAVE_KEY, changed);
+        ASSERT_TRUE(_prefs->Save());
+        Reopen();
+        bool ran = false;
+        EXPECT_FALSE(_logic->TryLoadGameFromPreferences([&](const SaveDictionary&) { ran = true; }));
+        EXPECT_FALSE(ran) << "nothing of a changed save is loaded";
+        EXPECT_TRUE(HasLine(true, "The stored save does not match its check value"));
+        const std::string backup = _logic->KeptBackupKey();
+        ASSERT_FALSE(backup.empty());
+        EXPECT_EQ(_prefs->GetString(backup), changed);
+        _prefs->DeleteKey(backup);
+        ASSERT_TRUE(_prefs->Save());
+    }
+    // The same text without a check value, as older versions stored it, loads.
+    StoreRaw(saveString);
+    Reopen();
+    EXPECT_TRUE(_logic->TryLoadGameFromPreferences(nullptr));
 }
 
 TEST_F(SavingTest, AStoredSaveOfTheWrongTypeIsKeptAsItIs) {

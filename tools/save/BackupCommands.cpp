@@ -80,6 +80,9 @@ int RestoreKey(const fs::path& path, const std::string& key, std::ostream& out) 
         replaced = *kept;
     }
     if (!prefs->CopyStoredRow(key, GameSavingLogic::SAVE_KEY)) return EXIT_FAILED;
+    // The check value was that of the save replaced; the restored one loads as a save of an older version.
+    prefs->DeleteKey(GameSavingLogic::CHECK_KEY);
+    if (!prefs->Save()) return EXIT_FAILED;
     out << "restored " << key << " as the save";
     if (!replaced.empty()) out << "; the save it replaced is kept as " << replaced;
     out << '\n';

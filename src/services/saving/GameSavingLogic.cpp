@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "engine/Hash.h"
 #include "engine/Preferences.h"
 #include "rules/save/Base64.h"
 #include "rules/save/DictionaryJson.h"
@@ -72,6 +73,16 @@ std::optional<std::string> PreferencesSaveStorage::KeepAside(const std::string& 
     return name;
 }
 
+// FNV-1a as 16 hex digits: every step is one-to-one in the byte it takes, so any one changed
+// character changes the value.
+std::string GameSavingLogic::CheckValueOf(std::string_view saveString) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    uint64_t value = engine::hash::OfText(saveString);
+    std::string text(16, '0');
+    for (int i = 15; i >= 0; --i, value >>= 4) text[static_cast<size_t>(i)] = HEX[value & 0xF];
+    return text;
+}
+
 GameSavingLogic::GameSavingLogic(IGameLogger* logger, std::unique_ptr<ISaveStorage> storage)
     : _logger(logger), _storage(std::move(storage)) {}
 
@@ -137,6 +148,7 @@ bool GameSavingLogic::SaveGameToPreferences(const std::string& saveString) {
         return false;
     }
     _storage->SetString(SAVE_KEY, saveString);
+    _storage->SetString(CHECK_KEY, CheckValueOf(saveString));
     if (!_storage->Flush()) {
         LogError("Stored preferences could not be written; the save is retried with the next one");
         return false;
@@ -163,6 +175,11 @@ bool GameSavingLogic::TryLoadGameFromPreferences(const LoadAction& loadAction) {
         Log("Save data is empty");
         _storedSaveUnreadable = false;
         return true;
+    }
+    if (const std::string check = _storage->GetString(CHECK_KEY); !check.empty() && check != CheckValueOf(text)) {
+        LogError("The stored save does not match its check value: it was changed or damaged on disk");
+        _storedSaveUnreadable = !KeepStoredSaveAside();
+        return false;
     }
     const bool loaded = TryLoadGame(text, loadAction);
     _storedSaveUnreadable = !loaded && !KeepStoredSaveAside();

@@ -1,6 +1,6 @@
 #pragma once
 // Saving and loading the whole game as one text: the save dictionary as JSON, as UTF-8, as Base64,
-// kept in stored preferences under "save". A stored save that cannot be loaded is first copied,
+// kept in stored preferences under "save", its check value under "save.check". A stored save that cannot be loaded is first copied,
 // untouched, under a backup key ("save.backup-<UTC time>"); then saving goes on as usual. Only when
 // that copy cannot be written is the stored save left alone by skipping every save of the run.
 #include <functional>
@@ -50,6 +50,10 @@ class GameSavingLogic {
 public:
     static constexpr const char* SAVE_KEY = "save";
     static constexpr const char* BACKUP_KEY_PREFIX = "save.backup-";
+    // Beside "save", written with it: a check value of the text, so a changed character is found. The
+    // text itself stays as it was; a save without it (older versions) loads as before.
+    static constexpr const char* CHECK_KEY = "save.check";
+    static std::string CheckValueOf(std::string_view saveString);
     using SaveAction = std::function<SaveDictionary()>;
     using LoadAction = std::function<void(const SaveDictionary&)>;
 
