@@ -17,6 +17,8 @@
 #include "game/progression/GameManager.h"
 #include "services/core/Initializer.h"
 #include "services/localization/Localization.h"
+#include "rules/save/Base64.h"
+#include "services/saving/DictionaryExtensions.h"
 #include "services/saving/GameSavingLogic.h"
 
 namespace {
@@ -125,6 +127,39 @@ TEST_F(DamagedStorageStart, ADamagedDatabaseFileIsKeptBesideTheNewOne) {
     }
     EXPECT_EQ(kept, 1);
     EXPECT_FALSE(RunGame().told);
+}
+
+// A save one field of which does not read: that field takes its default, every other one is kept, the
+// whole text is kept aside as it was and the player told; the run's save holds the kept fields.
+TEST_F(DamagedStorageStart, ASaveFailingPartWayLoadsFieldByField) {
+    const std::string json = R"({"Billing":{},"hints":17,"dailyBonusDay":4,"mapsFinished":7,)"
+                             R"("unlockLevels":["abc",5],"chest":{"tokens":999},"player":{"level":3}})";
+    const std::string text = Base64::Encode(json);
+    {
+        auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
+        prefs->SetString(GameSavingLogic::SAVE_KEY, text);
+        prefs->Save();
+    }
+    const Start first = RunGame();
+    EXPECT_TRUE(first.told) << "on screen: '" << first.toldText << "'";
+    ASSERT_FALSE(first.savedText.empty());
+    GameSavingLogic logic(nullptr, nullptr);
+    SaveDictionary saved;
+    ASSERT_TRUE(logic.TryLoadGame(first.savedText, [&](const SaveDictionary& data) { saved = data; }));
+    namespace DE = DictionaryExtensions;
+    EXPECT_EQ(DE::GetInt(saved, "hints", 3), 17);
+    EXPECT_EQ(DE::GetInt(saved, "dailyBonusDay", 0), 4);
+    EXPECT_EQ(DE::GetInt(saved, "mapsFinished", 0), 7);
+    EXPECT_EQ(DE::GetInt(DE::GetDictionary(saved, "chest"), "tokens", 0), 999);
+    EXPECT_EQ(DE::GetInt(DE::GetDictionary(saved, "player"), "level", 0), 3);
+    EXPECT_EQ(DE::GetIntArray(saved, "unlockLevels").front(), 1) << "the field that did not read takes its default";
+
+    auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
+    std::vector<std::string> backups;
+    for (const std::string& key : prefs->Keys())
+        if (key.rfind(GameSavingLogic::BACKUP_KEY_PREFIX, 0) == 0) backups.push_back(key);
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(prefs->GetString(backups.front()), text);
 }
 
 }  // namespace

@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
@@ -327,33 +332,67 @@ SaveDictionary GameManager::SaveToDictionary() {
     return data;
 }
 
+// Field by field: a field that does not read takes its default and is logged, and every other one is
+// kept; at the end the load still fails, so the whole text is kept aside as it was.
 void GameManager::LoadFromDictionary(const SaveDictionary* data) {
     using namespace DictionaryExtensions;
-    Game::LoadFromDictionary(data);
+    std::vector<std::string> failed;
+    const auto field = [&](const char* key, const std::function<void()>& load, const std::function<void()>& reset) {
+        try {
+            load();
+        } catch (const std::exception& e) {
+            if (reset) reset();
+            failed.emplace_back(key);
+            LogError(fmt::format("The save's '{0}' does not load ({1}); it takes its default", key, e.what()));
+        }
+    };
+    field("Billing", [&] { Game::LoadFromDictionary(data); }, nullptr);
     if (!data) return;
 
-    _lastSaveTimeSeconds.SetValue(GetDouble(data, LAST_SAVE_TIME_KEY, 0));
-    _totalTimeInGame.SetValue(GetInt(data, TIME_KEY, 0));
-    _gameHelper.SetMaxGetExpaPerMap(GetInt(data, MAX_GET_EXPA_PER_MAP_KEY, 0));
-    _hintsCount.SetValue(GetCount(data, HINTS_KEY, DEFAULT_HINTS_COUNT));
-    _dailyBonusDay.SetValue(GetInt(data, DAILY_BONUS_DAY_KEY, 0));
-    _mapsFinishedCount.SetValue(GetCount(data, MAPS_FINISHED_KEY, 0));
-    _mapsFinishedAdsCount.SetValue(GetCount(data, MAPS_FINISHED_ADS_KEY, 0));
-    _totalAdsCount.SetValue(GetCount(data, TOTAL_ADS_KEY, 0));
+    const auto scalar = [&](const char* key, auto& value, auto read, auto defaultValue) {
+        field(key, [&] { value.SetValue(read(data, key, defaultValue)); }, [&] { value.SetValue(defaultValue); });
+    };
+    const auto getInt = [](const SaveDictionary* d, const char* k, int32_t v) { return GetInt(d, k, v); };
+    const auto getCount = [](const SaveDictionary* d, const char* k, int32_t v) { return GetCount(d, k, v); };
+    field(LAST_SAVE_TIME_KEY, [&] { _lastSaveTimeSeconds.SetValue(GetDouble(data, LAST_SAVE_TIME_KEY, 0)); },
+          [&] { _lastSaveTimeSeconds.SetValue(0); });
+    scalar(TIME_KEY, _totalTimeInGame, getInt, 0);
+    field(MAX_GET_EXPA_PER_MAP_KEY, [&] { _gameHelper.SetMaxGetExpaPerMap(GetInt(data, MAX_GET_EXPA_PER_MAP_KEY, 0)); },
+          [&] { _gameHelper.SetMaxGetExpaPerMap(0); });
+    scalar(HINTS_KEY, _hintsCount, getCount, DEFAULT_HINTS_COUNT);
+    scalar(DAILY_BONUS_DAY_KEY, _dailyBonusDay, getInt, 0);
+    scalar(MAPS_FINISHED_KEY, _mapsFinishedCount, getCount, 0);
+    scalar(MAPS_FINISHED_ADS_KEY, _mapsFinishedAdsCount, getCount, 0);
+    scalar(TOTAL_ADS_KEY, _totalAdsCount, getCount, 0);
     // "totalTime" decides; "time" is only read first.
-    _totalTimeInGame.SetValue(GetInt(data, TOTAL_TIME_KEY, 0));
+    scalar(TOTAL_TIME_KEY, _totalTimeInGame, getInt, 0);
 
-    const std::vector<int32_t> stored = GetIntArray(data, UNLOCK_LEVELS_KEY);
-    const std::vector<int32_t> levels = progression::LoadedUnlockLevels(UnlockLevels(), stored);
-    _unlockLevelList.clear();
-    for (int32_t level : levels) _unlockLevelList.emplace_back(level);
+    field(UNLOCK_LEVELS_KEY, [&] {
+        const std::vector<int32_t> stored = GetIntArray(data, UNLOCK_LEVELS_KEY);
+        const std::vector<int32_t> levels = progression::LoadedUnlockLevels(UnlockLevels(), stored);
+        _unlockLevelList.clear();
+        for (int32_t level : levels) _unlockLevelList.emplace_back(level);
+    }, nullptr);  // read whole before anything changes: the list stays as it was
 
-    _player->LoadFromDictionary(GetDictionary(data, PLAYER_KEY));
-    _chest->LoadFromDictionary(GetDictionary(data, CHEST_KEY));
-    _scoreController->LoadFromDictionary(GetDictionary(data, SCORES_KEY));
-    AchievementsFromDictionary(GetDictionary(data, ACHIEVEMENTS_KEY));
-    OffersFromDictionary(GetDictionary(data, OFFERS_KEY));
-    _playerRooms->LoadFromDictionary(GetDictionary(data, ROOMS_KEY));
-    if (const SaveDictionary* daily = GetDictionary(data, DAILY_PUZZLE_KEY)) _dailyPuzzle = DailyPuzzleFromDictionary(daily);
+    const SaveDictionary empty = SaveDictionary::object();
+    field(PLAYER_KEY, [&] { _player->LoadFromDictionary(GetDictionary(data, PLAYER_KEY)); },
+          [&] { _player->LoadFromDictionary(&empty); });
+    field(CHEST_KEY, [&] { _chest->LoadFromDictionary(GetDictionary(data, CHEST_KEY)); },
+          [&] { _chest->LoadFromDictionary(&empty); });
+    field(SCORES_KEY, [&] { _scoreController->LoadFromDictionary(GetDictionary(data, SCORES_KEY)); },
+          [&] { _scoreController->LoadFromDictionary(&empty); });
+    field(ACHIEVEMENTS_KEY, [&] { AchievementsFromDictionary(GetDictionary(data, ACHIEVEMENTS_KEY)); },
+          [&] { AchievementsFromDictionary(&empty); });
+    field(OFFERS_KEY, [&] { OffersFromDictionary(GetDictionary(data, OFFERS_KEY)); },
+          [&] { OffersFromDictionary(&empty); });
+    field(ROOMS_KEY, [&] { _playerRooms->LoadFromDictionary(GetDictionary(data, ROOMS_KEY)); }, nullptr);
+    field(DAILY_PUZZLE_KEY, [&] {
+        if (const SaveDictionary* daily = GetDictionary(data, DAILY_PUZZLE_KEY)) _dailyPuzzle = DailyPuzzleFromDictionary(daily);
+    }, nullptr);  // read whole before it is set
     RestartPlayTime();
+    if (!failed.empty()) {
+        std::string names;
+        for (const std::string& name : failed) names += (names.empty() ? "" : ", ") + name;
+        throw std::runtime_error("these fields did not load and took their defaults: " + names);
+    }
 }
