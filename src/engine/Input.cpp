@@ -6,6 +6,7 @@
 #include "engine/Graphic.h"
 #include "engine/RenderDevice.h"
 #include "engine/Runtime.h"
+#include <glm/geometric.hpp>
 
 namespace engine {
 namespace {

@@ -1,7 +1,8 @@
 #pragma once
 // Basic value types of the engine: points, colours, rectangles.
 #include <cstdint>
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 namespace engine {
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Hash.h"
+#include <SDL.h>
 
 namespace engine {
 namespace {

@@ -17,6 +17,8 @@
 #include "engine/Math.h"
 #include "engine/SdlHandles.h"
 
+#include <SDL_render.h>
+
 namespace engine {
 
 struct Vertex {

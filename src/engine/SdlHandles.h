@@ -1,18 +1,23 @@
 #pragma once
-// RAII owners for SDL handles.
-#include <SDL.h>
-#include <SDL_ttf.h>
-
+// RAII owners for SDL handles. The types are only declared here, so a header that holds a handle does not
+// pull all of SDL into every file that includes it; the deleters live in SdlHandles.cpp.
 #include <memory>
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+struct _TTF_Font;
+typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
 struct SdlDeleter {
-    void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
-    void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
-    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+    void operator()(SDL_Window* w) const;
+    void operator()(SDL_Renderer* r) const;
+    void operator()(SDL_Texture* t) const;
+    void operator()(SDL_Surface* s) const;
+    void operator()(TTF_Font* f) const;
 };
 
 using WindowPtr = std::unique_ptr<SDL_Window, SdlDeleter>;

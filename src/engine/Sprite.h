@@ -10,6 +10,8 @@
 #include "engine/Math.h"
 #include "engine/SdlHandles.h"
 
+#include <glm/vec4.hpp>
+
 namespace engine {
 
 class RenderDevice;

@@ -6,6 +6,8 @@
 
 #include "engine/LineBreak.h"
 #include "engine/Log.h"
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 namespace engine {
 namespace {

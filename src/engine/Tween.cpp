@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
+#include <glm/geometric.hpp>
 
 namespace engine {
 

@@ -18,6 +18,7 @@
 #include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
 #include "services/localization/Localization.h"
+#include <glm/geometric.hpp>
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "game/board/MainController.h"
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelFormat.h"
+#include <glm/geometric.hpp>
 
 namespace {
 

@@ -26,6 +26,7 @@
 #include "rules/Scene.h"
 #include "rules/level/EditorRules.h"
 #include "rules/level/LevelRules.h"
+#include <glm/geometric.hpp>
 
 namespace {
 

@@ -24,6 +24,7 @@
 #include "screens/scenes/SelectLevelController.h"
 #include "screens/scenes/SnapScrollRect.h"
 #include "services/ourgames/OurGamesManager.h"
+#include <glm/geometric.hpp>
 
 namespace {
 

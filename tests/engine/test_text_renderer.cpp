@@ -14,6 +14,8 @@
 #include "engine/LineBreak.h"
 #include "engine/MappedFile.h"
 #include "engine/TextRenderer.h"
+#include <SDL.h>
+#include <SDL_ttf.h>
 
 using namespace engine;
 

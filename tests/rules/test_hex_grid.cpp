@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <vector>
+#include <glm/geometric.hpp>
 
 namespace {
 

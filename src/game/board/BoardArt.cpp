@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "rules/board/CellEdges.h"
+#include <glm/geometric.hpp>
 
 namespace boardart {
 namespace {

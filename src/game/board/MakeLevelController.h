@@ -1,7 +1,7 @@
 #pragma once
 // The level editor's controller: picks the record by world and level, marks the board, cuts it into pieces and
 // decoys, and writes the record after every change.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <filesystem>
 #include <optional>

@@ -5,7 +5,8 @@
 //   OnBottom / OnBoard --pointer down--> Dragging --release over a full match--> OnTween --> OnBoard
 //                                                 --release elsewhere---------> OnTween --> OnBottom
 //   OnBoard --replay--> OnTween --> OnBottom
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <vector>
 

@@ -1,7 +1,7 @@
 #pragma once
 // One hexagonal cell: a board slot, a stone, a cell of a piece, a piece cell's shadow or a tray background.
 // A piece's cells take the touches on it and hand them to their piece.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include "engine/Component.h"
 #include "engine/Pointer.h"

@@ -19,6 +19,7 @@
 #include "rules/board/MatchRules.h"
 #include "rules/board/TrayTouchRules.h"
 #include "rules/level/HexGrid.h"
+#include <glm/common.hpp>
 
 bool SlotTable::Add(glm::vec2 address, Tile* tile) {
     if (Find(address)) return false;

@@ -1,7 +1,8 @@
 #pragma once
 // The board of the level scene: builds the board cells, the pieces and the tray from a level record, finds the
 // slots under a dragged piece, notices a solved board and shows hints.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <span>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The level editor's board and tray: a blank or recorded board of slots, the fixed tray grid the pieces are
 // arranged on, and the pieces of the record being edited.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <string>
 #include <vector>

@@ -11,6 +11,7 @@
 #include "game/board/Tile.h"
 #include "game/board/TileRegion.h"
 #include "rules/level/HexGrid.h"
+#include <glm/common.hpp>
 
 namespace {
 using engine::Vec3;

@@ -1,7 +1,7 @@
 #pragma once
 // The edges of a piece's cells that lie on the piece's outer border, so a piece is outlined as one shape.
 // Pure.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <array>
 #include <cstddef>

@@ -1,7 +1,7 @@
 #pragma once
 // The order in which a solved board's cells fade: a diagonal sweep from the top right (highest column plus
 // row) to the bottom left. Pure.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstddef>
 #include <span>

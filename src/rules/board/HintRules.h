@@ -2,7 +2,7 @@
 // Which piece a hint shows and where. Pieces of identical shape are interchangeable: a piece lies well when it
 // covers the place of any piece of its shape, and a hint may show another same piece's place while it is free.
 // Pure: pieces are plain data here.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstddef>
 #include <optional>

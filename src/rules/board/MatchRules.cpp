@@ -1,6 +1,7 @@
 #include "rules/board/MatchRules.h"
 
 #include "rules/level/HexGrid.h"
+#include <glm/geometric.hpp>
 
 namespace boardrules {
 

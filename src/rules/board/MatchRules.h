@@ -1,7 +1,8 @@
 #pragma once
 // Which free board slots a dragged piece would cover: the free slot nearest to its anchor cell, and the
 // slots its shape covers from there. Pure: slots and pieces are plain data here.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstddef>
 #include <optional>

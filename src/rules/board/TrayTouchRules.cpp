@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <glm/geometric.hpp>
+#include <glm/common.hpp>
 
 namespace boardrules {
 

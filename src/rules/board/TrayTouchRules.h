@@ -2,7 +2,7 @@
 // Where a touch in the tray picks a piece up. The drawn tray cells are small, so each piece takes touches over
 // the hull of its cells grown to a finger's size; where grown areas meet, the nearest piece wins. Pure: the
 // pieces are plain rectangles and points here.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstddef>
 #include <optional>

@@ -1,7 +1,7 @@
 #pragma once
 // Pure rules of the level editor: what its inputs accept, which cells the pieces button takes, how groups of
 // cells are written as pieces text, and the short verdict the editor shows for a record.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <optional>
 #include <span>

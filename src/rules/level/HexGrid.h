@@ -6,7 +6,8 @@
 // integral; wherever an address turns back into integers it is truncated towards zero.
 //
 // Pure geometry: no engine header, so rules, tools and components can all use it.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <array>
 #include <span>

@@ -9,7 +9,7 @@
 //
 // Parsing never throws: it returns what it read up to the first fault plus the fault itself,
 // because the board builds everything before the fault and stops there.
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <filesystem>
 #include <optional>

@@ -7,7 +7,7 @@
 #include "rules/level/LevelFormat.h"
 #include "rules/level/LevelSolver.h"
 
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <filesystem>

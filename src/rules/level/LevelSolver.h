@@ -11,7 +11,7 @@
 // visits is the level's difficulty figure; the fixed order makes it repeatable.
 #include "rules/level/LevelFormat.h"
 
-#include <glm/glm.hpp>
+#include <glm/vec2.hpp>
 
 #include <cstdint>
 #include <span>
