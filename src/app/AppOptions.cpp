@@ -45,6 +45,8 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
     cli.add_option("--screenshot-every", o.screenshotEveryDir,
                    "With --autoplay: a PNG of each screen into DIR (--screenshot-every shots/)")
         ->type_name("DIR");
+    cli.add_flag("--keys-only", o.keysOnly,
+                 "With --autoplay: play by key presses alone (Tab, Enter, number keys, arrows), no pointer");
     cli.add_flag("--draw-all", o.drawAll,
                  "With --autoplay headless: draw every changed frame, not only the pictures written (to measure)");
     cli.add_option("--data-dir", o.dataDir,

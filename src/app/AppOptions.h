@@ -12,6 +12,7 @@ struct AppOptions {
     long frames = -1;  // headless default: 120
     std::string screenshot;
     std::string screenshotEveryDir;
+    bool keysOnly = false;  // --keys-only: self-play presses keys only, no pointer
     bool drawAll = false;  // --draw-all: headless self-play draws every frame (to measure drawing and memory)
     std::string dataDir;
     uint64_t seed = 0;

@@ -15,8 +15,10 @@
 #include "engine/Runtime.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
+#include "game/board/PieceKeys.h"
 #include "game/board/Tile.h"
 #include "game/board/TileRegion.h"
+#include "game/board/TrayKeys.h"
 #include "game/progression/GameManager.h"
 #include "game/progression/GameState.h"
 #include "rules/GameShape.h"
@@ -67,13 +69,14 @@ LevelId NextLevel(LevelId id) {
     return id.level < GameShape::MAX_LEVEL ? LevelId{id.world, id.level + 1} : LevelId{id.world + 1, 1};
 }
 
-AutoPlay& AutoPlay::Create(AutoPlayRange range, std::string screenshotDir) {
+AutoPlay& AutoPlay::Create(AutoPlayRange range, std::string screenshotDir, bool keysOnly) {
     engine::Runtime::BuildBatch batch;
     engine::GameObject& root = engine::GameObject::Create("AutoPlay");
     engine::GameObject::DontDestroyOnLoad(&root);
     auto& autoPlay = root.AddComponent<AutoPlay>();
     autoPlay.range = range;
     autoPlay.screenshotDir = std::move(screenshotDir);
+    autoPlay.keysOnly = keysOnly;
     return autoPlay;
 }
 
@@ -153,7 +156,26 @@ engine::Routine AutoPlay::TapObject(engine::GameObject* object) {
         Fail("nothing to tap");
         co_return;
     }
-    co_await TapAt(object->WorldPosition());
+    if (!keysOnly) {
+        co_await TapAt(object->WorldPosition());
+        co_return;
+    }
+    co_await FocusByTab(object);
+    if (!Failed()) co_await PressKey(engine::Key::Enter);
+    co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlay::PressKey(engine::Key key) {
+    Rt().GetInput().QueueKey(key);
+    co_await engine::NextFrame();
+}
+
+engine::Routine AutoPlay::FocusByTab(engine::GameObject* object) {
+    // As many presses as there are controls on the screen, and one for the ring to show.
+    const size_t presses = Rt().GetInput().Focus().Focusables().size() + 2;
+    for (size_t i = 0; i < presses && Rt().GetInput().Focus().Focused() != object; ++i)
+        co_await PressKey(engine::Key::Tab);
+    if (Rt().GetInput().Focus().Focused() != object) Fail("Tab does not reach " + object->Name());
 }
 
 engine::Routine AutoPlay::DismissDialogs() {
@@ -173,6 +195,8 @@ engine::Routine AutoPlay::DismissDialogs() {
         _dialogsClosed.push_back(dialog->dialogType);
         if (button) {
             co_await TapObject(button);
+        } else if (keysOnly) {
+            co_await PressKey(engine::Key::Escape);
         } else {
             Rt().GetInput().QueueKey(engine::Key::Escape);
             co_await engine::NextFrame();
@@ -260,6 +284,41 @@ engine::Routine AutoPlay::DragPiece(Piece* piece, engine::Vec3 slotWorld) {
     co_await engine::NextFrame();
 }
 
+engine::Routine AutoPlay::CarryPiece(Piece* piece, Tile* slot) {
+    TileRegion* region = TileRegion::instance();
+    auto* keys = piece->gameObject().GetComponent<PieceKeys>();
+    if (!region || !keys) {
+        Fail("the pieces take no keys");
+        co_return;
+    }
+    // Its number key, or Tab to it and Enter past the ninth.
+    const std::vector<Piece*> order = TrayKeys::InKeyOrder(*region);
+    const size_t place = static_cast<size_t>(std::find(order.begin(), order.end(), piece) - order.begin());
+    if (place < 9) {
+        co_await PressKey(engine::DigitKey(static_cast<int>(place) + 1));
+    } else {
+        co_await FocusByTab(&piece->gameObject());
+        if (Failed()) co_return;
+        co_await PressKey(engine::Key::Enter);
+    }
+    Tile* start = keys->Carried() ? keys->CurrentSlot() : nullptr;
+    if (!start) {
+        Fail("piece " + progression::IntText(piece->id) + " was not picked up by its key");
+        co_return;
+    }
+    const std::vector<engine::Key> arrows = PieceKeys::ArrowsBetween(*region, *start, *slot);
+    if (arrows.empty() && start != slot) {
+        Fail("the arrows lead piece " + progression::IntText(piece->id) + " nowhere near its place");
+        co_return;
+    }
+    for (engine::Key arrow : arrows) co_await PressKey(arrow);
+    co_await PressKey(engine::Key::Enter);
+    if (keys->Carried()) {
+        co_await PressKey(engine::Key::Escape);
+        Fail("piece " + progression::IntText(piece->id) + " shows no place to land where the arrows took it");
+    }
+}
+
 engine::Routine AutoPlay::SolveLevel(const std::string& name) {
     MainController* controller = MainController::instance();
     TileRegion* region = TileRegion::instance();
@@ -296,7 +355,11 @@ engine::Routine AutoPlay::SolveLevel(const std::string& name) {
             auto inTray = engine::WaitUntil([status] { return !status() || *status() == Piece::Status::OnBottom; });
             co_await inTray;
             if (!status()) break;
-            co_await DragPiece(piece, slot->gameObject().WorldPosition());
+            if (keysOnly)
+                co_await CarryPiece(piece, slot);
+            else
+                co_await DragPiece(piece, slot->gameObject().WorldPosition());
+            if (Failed()) co_return;
             auto landed = engine::WaitUntil([status] { return !status() || *status() != Piece::Status::OnTween; });
             co_await landed;
         }
@@ -429,7 +492,7 @@ void StartAutoPlayIfAsked(const AppOptions& options) {
     // speed of the game logic on the same virtual clock.
     if (auto* runtime = engine::Runtime::Instance(); runtime && runtime->IsHeadless())
         runtime->drawUnseenFrames = options.drawAll;
-    AutoPlay::Create(*range, options.screenshotEveryDir).daily = daily;
+    AutoPlay::Create(*range, options.screenshotEveryDir, options.keysOnly).daily = daily;
 }
 
 }  // namespace app

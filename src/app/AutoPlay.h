@@ -2,7 +2,9 @@
 // Self-play: from the home screen, plays a range of levels (or today's daily puzzle) through the real input path — taps Play, the
 // world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
 // goes on — logging each level's outcome, optionally with a picture of every screen it passes. It is the soak
-// test and the demo. The run quits when done: exit code 0 when every level was finished, 1 otherwise.
+// test and the demo. With keysOnly it does all of it by key presses instead: Tab to each button and Enter, a
+// number key or Tab to pick a piece, the arrows to carry it and Enter to drop it. The run quits when done: exit
+// code 0 when every level was finished, 1 otherwise.
 #include <optional>
 #include <string>
 #include <utility>
@@ -11,12 +13,14 @@
 #include "dialogs/DialogType.h"
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Pointer.h"
 #include "engine/Routine.h"
 #include "rules/GameShape.h"
 #include "rules/Scene.h"
 
 class ButtonLevel;
 class Piece;
+class Tile;
 
 namespace app {
 
@@ -45,11 +49,12 @@ public:
     bool daily = false;
     std::string screenshotDir;  // a picture of every screen passed, when set
     bool quitWhenDone = true;
+    bool keysOnly = false;
     // Longest wait for any one step, in seconds of real (unscaled) time.
     double stepTimeoutSeconds = 30;
 
     // The persistent self-play object.
-    static AutoPlay& Create(AutoPlayRange range, std::string screenshotDir = "");
+    static AutoPlay& Create(AutoPlayRange range, std::string screenshotDir = "", bool keysOnly = false);
 
     bool Finished() const { return _finished; }
     bool Failed() const { return !_error.empty(); }
@@ -70,6 +75,9 @@ private:
     engine::Routine OpenDaily();
     engine::Routine SolveLevel(const std::string& name);
     engine::Routine DragPiece(Piece* piece, engine::Vec3 slotWorld);
+    engine::Routine CarryPiece(Piece* piece, Tile* slot);
+    engine::Routine PressKey(engine::Key key);
+    engine::Routine FocusByTab(engine::GameObject* object);
     engine::Routine AfterCompletion(LevelId id, bool expectPopup);
     engine::Routine DismissDialogs();
     engine::Routine TapObject(engine::GameObject* object);

@@ -28,6 +28,7 @@
 #include "game/board/Pooler.h"
 #include "game/board/Tile.h"
 #include "game/board/TileRegion.h"
+#include "game/board/TrayKeys.h"
 #include "game/board/TutorialFinger.h"
 #include "game/progression/DailyPuzzleDay.h"
 #include "game/progression/GameManager.h"
@@ -102,6 +103,7 @@ void BuildBoard(GameObject& canvas, BoardRefs& refs, TileRegion*& region) {
     board.anchor = {0.5f, 0.5f};
     board.localPosition = {BOARD_DESIGN_POSITION.x, BOARD_DESIGN_POSITION.y, 0};
     region = &board.AddComponent<TileRegion>();
+    board.AddComponent<TrayKeys>();
     refs.backgroundTilesTransform = &Frame(board, "BoardCells");
     refs.piecesTransform = &Frame(board, "Pieces");
     GameObject& hints = Frame(board, "HintPieces");

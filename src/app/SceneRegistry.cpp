@@ -9,11 +9,13 @@
 #include "app/ScriptedTaps.h"
 #include "app/WorldScene.h"
 #include "engine/Runtime.h"
+#include "screens/scenes/MenuLook.h"
 #include "rules/Scene.h"
 
 namespace app {
 
 void RegisterScenes(engine::Runtime& runtime, const AppOptions& options) {
+    runtime.GetInput().Focus().SetRing(menulook::SlicedArt("ui/focus_ring.svg", 34), 0.06f);
     runtime.RegisterScene(SceneIndex(Scene::Home), "Home", [] {
         PlaceInitializer();
         BuildHomeScene();

@@ -1,6 +1,7 @@
 #include "engine/Button.h"
 
 #include "engine/Graphic.h"
+#include "engine/Ref.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -45,6 +46,30 @@ void Button::OnDisable() {
 }
 
 void Button::OnPointerClick(PointerEventData&) { Click(); }
+
+bool Button::CanTakeFocus() const { return IsActiveAndEnabled() && InteractableInGroups(); }
+
+Rect Button::FocusBounds() const { return WorldRectOf(gameObject()); }
+
+bool Button::OnFocusKey(Key key) {
+    if (key != Key::Enter && key != Key::Space) return false;
+    if (!InteractableInGroups()) return true;
+    if (!_pressed) {
+        // The squeeze of a tap, released when it is done.
+        _pressed = true;
+        _restScale = gameObject().localScale;
+        Ref<Button> self(this);
+        Runtime::Instance()->Tweens().Scale(gameObject(), _restScale * pressScale, 0.06f).SetIgnoreTimeScale().OnComplete(
+            [self] {
+                if (Button* b = self.Get()) {
+                    PointerEventData none;
+                    b->OnPointerUp(none);
+                }
+            });
+    }
+    Click();
+    return true;
+}
 
 void Button::Click() {
     if (!InteractableInGroups() || !IsActiveAndEnabled()) return;

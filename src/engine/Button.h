@@ -5,13 +5,18 @@
 
 #include "engine/Component.h"
 #include "engine/Event.h"
+#include "engine/KeyFocus.h"
 #include "engine/Pointer.h"
 
 namespace engine {
 
 class Graphic;
 
-class Button : public Component, public IPointerDownHandler, public IPointerUpHandler, public IPointerClickHandler {
+class Button : public Component,
+               public IPointerDownHandler,
+               public IPointerUpHandler,
+               public IPointerClickHandler,
+               public IKeyFocusable {
 public:
     Event<> onClick;
     float pressScale = 0.93f;
@@ -25,6 +30,11 @@ public:
     void OnPointerUp(PointerEventData& e) override;
     void OnPointerClick(PointerEventData& e) override;
     void OnDisable() override;
+
+    // The keyboard: focusable while it can be pressed; Enter and Space press it, with the same squeeze.
+    bool CanTakeFocus() const override;
+    Rect FocusBounds() const override;
+    bool OnFocusKey(Key key) override;
 
 protected:
     // Runs on every click before the listeners; game buttons add their sound here.

@@ -63,6 +63,10 @@ GameObject* Input::RaycastTopMost(Vec2 world) const {
     return top;
 }
 
+GameObject* Input::TapTargetAt(Vec2 world) const {
+    return FindHandlerObject<IPointerClickHandler>(RaycastTopMost(world));
+}
+
 Vec3 Input::PointerWorld() const {
     const Vec2 w = _runtime.Device().ScreenToWorld(_pointerScreen);
     return {w.x, w.y, 0};
@@ -87,10 +91,12 @@ void Input::Dispatch() {
             case PointerAction::Up: HandleUp(p.screen); break;
         }
     }
+    _focus.Dispatch(_keysDown);
 }
 
 void Input::HandleDown(Vec2 screen) {
     if (_pressed) HandleUp(_pointerScreen);
+    _focus.PointerUsed();
     _pressed = true;
     ++_presses;
     _lastScreen = screen;

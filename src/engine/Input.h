@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/KeyFocus.h"
 #include "engine/Pointer.h"
 #include "engine/Ref.h"
 
@@ -22,7 +23,7 @@ public:
         Vec2 screen;
     };
 
-    explicit Input(Runtime& runtime) : _runtime(runtime) {}
+    explicit Input(Runtime& runtime) : _runtime(runtime), _focus(runtime) {}
 
     // Raw input, from the window or injected by tests and tools; handled at the next frame's input phase.
     void QueuePointer(PointerAction action, Vec2 screen) { _queue.push_back({action, screen}); }
@@ -44,6 +45,9 @@ public:
     Vec3 PointerWorld() const;
     // The top-most graphic that takes touches at this world point, if any.
     GameObject* RaycastTopMost(Vec2 world) const;
+    // The object a tap at this world point would click, if any.
+    GameObject* TapTargetAt(Vec2 world) const;
+    KeyFocus& Focus() { return _focus; }
     float dragThresholdPixels = 8;
 
 private:
@@ -53,6 +57,7 @@ private:
     void Fill(PointerEventData& e, Vec2 screen);
 
     Runtime& _runtime;
+    KeyFocus _focus;
     std::deque<QueuedPointer> _queue;
     std::vector<Key> _queuedKeys;
     std::string _queuedText;

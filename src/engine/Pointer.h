@@ -42,6 +42,19 @@ struct IEndDragHandler {
     virtual void OnEndDrag(PointerEventData& e) = 0;
 };
 
-enum class Key { Escape, Enter, Backspace, Left, Right, Up, Down, F11, Tab, Other };
+enum class Key {
+    Escape, Enter, Backspace, Left, Right, Up, Down, F11, Tab,
+    BackTab,  // Shift+Tab
+    Space,
+    Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
+    Other
+};
+
+// 1 to 9 for the digit keys, else 0.
+inline int DigitOf(Key key) {
+    const int d = static_cast<int>(key) - static_cast<int>(Key::Digit1);
+    return d >= 0 && d < 9 ? d + 1 : 0;
+}
+inline Key DigitKey(int digit) { return static_cast<Key>(static_cast<int>(Key::Digit1) + digit - 1); }
 
 }  // namespace engine

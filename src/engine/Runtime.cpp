@@ -402,15 +402,22 @@ void Runtime::PollEvents() {
                 switch (ev.key.keysym.sym) {
                     case SDLK_ESCAPE:
                     case SDLK_AC_BACK: k = Key::Escape; break;
-                    case SDLK_RETURN: k = Key::Enter; break;
+                    case SDLK_RETURN:
+                    case SDLK_KP_ENTER: k = Key::Enter; break;
+                    case SDLK_SPACE: k = Key::Space; break;
                     case SDLK_BACKSPACE: k = Key::Backspace; break;
                     case SDLK_LEFT: k = Key::Left; break;
                     case SDLK_RIGHT: k = Key::Right; break;
                     case SDLK_UP: k = Key::Up; break;
                     case SDLK_DOWN: k = Key::Down; break;
-                    case SDLK_TAB: k = Key::Tab; break;
+                    case SDLK_TAB: k = (ev.key.keysym.mod & KMOD_SHIFT) ? Key::BackTab : Key::Tab; break;
                     case SDLK_F11: _device.ToggleFullscreen(); break;
-                    default: break;
+                    default:
+                        if (ev.key.keysym.sym >= SDLK_1 && ev.key.keysym.sym <= SDLK_9)
+                            k = DigitKey(ev.key.keysym.sym - SDLK_1 + 1);
+                        else if (ev.key.keysym.sym >= SDLK_KP_1 && ev.key.keysym.sym <= SDLK_KP_9)
+                            k = DigitKey(ev.key.keysym.sym - SDLK_KP_1 + 1);
+                        break;
                 }
                 if (k != Key::Other) _input.QueueKey(k);
                 break;
@@ -486,6 +493,7 @@ void Runtime::RunFrame() {
         DoLoadScene(index);
     }
 
+    _input.Focus().PlaceRing();
     const bool drawn = DrawFrameIfNeeded();
     if (drawn && !_options.headless) _device.Present();
     if (_clock.frameCount == 1) {

@@ -1,6 +1,7 @@
-// Self-play of the first five levels of world 1 through the real input path, then the stored save read back
+// Self-play through the real input path: the first five levels of world 1, then the stored save read back
 // with the save tool: the sixth level unlocked, five levels finished, and exactly what five first completions
 // pay (10 experience, 40 keys and (next level + 9) score each, no booster held).
+// And all of world 1 played by key presses alone.
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -76,6 +77,25 @@ TEST_F(SelfPlay, FirstFiveLevelsOfWorldOneAreFinishedAndPaidOnce) {
     EXPECT_EQ(save.at("chest").value("tokens", 0), 5 * 40 + gifts * 80);
     // Each completion pays for the level after it: 11 + 12 + 13 + 14 + 15.
     EXPECT_EQ(save.at("scores").value("score", 0), 65);
+}
+
+}  // namespace
+
+namespace {
+
+// World 1 by key presses alone: Tab to every button and Enter, a number key for each piece, the arrows and Enter.
+TEST_F(SelfPlay, KeysAloneWinEveryLevelOfWorldOne) {
+    const long pressesBefore = host.Rt().GetInput().Presses();
+    app::AutoPlay& play = app::AutoPlay::Create({{1, 1}, {1, GameShape::MAX_LEVEL}}, "", true);
+    play.quitWhenDone = false;
+    host.StepUntil([&] { return play.Finished(); }, 60 * 60 * 60);
+    ASSERT_TRUE(play.Finished());
+    ASSERT_FALSE(play.Failed()) << play.Error();
+    EXPECT_EQ(play.LevelsFinished(), GameShape::MAX_LEVEL);
+    const auto& closed = play.DialogsClosed();
+    EXPECT_EQ(std::count(closed.begin(), closed.end(), DialogType::LevelComplete), GameShape::MAX_LEVEL);
+    EXPECT_EQ(Game().GetUnlockedLevelNumber(1), GameShape::MAX_LEVEL + 1);
+    EXPECT_EQ(host.Rt().GetInput().Presses(), pressesBefore) << "not one pointer press";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "game/board/BoardRefs.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
+#include "game/board/PieceKeys.h"
 #include "game/board/Pooler.h"
 #include "game/board/Tile.h"
 #include "game/board/TrayTouchArea.h"
@@ -112,6 +113,7 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
     for (size_t index = 0; index < parsed.Pieces.size(); ++index) {
         const levelformat::PieceRecord& record = parsed.Pieces[index];
         Piece& piece = CreatePiece(record.Cells, *refs->piecesBottomTransform);
+        piece.gameObject().AddComponent<PieceKeys>();
         piece.isExtra = record.IsExtra;
         pieces.push_back(&piece);
         piece.id = static_cast<int>(index);
