@@ -14,7 +14,9 @@
 namespace {
 constexpr float TOAST_FONT_SIZE = 32;
 constexpr float TOAST_MIN_HEIGHT = 92;
-constexpr float TOAST_Y = -440;
+// High on the screen, under the top bar: the buttons of dialogs and the chest and tray of the scenes sit low, and
+// a message must not cover what it talks about nor what the player is about to press.
+constexpr float TOAST_Y = 400;
 constexpr float SHOW_TIME = 0.25f;
 constexpr float FADE_TIME = 0.35f;
 constexpr float RISE = 24;

@@ -55,6 +55,7 @@ void Input::BeginFrame() {
     _queuedKeys.clear();
     _typedText = std::move(_queuedText);
     _queuedText.clear();
+    _wheel = std::exchange(_queuedWheel, 0.0f);
 }
 
 GameObject* Input::RaycastTopMost(Vec2 world) const {

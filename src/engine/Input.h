@@ -4,6 +4,7 @@
 #include <deque>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/KeyFocus.h"
@@ -29,6 +30,8 @@ public:
     void QueuePointer(PointerAction action, Vec2 screen) { _queue.push_back({action, screen}); }
     void QueueKey(Key key) { _queuedKeys.push_back(key); }
     void QueueText(const std::string& utf8) { _queuedText += utf8; }
+    // Mouse wheel notches, positive away from the player (scrolls the content up into view from below).
+    void QueueWheel(float notches) { _queuedWheel += notches; }
 
     // Called once per frame by the runtime.
     void BeginFrame();
@@ -38,6 +41,8 @@ public:
     // Consumes a key press so only one component acts on it (the back key).
     bool ConsumeKeyDown(Key key) { return _keysDown.erase(key) > 0; }
     const std::string& TypedText() const { return _typedText; }
+    // The wheel notches of this frame; taken, so only one scroll view moves with them.
+    float ConsumeWheel() { return std::exchange(_wheel, 0.0f); }
     bool PointerHeld() const { return _pressed; }
     // Pointer presses so far (a press and its release in one frame still count).
     long Presses() const { return _presses; }
@@ -63,6 +68,8 @@ private:
     std::string _queuedText;
     std::set<Key> _keysDown;
     std::string _typedText;
+    float _queuedWheel = 0;
+    float _wheel = 0;
 
     bool _pressed = false;
     long _presses = 0;

@@ -396,6 +396,10 @@ void Runtime::PollEvents() {
             case SDL_MOUSEMOTION:
                 _input.QueuePointer(Input::PointerAction::Move, {float(ev.motion.x), float(ev.motion.y)});
                 break;
+            case SDL_MOUSEWHEEL:
+                _input.QueueWheel(ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -ev.wheel.preciseY
+                                                                                : ev.wheel.preciseY);
+                break;
             case SDL_TEXTINPUT: _input.QueueText(ev.text.text); break;
             case SDL_KEYDOWN: {
                 Key k = Key::Other;

@@ -73,6 +73,24 @@ void ScrollRect::OnDrag(PointerEventData& e) {
 
 void ScrollRect::OnEndDrag(PointerEventData&) { _dragging = false; }
 
+bool ScrollRect::ScrollByWheel(Vec2& pos, Vec2 min, Vec2 max) {
+    Runtime* runtime = Runtime::Instance();
+    if (!runtime || !gameObject().ActiveInHierarchy()) return false;
+    Input& input = runtime->GetInput();
+    // Only the view under the pointer takes the wheel.
+    const Vec2 local = LocalPoint(input.PointerWorld());
+    const Vec2 half = gameObject().RectSize() * 0.5f;
+    if (std::fabs(local.x) > half.x || std::fabs(local.y) > half.y) return false;
+    const float notches = input.ConsumeWheel();
+    if (notches == 0) return false;
+    _velocity = {0, 0};
+    if (vertical)
+        pos.y = std::clamp(pos.y - notches * wheelStep, min.y, max.y);
+    else if (horizontal)
+        pos.x = std::clamp(pos.x + notches * wheelStep, min.x, max.x);
+    return true;
+}
+
 void ScrollRect::LateUpdate() {
     if (!content) return;
     const float dt = Clock::Current().unscaledDeltaTime;
@@ -87,7 +105,7 @@ void ScrollRect::LateUpdate() {
     }
     Vec2 min, max;
     Bounds(min, max);
-    bool moved = false;
+    bool moved = ScrollByWheel(pos, min, max);
     for (int axis = 0; axis < 2; ++axis) {
         float& p = axis == 0 ? pos.x : pos.y;
         float& v = axis == 0 ? _velocity.x : _velocity.y;

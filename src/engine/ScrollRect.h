@@ -15,6 +15,7 @@ public:
     bool inertia = true;
     float decelerationRate = 0.135f;  // velocity kept per second
     float elasticity = 0.1f;          // seconds to spring back
+    float wheelStep = 90;             // content units one wheel notch moves, over the view
     Event<Vec2> onValueChanged;       // normalized position
 
     Vec2 Velocity() const { return _velocity; }
@@ -34,6 +35,8 @@ public:
 protected:
     // The view's point under a world position.
     Vec2 LocalPoint(Vec3 world) const;
+    // Moves pos by this frame's wheel when the pointer is over the view; whether it took the wheel.
+    bool ScrollByWheel(Vec2& pos, Vec2 min, Vec2 max);
     bool _dragging = false;
 
 private:

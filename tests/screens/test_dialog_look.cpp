@@ -94,10 +94,10 @@ TEST_P(DialogLook, FitsTheScreen) {
     ASSERT_TRUE(picture);
     const Rgb corner = PixelAt(picture.get(), 4, 4);
     if (!shot.dimmed) {
-        // A toast dims nothing; its dark pill sits low on the screen.
+        // A toast dims nothing; its dark pill sits high on the screen, under the top bar.
         EXPECT_GT(corner.b, 150);
         // Dark along much of the pill's middle row (the white letters are the rest).
-        const int pillY = picture->h / 2 + picture->h * 440 / 1280;
+        const int pillY = picture->h / 2 - picture->h * 400 / 1280;
         int dark = 0, probes = 0;
         for (int x = picture->w / 2 - 70; x <= picture->w / 2 + 70; x += 4, ++probes)
             dark += PixelAt(picture.get(), x, pillY).b < 100;

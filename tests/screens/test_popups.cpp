@@ -408,13 +408,24 @@ TEST_F(Popups, WithoutAnAddressTheShippedDocumentsOpenInTheGame) {
         ASSERT_GT(legal->lines.size(), 10u);
         EXPECT_EQ(legal->lines.front()->GetComponent<Text>()->GetText().rfind(firstWords, 0), 0u);
         EXPECT_GT(legal->ContentHeight(), LegalTextDialog::VIEW_HEIGHT) << "long enough to need scrolling";
-        // The top is shown, the end is not; scrolled to the end, the other way round.
+        // The top is shown, the end is not, and a mark says more follows; scrolled to the end, the other way round.
         EXPECT_TRUE(legal->lines.front()->ActiveSelf());
         EXPECT_FALSE(legal->lines.back()->ActiveSelf());
+        EXPECT_TRUE(legal->moreBelow->ActiveSelf());
+        // The wheel scrolls the view under the pointer: towards the player brings the text up.
+        const float top = legal->content->localPosition.y;
+        host.PointerMove(legal->viewport->WorldPosition());
+        host.Rt().GetInput().QueueWheel(-2);
+        host.Step(2);
+        EXPECT_NEAR(legal->content->localPosition.y, top + 2 * legal->scroll->wheelStep, 1e-3f);
+        host.Rt().GetInput().QueueWheel(5);
+        host.Step(2);
+        EXPECT_NEAR(legal->content->localPosition.y, top, 1e-3f) << "not past the top";
         legal->scroll->SetNormalizedPosition({0, 0});  // the bottom edge in view
         host.Step();
         EXPECT_FALSE(legal->lines.front()->ActiveSelf());
         EXPECT_TRUE(legal->lines.back()->ActiveSelf());
+        EXPECT_FALSE(legal->moreBelow->ActiveSelf());
         // Opening a document is not accepting the notice; closing the document shows the notice again.
         EXPECT_FALSE(gdpr.IsShown());
         legal->Close();

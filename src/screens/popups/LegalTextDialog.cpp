@@ -7,6 +7,7 @@
 #include "dialogs/DialogKit.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/LineBreak.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "engine/ScrollRect.h"
@@ -26,10 +27,20 @@ bool IsHeading(std::string_view line) {
     return true;
 }
 
-// Breakable pieces: a word with the spaces after it, or one wide (CJK) character.
+uint32_t CodePoint(std::string_view ch) {
+    const auto lead = static_cast<unsigned char>(ch[0]);
+    if (lead < 0x80) return lead;
+    uint32_t cp = lead & (ch.size() == 2 ? 0x1F : ch.size() == 3 ? 0x0F : 0x07);
+    for (size_t k = 1; k < ch.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(ch[k]) & 0x3F);
+    return cp;
+}
+
+// Breakable pieces: a word with the spaces after it, or one wide (CJK) character with the punctuation that may not
+// be parted from it.
 std::vector<std::string> Pieces(std::string_view text) {
     std::vector<std::string> pieces;
     std::string word;
+    bool openPending = false;  // the word ends with opening punctuation: the next character joins it
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
@@ -38,8 +49,16 @@ std::vector<std::string> Pieces(std::string_view text) {
         i += length;
         const bool wide = length >= 3 && lead >= 0xE3;  // CJK and full-width punctuation
         if (wide) {
-            if (!word.empty()) pieces.push_back(std::exchange(word, {}));
-            pieces.emplace_back(ch);
+            // Closing punctuation stays with the character before it, opening punctuation with the one after.
+            const uint32_t cp = CodePoint(ch);
+            if (engine::linebreak::ClosesLine(cp) && word.empty() && !pieces.empty() && !openPending) {
+                pieces.back() += ch;
+                continue;
+            }
+            if (!word.empty() && !openPending) pieces.push_back(std::exchange(word, {}));
+            word += ch;
+            openPending = engine::linebreak::OpensLine(cp);
+            if (!openPending) pieces.push_back(std::exchange(word, {}));
         } else if (ch == " ") {
             word += ' ';
             pieces.push_back(std::exchange(word, {}));
@@ -145,6 +164,20 @@ void LegalTextDialog::ShowVisibleLines() {
         const float bottom = top + line->size.y;
         line->SetActive(top >= -SLACK && bottom <= VIEW_HEIGHT + SLACK);
     }
+    // The sign that more text follows, until the end is in view.
+    if (engine::GameObject* more = moreBelow.Get()) more->SetActive(offset < _contentHeight - VIEW_HEIGHT - 1);
+}
+
+void LegalTextDialog::HideCloseButtonBehind(Dialog& behind) {
+    engine::GameObject* close = behind.gameObject().FindChild("CloseButton");
+    if (!close || !close->ActiveSelf()) return;
+    close->SetActive(false);
+    _closeButtonBehind = close;
+}
+
+void LegalTextDialog::OnDisable() {
+    if (engine::GameObject* close = _closeButtonBehind.Get()) close->SetActive(true);
+    _closeButtonBehind = nullptr;
 }
 
 LegalTextDialog* BuildLegalTextDialog(engine::GameObject& root, LegalDocument document) {
@@ -167,6 +200,12 @@ LegalTextDialog* BuildLegalTextDialog(engine::GameObject& root, LegalDocument do
     auto& scroll = view.AddComponent<engine::ScrollRect>();
     scroll.content = &text;
     scroll.horizontal = false;
+    engine::GameObject& more = engine::GameObject::Create("MoreBelow", frame.panel);
+    more.localPosition = {0, -30 - LegalTextDialog::VIEW_HEIGHT / 2 - 30, 0};
+    more.size = {80, 44};
+    auto& arrow = more.AddComponent<engine::Text>("\u25BC", 34, engine::FontStyle::Body);
+    arrow.color = ui::style::INK_SOFT;
+    dialog.moreBelow = &more;
     dialog.viewport = &view;
     dialog.content = &text;
     dialog.scroll = &scroll;
@@ -180,7 +219,10 @@ void ShowLegalDocument(LegalDocument document) {
         engine::Log::Error("[LegalTextDialog]. No dialog layer to show the document in");
         return;
     }
+    Dialog* behind = dialogs->current();
     DialogTemplate legal;
     legal.build = [document](engine::GameObject& root) -> Dialog* { return BuildLegalTextDialog(root, document); };
-    dialogs->ShowDialog(dialogs->CreateDialog(legal), DialogShow::OVER_CURRENT);
+    Dialog* shown = dialogs->CreateDialog(legal);
+    if (auto* dialog = dynamic_cast<LegalTextDialog*>(shown); dialog && behind) dialog->HideCloseButtonBehind(*behind);
+    dialogs->ShowDialog(shown, DialogShow::OVER_CURRENT);
 }

@@ -1,6 +1,6 @@
 #pragma once
 // A shipped document (privacy policy, terms of use) in the player's language, in a dialog the player
-// scrolls by dragging. The text is broken into lines here, so the lines that leave the view can be
+// scrolls by dragging or with the mouse wheel; a mark under the view shows while more text follows. The text is broken into lines here, so the lines that leave the view can be
 // hidden: the view needs no clipping of its own.
 #include <vector>
 
@@ -22,6 +22,7 @@ public:
     engine::Ref<engine::GameObject> viewport;
     engine::Ref<engine::GameObject> content;
     engine::Ref<engine::ScrollRect> scroll;
+    engine::Ref<engine::GameObject> moreBelow;  // shown while text follows below the view
     std::vector<engine::Ref<engine::GameObject>> lines;
 
     // Breaks the document's text into lines under the content.
@@ -31,9 +32,13 @@ public:
     void ShowVisibleLines();
 
     void OnDialogUpdate() override { ShowVisibleLines(); }
+    // The close button of the dialog behind sticks out beside this one: hidden while this one is open.
+    void HideCloseButtonBehind(Dialog& behind);
+    void OnDisable() override;
 
 private:
     float _contentHeight = 0;
+    engine::Ref<engine::GameObject> _closeButtonBehind;
 };
 
 LegalTextDialog* BuildLegalTextDialog(engine::GameObject& root, LegalDocument document);
