@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
 #include "engine/Component.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"

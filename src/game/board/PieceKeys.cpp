@@ -6,6 +6,8 @@
 #include <map>
 #include <utility>
 
+#include <glm/geometric.hpp>
+
 #include "dialogs/DialogController.h"
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
