@@ -29,13 +29,20 @@
 
 namespace app {
 namespace {
-// World 1 is open to a new player (level 0). Each later world opens after about a quarter of the game before
-// it: 15 levels of the first world reach level 5, all of it (or a start on the second) level 10, and half of
-// the second world on top level 15.
 constexpr engine::Vec2 CARD_SIZE{320, 296};
 // The picture keeps its 5:3 drawing.
 constexpr engine::Vec2 ART_SIZE{266, 160};
 constexpr engine::Vec2 DAILY_CARD_SIZE{660, 120};
+
+// The cards in rows of two, the first world top left, the rows centred in the worlds area.
+engine::Vec2 WorldCardPlace(int world) {
+    constexpr int COLUMNS = 2;
+    constexpr engine::Vec2 PITCH{340, 308};
+    const int rows = (GameShape::WORLDS_COUNT + COLUMNS - 1) / COLUMNS;
+    const int index = world - 1;
+    return {(static_cast<float>(index % COLUMNS) - (COLUMNS - 1) / 2.0f) * PITCH.x,
+            ((rows - 1) / 2.0f - static_cast<float>(index / COLUMNS)) * PITCH.y};
+}
 
 void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position) {
     using namespace menulook;
@@ -48,8 +55,7 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
 
     const engine::Vec2 artSize = ART_SIZE;
     const float artY = CARD_SIZE.y / 2 - 14 - artSize.y / 2;
-    const std::string nameTerm =
-        std::string("Menu/") + std::array{"Beginner", "Advanced", "Master", "Expert"}[static_cast<size_t>(world - 1)];
+    const std::string nameTerm = GameShape::World(world).NameTerm;
 
     // Open: the world's picture, its name and how far the player has come.
     engine::GameObject& unlocked = Node(card, "Unlocked", {0, 0}, CARD_SIZE);
@@ -151,10 +157,7 @@ void BuildWorldScene() {
 
     // The worlds, in order: a button's world is its place among its siblings.
     engine::GameObject& worlds = Node(canvas, "Worlds", {0, 80}, {700, 620});
-    BuildWorldCard(worlds, 1, {-170, 154});
-    BuildWorldCard(worlds, 2, {170, 154});
-    BuildWorldCard(worlds, 3, {-170, -154});
-    BuildWorldCard(worlds, 4, {170, -154});
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) BuildWorldCard(worlds, world, WorldCardPlace(world));
     BuildDailyCard(canvas, {0, -290});
 
     CurrencyPanel::Create(canvas, {0, -410});

@@ -45,8 +45,7 @@ public:
     static constexpr int DEFAULT_FRAME_RATE = 60;
     static constexpr int32_t DEFAULT_HINTS_COUNT = 3;
     // Localization keys of the world names, index = world − 1.
-    static constexpr std::array<const char*, WORLDS_COUNT> WORLD_NAMES = {"Menu/Beginner", "Menu/Advanced",
-                                                                          "Menu/Master", "Menu/Expert"};
+    static constexpr std::array<const char*, WORLDS_COUNT> WORLD_NAMES = GameShape::WorldNameTerms();
     // Stored preference outside the saved game.
     static constexpr const char* IS_GAME_RATED_KEY = "IsGameRated";
 

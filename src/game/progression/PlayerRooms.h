@@ -1,15 +1,16 @@
 #pragma once
-// The four player rooms, one per world (room index = world − 1). One PlayerRooms exists, owned by
+// The player rooms, one per world (room index = world − 1). One PlayerRooms exists, owned by
 // the game manager.
 #include <array>
 #include <cstdint>
 
 #include "game/progression/PlayerRoom.h"
+#include "rules/GameShape.h"
 #include "rules/save/Dictionary.h"
 
 class PlayerRooms {
 public:
-    static constexpr int ROOMS_COUNT = 4;
+    static constexpr int ROOMS_COUNT = GameShape::WORLDS_COUNT;  // one room per world
 
     // Null, after "Wrong room index: {0}", for an index outside 0 to 3.
     PlayerRoom* GetRoom(int roomIndex);

@@ -1,17 +1,12 @@
 #include "rules/progression/ChestRewardText.h"
 
+#include "rules/progression/ChestRewardKinds.h"
+
 namespace progression {
 
 const char* ChestRewardDescriptionKey(ChestRewardType type) {
-    switch (type) {
-        case ChestRewardType::x2Expa: return "Reward/x2Expa_Description";
-        case ChestRewardType::x2Score: return "Reward/x2Score_Description";
-        case ChestRewardType::WinAgain: return "Reward/WinAgain_Description";
-        case ChestRewardType::Expa: return "Reward/Expa_Description";
-        case ChestRewardType::Score: return "Reward/Score_Description";
-        case ChestRewardType::Hints: return "Reward/Hints_Description";
-    }
-    return "";
+    const ChestRewardKind* kind = FindChestRewardKind(type);
+    return kind ? kind->DescriptionTerm : "";
 }
 
 std::string ChestRewardDescription(const ChestReward& reward, const Translate& translate) {

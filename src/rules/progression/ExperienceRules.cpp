@@ -7,13 +7,9 @@
 
 namespace progression {
 
-namespace {
-constexpr int EXPA_PER_WORLD[GameShape::WORLDS_COUNT] = {10, 20, 40, 80};
-}  // namespace
+bool IsValidWorld(int worldNumber) { return GameShape::IsWorld(worldNumber); }
 
-bool IsValidWorld(int worldNumber) { return worldNumber >= 1 && worldNumber <= GameShape::WORLDS_COUNT; }
-
-int ExpaPerLevel(int worldNumber) { return IsValidWorld(worldNumber) ? EXPA_PER_WORLD[worldNumber - 1] : 0; }
+int ExpaPerLevel(int worldNumber) { return IsValidWorld(worldNumber) ? GameShape::World(worldNumber).ExpaPerLevel : 0; }
 
 int32_t MaxExpa(int32_t level) {
     if (level < 0) return std::numeric_limits<int32_t>::max();

@@ -7,12 +7,8 @@
 #include "rules/progression/ExperienceRules.h"
 
 namespace progression {
-namespace {
-constexpr std::array<int32_t, GameShape::WORLDS_COUNT> WORLD_REQUIRED_LEVELS = {0, 5, 10, 15};
-}  // namespace
-
 int32_t WorldRequiredPlayerLevel(int world) {
-    return world >= 1 && world <= GameShape::WORLDS_COUNT ? WORLD_REQUIRED_LEVELS[static_cast<size_t>(world - 1)] : 0;
+    return GameShape::IsWorld(world) ? GameShape::World(world).RequiredPlayerLevel : 0;
 }
 
 int WorldOpenedAtPlayerLevel(int32_t playerLevel) {

@@ -1,5 +1,7 @@
 #include "screens/panels/CurrencyPanel.h"
 
+#include <iterator>
+
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 #include "game/progression/SparksEffect.h"
@@ -24,10 +26,23 @@ CurrencyPanel& CurrencyPanel::Create(engine::GameObject& parent, engine::Vec2 po
     engine::Runtime::BuildBatch batch;
     engine::GameObject& root = menulook::Node(parent, "CurrencyPanel", position, {600, 80});
     auto& panel = root.AddComponent<CurrencyPanel>();
-    panel._expaX2Text = Counter(root, "ExpaX2", "icons/experience.svg", "x2", -225);
-    panel._tokensX2Text = Counter(root, "TokensX2", "icons/key.svg", "x2", -75);
-    panel._scoreX2Text = Counter(root, "ScoreX2", "icons/score.svg", "x2", 75);
-    panel._winAgainText = Counter(root, "WinAgain", "icons/replay.svg", "", 225);
+    // The booster counters side by side, in this order, centred in the row.
+    const struct {
+        engine::Text** text;
+        const char* name;
+        const char* icon;
+        const char* tag;
+    } counters[] = {
+        {&panel._expaX2Text, "ExpaX2", "icons/experience.svg", "x2"},
+        {&panel._tokensX2Text, "TokensX2", "icons/key.svg", "x2"},
+        {&panel._scoreX2Text, "ScoreX2", "icons/score.svg", "x2"},
+        {&panel._winAgainText, "WinAgain", "icons/replay.svg", ""},
+    };
+    constexpr float PITCH = 150;
+    const float first = -PITCH * static_cast<float>(std::size(counters) - 1) / 2;
+    for (size_t i = 0; i < std::size(counters); ++i)
+        *counters[i].text =
+            Counter(root, counters[i].name, counters[i].icon, counters[i].tag, first + PITCH * static_cast<float>(i));
     panel._sparksTemplate = &SparksEffect::Create;
     return panel;
 }
@@ -101,6 +116,9 @@ void CurrencyPanel::OnChestOpened(const ChestReward& chestReward) {
             RefreshExpaX2();
             SparksAt(_expaX2Text);
             break;
-        default: break;
+        // Paid straight into the score, experience or hints: no counter of this panel.
+        case ChestRewardType::Expa:
+        case ChestRewardType::Score:
+        case ChestRewardType::Hints: break;
     }
 }

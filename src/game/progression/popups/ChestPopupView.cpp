@@ -8,6 +8,7 @@
 #include "game/progression/popups/ChestPopup.h"
 #include "game/progression/popups/ChestRewardView.h"
 #include "game/progression/popups/ProgressionDialogs.h"
+#include "rules/progression/ChestRewardKinds.h"
 
 namespace {
 using namespace ui::kit;
@@ -15,26 +16,16 @@ namespace style = ui::style;
 
 constexpr float PANEL_HEIGHT = 820;
 
-struct RewardLook {
-    const char* icon;
-    const char* nameTerm;
-    bool doubled;  // a booster charge: the icon wears an "x2" badge
-};
-constexpr RewardLook LOOKS[CHEST_REWARD_TYPES_COUNT] = {
-    {"experience", "Reward/x2Expa", true}, {"score", "Reward/x2Score", true}, {"replay", "Reward/WinAgain", false},
-    {"experience", "Reward/Expa", false},  {"score", "Reward/Score", false},  {"hint", "Reward/Hints", false},
-};
-
-engine::GameObject& BuildRewardKind(engine::GameObject& parent, ChestRewardType type, engine::Text** amount) {
-    const RewardLook& look = LOOKS[static_cast<size_t>(type)];
-    engine::GameObject& root = engine::GameObject::Create(look.nameTerm, &parent);
+engine::GameObject& BuildRewardKind(engine::GameObject& parent, const progression::ChestRewardKind& look,
+                                    engine::Text** amount) {
+    engine::GameObject& root = engine::GameObject::Create(look.NameTerm, &parent);
     root.size = {500, 230};
-    AddIcon(root, "Icon", look.icon, {0, 50}, 130);
-    if (look.doubled) {
+    AddIcon(root, "Icon", look.Icon, {0, 50}, 130);
+    if (look.Booster) {
         engine::GameObject& badge = AddWell(root, "X2", {62, 98}, {84, 56}, engine::Color::FromRgb(0xb84300));
         AddPlainLabel(badge, "Text", "x2", {0, 2}, {80, 50}, Options(34, engine::FontStyle::Display, style::WHITE));
     }
-    AddLabel(root, "Name", look.nameTerm, {0, -42}, {480, 44},
+    AddLabel(root, "Name", look.NameTerm, {0, -42}, {480, 44},
              Options(style::BODY_SIZE, engine::FontStyle::Display, style::INK));
     if (amount)
         *amount = &AddPlainLabel(root, "Amount", "0", {0, -92}, {300, 56},
@@ -57,15 +48,13 @@ ChestPopup* BuildChestPopup(engine::GameObject& root) {
     reward.size = {500, 230};
     reward.AddComponent<AppearAnimation>().fromScale = 0.6f;
     auto& view = reward.AddComponent<ChestRewardView>();
-    for (int i = 0; i < CHEST_REWARD_TYPES_COUNT; ++i) {
-        const auto type = static_cast<ChestRewardType>(i);
+    for (const progression::ChestRewardKind& kind : progression::CHEST_REWARD_KINDS) {
         Text* amount = nullptr;
-        const bool hasAmount =
-            type == ChestRewardType::Expa || type == ChestRewardType::Score || type == ChestRewardType::Hints;
-        view.roots[static_cast<size_t>(i)] = &BuildRewardKind(reward, type, hasAmount ? &amount : nullptr);
-        if (type == ChestRewardType::Expa) view.expaAmount = amount;
-        if (type == ChestRewardType::Score) view.scoreAmount = amount;
-        if (type == ChestRewardType::Hints) view.hintsAmount = amount;
+        view.roots[progression::ChestRewardRow(kind.Type)] =
+            &BuildRewardKind(reward, kind, kind.HasAmount ? &amount : nullptr);
+        if (kind.Type == ChestRewardType::Expa) view.expaAmount = amount;
+        if (kind.Type == ChestRewardType::Score) view.scoreAmount = amount;
+        if (kind.Type == ChestRewardType::Hints) view.hintsAmount = amount;
     }
     popup.rewardView = &view;
     popup.rewardRoot = &reward;

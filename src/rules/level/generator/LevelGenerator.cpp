@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
 #include "rules/GameShape.h"
 
@@ -128,45 +129,65 @@ std::string_view PickFamily(const LevelPlan& plan, const BoardRequest& request, 
 
 }  // namespace
 
+namespace {
+
+// How a world's levels grow over its 60 levels: t runs from 0 at level 1 to 1 at level 60.
+struct PlanGrowth {
+    double t;
+    int wobble;
+    double pieceSize = 3.0;
+};
+using WorldPlan = void (*)(LevelPlan&, PlanGrowth&);
+
+void PlanBeginner(LevelPlan& plan, PlanGrowth& g) {
+    const int level = plan.Level;
+    // The tutorial has two pieces; the opening levels stay at two to four.
+    constexpr int OPENING[10] = {2, 2, 3, 3, 3, 3, 4, 3, 4, 4};
+    plan.Pieces = level <= 10 ? OPENING[level - 1] : Round(4.0 + 2.6 * (level - 11) / 49.0) + g.wobble;
+    if (level == 1) plan.Family = "hexagon";  // the tutorial: a small round board
+    g.pieceSize = 3.0 + 1.0 * g.t;
+    plan.RequireUnique = false;
+    plan.UniqueIfPossible = true;
+    plan.Stones = level >= 20;
+    plan.Holes = level >= 30;
+}
+
+void PlanAdvanced(LevelPlan& plan, PlanGrowth& g) {
+    const int level = plan.Level;
+    plan.Pieces = Round(5.0 + 3.0 * g.t) + g.wobble;
+    plan.Decoys = ((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0;
+    g.pieceSize = 3.6 + 0.8 * g.t;
+}
+
+void PlanMaster(LevelPlan& plan, PlanGrowth& g) {
+    const int level = plan.Level;
+    plan.Pieces = Round(6.5 + 3.5 * g.t) + g.wobble;
+    plan.Decoys = (level % 2 == 0 || level >= 41) ? 1 : 0;
+    if (level >= 51 && level % 3 == 0) plan.Decoys = 2;
+    g.pieceSize = 4.0 + 0.6 * g.t;
+}
+
+void PlanExpert(LevelPlan& plan, PlanGrowth& g) {
+    const int level = plan.Level;
+    plan.Pieces = std::max(Round(8.0 + 4.0 * g.t) + g.wobble,
+                           level > GameShape::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
+    plan.Decoys = 1 + (((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0);
+    g.pieceSize = 4.2 + 0.6 * g.t;
+}
+
+constexpr WorldPlan WORLD_PLANS[] = {PlanBeginner, PlanAdvanced, PlanMaster, PlanExpert};
+static_assert(std::size(WORLD_PLANS) == GameShape::WORLDS_COUNT, "one generator plan per world of rules/Worlds.h");
+
+}  // namespace
+
 LevelPlan PlanFor(int world, int level) {
     LevelPlan plan;
     plan.World = world;
     plan.Level = level;
-    const double t = (level - 1) / 59.0;
-    const int wobble = WOBBLE[(level - 1) % 5];
-    double pieceSize = 3.0;
-    switch (world) {
-        case 1: {
-            // The tutorial has two pieces; the opening levels stay at two to four.
-            constexpr int OPENING[10] = {2, 2, 3, 3, 3, 3, 4, 3, 4, 4};
-            plan.Pieces = level <= 10 ? OPENING[level - 1] : Round(4.0 + 2.6 * (level - 11) / 49.0) + wobble;
-            if (level == 1) plan.Family = "hexagon";  // the tutorial: a small round board
-            pieceSize = 3.0 + 1.0 * t;
-            plan.RequireUnique = false;
-            plan.UniqueIfPossible = true;
-            plan.Stones = level >= 20;
-            plan.Holes = level >= 30;
-            break;
-        }
-        case 2:
-            plan.Pieces = Round(5.0 + 3.0 * t) + wobble;
-            plan.Decoys = ((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0;
-            pieceSize = 3.6 + 0.8 * t;
-            break;
-        case 3:
-            plan.Pieces = Round(6.5 + 3.5 * t) + wobble;
-            plan.Decoys = (level % 2 == 0 || level >= 41) ? 1 : 0;
-            if (level >= 51 && level % 3 == 0) plan.Decoys = 2;
-            pieceSize = 4.0 + 0.6 * t;
-            break;
-        default:
-            plan.Pieces =
-                std::max(Round(8.0 + 4.0 * t) + wobble,
-                         level > GameShape::MAX_LEVEL - levelrules::FINAL_LEVELS ? levelrules::FINAL_MIN_PIECES : 0);
-            plan.Decoys = 1 + (((level >= 21 && level % 3 == 0) || (level >= 41 && level % 2 == 0)) ? 1 : 0);
-            pieceSize = 4.2 + 0.6 * t;
-            break;
-    }
+    PlanGrowth growth{(level - 1) / 59.0, WOBBLE[(level - 1) % 5]};
+    // A number outside the table plans like the last world.
+    WORLD_PLANS[GameShape::IsWorld(world) ? world - 1 : GameShape::WORLDS_COUNT - 1](plan, growth);
+    const double pieceSize = growth.pieceSize;
     if (world >= 2) {
         plan.Stones = plan.Holes = true;
         plan.AllowSingle = level % 7 == 0;
