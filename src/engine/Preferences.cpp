@@ -331,6 +331,18 @@ bool Preferences::Recreate() {
     } else {
         Log::Error("[Preferences]. " + _path + " was removed while the game ran; it is created again");
     }
+    // The whole data folder may have gone with it: it is made again for the current progress.
+    const std::filesystem::path folder = std::filesystem::path(_path).parent_path();
+    std::error_code folderError;
+    if (!folder.empty() && !std::filesystem::exists(folder, folderError)) {
+        if (!std::filesystem::create_directories(folder, folderError)) {
+            Log::Error("[Preferences]. The data folder " + folder.string() + " cannot be made again: " +
+                       folderError.message());
+            return false;
+        }
+        Log::Error("[Preferences]. The data folder " + folder.string() + " was removed while the game ran; it is made again");
+        if (_folderMadeAgain) _folderMadeAgain();
+    }
     OpenFailure failure = OpenFailure::None;
     auto fresh = OpenFile(_path, failure);
     if (!fresh) return false;

@@ -84,6 +84,8 @@ public:
     // Marks a store that cannot write to disk (read only, or in memory in place of an unusable file):
     // it counts as failing from the start.
     void SetKeepsNothing() { _keepsNothing = true; }
+    // Called on the writer thread when the folder of the file was gone and has been made again.
+    void OnFolderMadeAgain(std::function<void()> handler) { _folderMadeAgain = std::move(handler); }
     bool KeepsNothing() const { return _keepsNothing; }
 
 private:
@@ -135,6 +137,7 @@ private:
     std::map<std::string, Value> _stored;
     // Set when the file was made again, until the whole store is written into it.
     bool _writeWholeStore = false;
+    std::function<void()> _folderMadeAgain;
     mutable std::mutex _keptAsideMutex;
     std::vector<std::string> _filesKeptAside;
     // Last, so the thread stops before the database closes.

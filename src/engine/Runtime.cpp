@@ -161,6 +161,8 @@ Preferences& Runtime::Prefs() {
             }
             if (_prefs) _prefs->SetKeepsNothing();
         }
+        // The lock went with a removed folder: the folder made again is held again.
+        _prefs->OnFolderMadeAgain([this] { _dataFolderLock = std::make_unique<DataFolderLock>(_dataDir); });
     }
     return *_prefs;
 }

@@ -116,3 +116,35 @@ TEST_F(PreferencesWriter, AFileRemovedWhileWaitingIsMadeAgainWithEveryValue) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(PreferencesFolder, AFolderRemovedWhileRunningIsMadeAgainWithEveryValue) {
+    engine::Log::SetQuiet(true);
+    std::string pattern = (fs::temp_directory_path() / "hexfit-folder-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path data = fs::path(pattern) / "data" / "inner";
+    fs::create_directories(data);
+    const std::string path = (data / "prefs.db").string();
+    bool madeAgain = false;
+    {
+        auto prefs = engine::Preferences::Open(path);
+        ASSERT_NE(prefs, nullptr);
+        prefs->OnFolderMadeAgain([&] { madeAgain = true; });
+        prefs->SetString("save", "five levels");
+        prefs->SetInt("sound", 1);
+        ASSERT_TRUE(prefs->Save());
+        fs::remove_all(fs::path(pattern) / "data");
+        prefs->SetString("save", "six levels");
+        EXPECT_TRUE(prefs->Save());
+    }
+    EXPECT_TRUE(madeAgain);
+    EXPECT_EQ(StoredText(path, "save"), "six levels");
+    auto reread = engine::Preferences::Open(path);
+    ASSERT_NE(reread, nullptr);
+    EXPECT_EQ(reread->GetInt("sound"), 1);
+    fs::remove_all(pattern);
+    engine::Log::SetQuiet(false);
+}
+
+}  // namespace
