@@ -22,24 +22,11 @@ namespace fs = std::filesystem;
 const std::string GAME = std::string(HEXFIT_BUILD_DIR) + "/src/hexfit";
 const std::string SAVE_TOOL = std::string(HEXFIT_BUILD_DIR) + "/tools/save/hexfit-save";
 
-struct Outcome {
-    int status = -1;
-    std::string output;
-};
-
-Outcome RunCommand(const std::string& command) {
-    Outcome outcome;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.output.append(buffer.data(), n);
-    outcome.status = ::pclose(pipe);
-    return outcome;
-}
+using Outcome = support::ShellOutcome;
+using support::RunShell;
 
 Outcome RunGame(const fs::path& dir, const std::string& extra = "") {
-    return RunCommand("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HEXFIT_NTP_HOST= '" + GAME +
+    return RunShell("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HEXFIT_NTP_HOST= '" + GAME +
                "' --headless --frames 2 --size 90x160 --data-dir '" + dir.string() + "' " + extra);
 }
 
@@ -112,7 +99,7 @@ TEST_F(OneGamePerFolder, TheSaveToolWillNotRestoreWhileTheGameRuns) {
     auto holder = StartHolder();
     holder->Signal(SIGSTOP);
     const auto before = Snapshot(dir);
-    const Outcome refused = RunCommand(restore);
+    const Outcome refused = RunShell(restore);
     EXPECT_NE(refused.status, 0);
     EXPECT_NE(refused.output.find("The game is running"), std::string::npos) << refused.output;
     EXPECT_EQ(Snapshot(dir), before);
@@ -120,7 +107,7 @@ TEST_F(OneGamePerFolder, TheSaveToolWillNotRestoreWhileTheGameRuns) {
     holder->Signal(SIGKILL);
     holder->Wait();
     // Without the game the same command goes on to look for the backup (there is none).
-    const Outcome looked = RunCommand(restore);
+    const Outcome looked = RunShell(restore);
     EXPECT_EQ(looked.output.find("The game is running"), std::string::npos) << looked.output;
 }
 

@@ -13,6 +13,8 @@
 #include <functional>
 #include <sstream>
 
+#include "support/GameProcess.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,21 +22,8 @@ namespace fs = std::filesystem;
 const std::string GAME = std::string(HEXFIT_BUILD_DIR) + "/src/hexfit";
 constexpr const char* NOT_KEPT = "Stored preferences cannot be written; the player's progress is not kept";
 
-struct Outcome {
-    int status = -1;
-    std::string log;
-};
-
-Outcome RunCommand(const std::string& command) {
-    Outcome outcome;
-    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.log.append(buffer.data(), n);
-    outcome.status = ::pclose(pipe);
-    return outcome;
-}
+using Outcome = support::ShellOutcome;
+using support::RunShell;
 
 std::string GameCommand(const fs::path& dir, const std::string& extra) {
     return "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy HEXFIT_NTP_HOST= '" + GAME +
@@ -81,9 +70,9 @@ TEST_F(StoreUnusableAtStart, AStoreThatIsNoFileIsLeftAloneAndThePlayerIsTold) {
         fs::remove_all(data);
         fs::create_directories(data);
         c.make(data / "prefs.db");
-        const Outcome run = RunCommand(GameCommand(data, "--frames 240"));
-        EXPECT_TRUE(ExitedCleanly(run)) << run.log.substr(0, 3000);
-        EXPECT_NE(run.log.find(NOT_KEPT), std::string::npos) << run.log.substr(0, 3000);
+        const Outcome run = RunShell(GameCommand(data, "--frames 240"));
+        EXPECT_TRUE(ExitedCleanly(run)) << run.output.substr(0, 3000);
+        EXPECT_NE(run.output.find(NOT_KEPT), std::string::npos) << run.output.substr(0, 3000);
         EXPECT_TRUE(c.stillThere(data / "prefs.db"));
         for (const auto& entry : fs::directory_iterator(data))
             EXPECT_EQ(entry.path().filename().string().find("prefs.db."), std::string::npos) << entry.path();
@@ -91,12 +80,12 @@ TEST_F(StoreUnusableAtStart, AStoreThatIsNoFileIsLeftAloneAndThePlayerIsTold) {
 }
 
 TEST_F(StoreUnusableAtStart, AFullDiskOrReadOnlyFolderLoadsTheSaveItHoldsAndLeavesItAsItWas) {
-    if (::geteuid() != 0 || RunCommand("unshare -m true").status != 0)
+    if (::geteuid() != 0 || RunShell("unshare -m true").status != 0)
         GTEST_SKIP() << "mounting a small disk needs root and a mount namespace";
     // A real save: three levels played on an ordinary folder.
     const fs::path source = dir / "source";
-    const Outcome played = RunCommand(GameCommand(source, "--autoplay 1:1-1:3"));
-    ASSERT_TRUE(ExitedCleanly(played)) << played.log.substr(0, 3000);
+    const Outcome played = RunShell(GameCommand(source, "--autoplay 1:1-1:3"));
+    ASSERT_TRUE(ExitedCleanly(played)) << played.output.substr(0, 3000);
     const std::string before = Bytes(source / "prefs.db");
     ASSERT_FALSE(before.empty());
 
@@ -119,11 +108,11 @@ TEST_F(StoreUnusableAtStart, AFullDiskOrReadOnlyFolderLoadsTheSaveItHoldsAndLeav
         fs::create_directories(disk);
         const std::string script = c.prepare + " && " + GameCommand(disk, "--frames 240") + "; status=$?; cp '" +
                                    disk.string() + "/prefs.db' '" + (dir / "after.db").string() + "'; exit $status";
-        const Outcome run = RunCommand("unshare -m sh -c \"" + script + "\"");
-        EXPECT_TRUE(ExitedCleanly(run)) << run.log.substr(0, 4000);
-        EXPECT_NE(run.log.find("Loading progress finished"), std::string::npos) << "the save was loaded";
-        EXPECT_EQ(run.log.find("Save data is empty"), std::string::npos) << "no fresh game in its place";
-        EXPECT_NE(run.log.find(NOT_KEPT), std::string::npos) << run.log.substr(0, 4000);
+        const Outcome run = RunShell("unshare -m sh -c \"" + script + "\"");
+        EXPECT_TRUE(ExitedCleanly(run)) << run.output.substr(0, 4000);
+        EXPECT_NE(run.output.find("Loading progress finished"), std::string::npos) << "the save was loaded";
+        EXPECT_EQ(run.output.find("Save data is empty"), std::string::npos) << "no fresh game in its place";
+        EXPECT_NE(run.output.find(NOT_KEPT), std::string::npos) << run.output.substr(0, 4000);
         EXPECT_EQ(Bytes(dir / "after.db"), before);
     }
 }

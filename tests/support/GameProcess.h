@@ -1,6 +1,7 @@
 #pragma once
 // The real game binary as a child process of the test: started with arguments, its log (standard error)
-// read on demand, stopped, resumed or killed by signal, and reaped when the object goes.
+// read on demand, stopped, resumed or killed by signal, and reaped when the object goes. And a shell
+// command run to its end, with its output.
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -8,12 +9,30 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 extern char** environ;
 
 namespace support {
+
+struct ShellOutcome {
+    int status = -1;  // as waitpid gives it
+    std::string output;  // standard output and error
+};
+
+inline ShellOutcome RunShell(const std::string& command) {
+    ShellOutcome outcome;
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+    if (!pipe) return outcome;
+    std::array<char, 4096> buffer{};
+    size_t n = 0;
+    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.output.append(buffer.data(), n);
+    outcome.status = ::pclose(pipe);
+    return outcome;
+}
 
 class GameProcess {
 public:
