@@ -1,9 +1,10 @@
-// Level records: checking all of them, solving each, generating a world.
-#include "rules/level/generator/LevelGenerator.h"
+// Level records: checking all of them, solving each, generating a world, making the day's puzzle.
 #include "rules/level/HexGrid.h"
 #include "rules/level/LevelFormat.h"
 #include "rules/level/LevelRules.h"
 #include "rules/level/LevelSolver.h"
+#include "rules/level/daily/DailyPuzzle.h"
+#include "rules/level/generator/LevelGenerator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -73,6 +74,49 @@ void BM_GenerateWorld(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GenerateWorld)->DenseRange(1, GameShape::WORLDS_COUNT)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// What the level scene does for the daily puzzle once the shipped records are read: their outlines, then the
+// day's record; one day of each weekday (Monday 2027-03-01 to Sunday 2027-03-07).
+void BM_DailyPuzzle(benchmark::State& state) {
+    std::vector<levelformat::GameLevelData> records;
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world)
+        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level)
+            if (auto record =
+                    levelformat::ReadLevelFile(levelformat::LevelFilePath(LEVELS_DIR.parent_path(), world, level)))
+                records.push_back(std::move(*record));
+    const daily::CivilDate date{2027, 3, static_cast<int>(state.range(0))};
+    for (auto _ : state) {
+        const auto puzzle = daily::Generate(date, daily::OutlinesOf(records));
+        benchmark::DoNotOptimize(puzzle.Ok);
+    }
+}
+BENCHMARK(BM_DailyPuzzle)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
+
+// The level scene makes the puzzle a step at a time: the longest single step bounds a frame's share (the hard
+// Sunday 2027-03-07, whose whole search is the longest of that week).
+void BM_DailyLongestStep(benchmark::State& state) {
+    std::vector<levelformat::GameLevelData> records;
+    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world)
+        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level)
+            if (auto record =
+                    levelformat::ReadLevelFile(levelformat::LevelFilePath(LEVELS_DIR.parent_path(), world, level)))
+                records.push_back(std::move(*record));
+    const auto shipped = daily::OutlinesOf(records);
+    double longest = 0;
+    double steps = 0;
+    for (auto _ : state) {
+        daily::DailySearch search({2027, 3, 7}, shipped);
+        for (bool done = false; !done; ++steps) {
+            const auto start = std::chrono::steady_clock::now();
+            done = search.Advance(1);
+            longest = std::max(
+                longest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        }
+    }
+    state.counters["longest_step_ms"] = longest;
+    state.counters["steps"] = steps / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_DailyLongestStep)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

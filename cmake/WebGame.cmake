@@ -7,7 +7,7 @@ set(web_dir ${PROJECT_SOURCE_DIR}/src/app/web)
 set(web_out ${CMAKE_BINARY_DIR}/site)
 
 set_target_properties(hexfit PROPERTIES EXCLUDE_FROM_ALL ON)
-add_executable(hexfit_web ${web_dir}/WebMain.cpp ${web_dir}/WebQueries.cpp ${web_dir}/WebBench.cpp)
+add_executable(hexfit_web ${web_dir}/WebMain.cpp ${web_dir}/WebQueries.cpp ${web_dir}/WebBench.cpp ${web_dir}/WebDaily.cpp)
 # The bare SDL loop of the benchmarks, for the in-page comparison.
 target_include_directories(hexfit_web PRIVATE ${PROJECT_SOURCE_DIR}/bench)
 target_link_libraries(hexfit_web PRIVATE hexfit_app)

@@ -451,6 +451,12 @@ engine::Routine AutoPlay::RunDaily() {
     if (!Failed() && !DailyCard::IsUnlockedForPlayer()) co_await PlayLevel({1, 1});
     const double started = Rt().Time().unscaledTime;
     if (!Failed()) co_await OpenDaily();
+    // The puzzle is made over a few frames after the scene opens.
+    const double madeBy = Rt().Time().unscaledTime + stepTimeoutSeconds;
+    while (!Failed() && MainController::instance() && !MainController::instance()->gameLevel) {
+        if (Rt().Time().unscaledTime > madeBy) Fail("the daily puzzle was not made");
+        co_await engine::NextFrame();
+    }
     MainController* controller = MainController::instance();
     const int32_t day = controller ? controller->dailyDay : 0;
     const std::string name = "Daily " + daily::FormatDate(daily::DateOfDay(day));

@@ -119,7 +119,8 @@ void BuildDailyCard(engine::GameObject& parent, engine::Vec2 position) {
     TermLabel(locked, "Name", "Daily/Title", {textX, 22}, {DAILY_CARD_SIZE.x - 180, 44}, 38,
               engine::FontStyle::Display, TEXT_MUTED, false);
     engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {textX, -26},
-                                          {DAILY_CARD_SIZE.x - 180, 36}, 26, engine::FontStyle::Bold, TEXT_MUTED, false);
+                                          {DAILY_CARD_SIZE.x - 180, 36}, 26, engine::FontStyle::Bold, TEXT_MUTED,
+                                          false);
     reach.GetComponent<LocalizedText>()->args = {std::to_string(DailyCard::REQUIRED_LEVEL)};
     daily._lockedRoot = &locked;
 }

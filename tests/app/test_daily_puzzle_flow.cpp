@@ -77,7 +77,7 @@ TEST_F(DailyPuzzleFlow, PlaysLikeALevelWithoutTheFirstLevelsFingerAndIsTakenOnce
     MainController* controller = MainController::instance();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->dailyDay, *today);
-    ASSERT_TRUE(controller->gameLevel);
+    ASSERT_TRUE(host.StepUntil([&] { return controller->gameLevel.has_value(); }, 600)) << "the puzzle is made";
     EXPECT_FALSE(TileRegion::instance()->pieces.empty());
     // A new player: world 1's first level would show the finger and a free hint; the daily puzzle shows neither.
     EXPECT_FALSE(host.Find("TutorialFinger1")->ActiveInHierarchy());

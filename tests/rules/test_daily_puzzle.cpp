@@ -25,9 +25,8 @@ TEST(CivilDateTest, DayNumbersAndWeekdaysOfKnownDates) {
         int Weekday;
     };
     const Case cases[] = {
-        {{1970, 1, 1}, 0, 4},          {{1969, 12, 31}, -1, 3},      {{2000, 2, 29}, 11016, 2},
-        {{2000, 3, 1}, 11017, 3},      {{2027, 1, 4}, 20822, 1},     {{2027, 1, 10}, 20828, 7},
-        {{2100, 3, 1}, 47541, 1},      {{1600, 1, 1}, -135140, 6},
+        {{1970, 1, 1}, 0, 4},     {{1969, 12, 31}, -1, 3},   {{2000, 2, 29}, 11016, 2}, {{2000, 3, 1}, 11017, 3},
+        {{2027, 1, 4}, 20822, 1}, {{2027, 1, 10}, 20828, 7}, {{2100, 3, 1}, 47541, 1},  {{1600, 1, 1}, -135140, 6},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(daily::FormatDate(c.Date));
@@ -106,6 +105,25 @@ TEST(DailyPuzzleTest, AnOutlineToAvoidMovesTheDayToAnotherBoard) {
     const auto second = daily::Generate(date, avoid);
     ASSERT_TRUE(second.Ok);
     EXPECT_NE(second.Report.OutlineKey, first.Report.OutlineKey);
+}
+
+TEST(DailyPuzzleTest, StepsOfAnySizeMakeTheSameRecord) {
+    // The game spreads the search over frames: however the steps fall, the day's record is the same.
+    const auto shipped = Shipped();
+    for (const CivilDate date : {CivilDate{2027, 1, 4}, CivilDate{2027, 3, 7}}) {
+        SCOPED_TRACE(daily::FormatDate(date));
+        const auto whole = daily::Generate(date, shipped);
+        ASSERT_TRUE(whole.Ok);
+        for (int steps : {1, 7}) {
+            daily::DailySearch search(date, shipped);
+            int calls = 0;
+            while (!search.Advance(steps)) ++calls;
+            EXPECT_EQ(search.Result().Record, whole.Record) << steps << " steps a call";
+            if (steps == 1) {
+                EXPECT_GT(calls, 1) << "the search did come in steps";
+            }
+        }
+    }
 }
 
 TEST(DailyPuzzleTest, SeedsDifferByDateAndAttempt) {

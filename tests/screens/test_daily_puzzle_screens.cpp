@@ -127,8 +127,8 @@ protected:
             auto& game = application.AddComponent<GameManager>();
             localization = &application.AddComponent<AssetLocalization>();
             auto& time = application.AddComponent<TimeManager>();
-            time.SetEntities({&engine::GameObject::Create("ManualTime", &application)
-                                   .AddComponent<ManualTime>(trustedSeconds)});
+            time.SetEntities(
+                {&engine::GameObject::Create("ManualTime", &application).AddComponent<ManualTime>(trustedSeconds)});
             Game::Managers managers;
             managers.timeManager = &time;
             managers.localization = localization;

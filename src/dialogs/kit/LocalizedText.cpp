@@ -13,6 +13,12 @@ void LocalizedText::SetTerm(std::string newTerm, std::vector<std::string> newArg
     Apply();
 }
 
+void LocalizedText::SetTermOf(engine::Text* text, std::string newTerm, std::vector<std::string> newArgs) {
+    if (!text) return;
+    if (auto* label = text->gameObject().GetComponent<LocalizedText>())
+        label->SetTerm(std::move(newTerm), std::move(newArgs));
+}
+
 std::string LocalizedText::Resolve() const {
     const std::string text = Localization::Localize(term);
     if (args.empty()) return text;

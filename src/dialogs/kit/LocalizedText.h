@@ -21,6 +21,9 @@ public:
 
     void OnEnable() override;
 
+    // The term of the label that `text` belongs to; nothing for a text without one.
+    static void SetTermOf(engine::Text* text, std::string newTerm, std::vector<std::string> newArgs = {});
+
 private:
     void Apply();
     void OnLanguageChanged(const std::string& languageCode);

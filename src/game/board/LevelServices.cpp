@@ -81,7 +81,8 @@ void LevelServices::CompleteDaily(int32_t day) {
 void LevelServices::ShowDialog(LevelDialog dialog) {
     DialogController* dialogs = DialogController::instance();
     if (!dialogs) {
-        engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " + std::string(DialogTypeName(DialogTypeOf(dialog))));
+        engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " +
+                           std::string(DialogTypeName(DialogTypeOf(dialog))));
         return;
     }
     dialogs->ShowDialog(DialogTypeOf(dialog), DialogShow::REPLACE_CURRENT);

@@ -32,12 +32,24 @@ void MainController::Start() {
     // The daily puzzle is taken once: whichever way the scene is left, the next level scene plays a world's level.
     dailyDay = GameState::dailyDay;
     GameState::dailyDay = 0;
-    const std::string name = dailyDay != 0 ? "Daily " + daily::FormatDate(daily::DateOfDay(dailyDay))
-                                           : levelformat::LevelResourcePath(world, level);
-    if (dailyDay != 0)
-        gameLevel = gamelevel::LoadDaily(dailyDay);
-    else
-        gameLevel = levelSource ? levelSource(world, level) : gamelevel::Load(world, level);
+    if (dailyDay != 0) {
+        // Made on the device over a few frames; the board is built once it is there.
+        auto& maker = gameObject().AddComponent<DailyLevelMaker>();
+        engine::Ref<MainController> self(this);
+        maker.onMade = [self](std::optional<GameLevel> made) {
+            if (MainController* controller = self.Get()) {
+                controller->gameLevel = std::move(made);
+                controller->StartLevel("Daily " + daily::FormatDate(daily::DateOfDay(controller->dailyDay)));
+            }
+        };
+        if (auto* runtime = engine::Runtime::Instance()) maker.Begin(runtime->Assets(), daily::DateOfDay(dailyDay));
+        return;
+    }
+    gameLevel = levelSource ? levelSource(world, level) : gamelevel::Load(world, level);
+    StartLevel(levelformat::LevelResourcePath(world, level));
+}
+
+void MainController::StartLevel(const std::string& name) {
     if (!gameLevel) {
         engine::Log::Warning("[MainController]. No level record " + name);
         return;

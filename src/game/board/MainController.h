@@ -47,6 +47,8 @@ public:
     LevelServices& Services() { return _services; }
 
 private:
+    // The record is there (or is not): the board, the input gate and the tutorial.
+    void StartLevel(const std::string& name);
     void LeaveCompletedLevel(int unlockedLevel);
     void LeaveCompletedDaily();
     void ShowPopupOnApplication(LevelDialog dialog);

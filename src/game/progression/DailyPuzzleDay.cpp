@@ -1,9 +1,9 @@
 #include "game/progression/DailyPuzzleDay.h"
 
 #include "game/progression/GameManager.h"
+#include "rules/level/daily/CivilDate.h"
 #include "rules/progression/DailyBonusRules.h"
 #include "rules/progression/DailyPuzzleProgress.h"
-#include "rules/level/daily/CivilDate.h"
 #include "rules/progression/KeyRules.h"
 #include "rules/progression/NumberText.h"
 #include "services/time/TimeManager.h"

@@ -387,7 +387,8 @@ void GameManager::LoadFromDictionary(const SaveDictionary* data) {
           [&] { OffersFromDictionary(&empty); });
     field(ROOMS_KEY, [&] { _playerRooms->LoadFromDictionary(GetDictionary(data, ROOMS_KEY)); }, nullptr);
     field(DAILY_PUZZLE_KEY, [&] {
-        if (const SaveDictionary* daily = GetDictionary(data, DAILY_PUZZLE_KEY)) _dailyPuzzle = DailyPuzzleFromDictionary(daily);
+        if (const SaveDictionary* daily = GetDictionary(data, DAILY_PUZZLE_KEY))
+            _dailyPuzzle = DailyPuzzleFromDictionary(daily);
     }, nullptr);  // read whole before it is set
     RestartPlayTime();
     if (!failed.empty()) {

@@ -11,13 +11,6 @@
 #include "rules/progression/NumberText.h"
 #include "screens/popups/DailyPuzzleLook.h"
 
-namespace {
-void SetTerm(engine::Text* text, const std::string& term, std::vector<std::string> args = {}) {
-    if (!text) return;
-    if (auto* label = text->gameObject().GetComponent<LocalizedText>()) label->SetTerm(term, std::move(args));
-}
-}  // namespace
-
 void DailyPuzzlePopup::Show() {
     Dialog::Show();
     Refresh();
@@ -28,12 +21,12 @@ void DailyPuzzlePopup::Refresh() {
     if (!today) return;
     const bool solved = DailyPuzzleDay::IsSolvedToday();
     const auto [dateTerm, dateArgs] = DailyPuzzleDay::DateTerm(*today);
-    SetTerm(dateText.Get(), dateTerm, dateArgs);
-    SetTerm(stateText.Get(), solved ? "Daily/SolvedLong" : "Daily/NewLong");
+    LocalizedText::SetTermOf(dateText.Get(), dateTerm, dateArgs);
+    LocalizedText::SetTermOf(stateText.Get(), solved ? "Daily/SolvedLong" : "Daily/NewLong");
     const auto [monthTerm, monthArgs] = DailyPuzzleDay::MonthTerm(*today);
-    SetTerm(monthText.Get(), monthTerm, monthArgs);
-    SetTerm(streakText.Get(), "Daily/Streak", {progression::IntText(DailyPuzzleDay::StreakShown())});
-    SetTerm(playLabel.Get(), solved ? "Daily/PlayAgain" : "Daily/Play");
+    LocalizedText::SetTermOf(monthText.Get(), monthTerm, monthArgs);
+    LocalizedText::SetTermOf(streakText.Get(), "Daily/Streak", {progression::IntText(DailyPuzzleDay::StreakShown())});
+    LocalizedText::SetTermOf(playLabel.Get(), solved ? "Daily/PlayAgain" : "Daily/Play");
 
     // Monday-first weeks: the first cell of the month is its first day's weekday.
     const daily::CivilDate date = daily::DateOfDay(*today);
@@ -47,7 +40,7 @@ void DailyPuzzlePopup::Refresh() {
         if (engine::GameObject* root = cell.root.Get()) root->SetActive(inMonth);
         if (!inMonth) continue;
         const bool done = (solvedDays >> (day - 1)) & 1;
-        const auto kind = done ? dailylook::DayKind::Solved
+        const auto kind = done              ? dailylook::DayKind::Solved
                           : day == date.Day ? dailylook::DayKind::Today
                           : day > date.Day  ? dailylook::DayKind::Future
                                             : dailylook::DayKind::Missed;

@@ -11,13 +11,6 @@
 #include "rules/progression/NumberText.h"
 #include "screens/scenes/MenuServices.h"
 
-namespace {
-void SetTerm(engine::Text* text, const std::string& term, std::vector<std::string> args = {}) {
-    if (!text) return;
-    if (auto* label = text->gameObject().GetComponent<LocalizedText>()) label->SetTerm(term, std::move(args));
-}
-}  // namespace
-
 void DailyCard::OnEnable() { UntilDisabled(GameManager::SetPostStartGameCallback(this, &DailyCard::Refresh)); }
 
 bool DailyCard::IsUnlockedForPlayer() { return menu::PlayerLevel() >= REQUIRED_LEVEL; }
@@ -28,7 +21,7 @@ void DailyCard::Refresh() {
     if (_lockedRoot) _lockedRoot->SetActive(!unlocked);
     if (!unlocked) return;
     const bool solved = DailyPuzzleDay::IsSolvedToday();
-    SetTerm(_stateText, solved ? "Daily/Solved" : "Daily/New");
+    LocalizedText::SetTermOf(_stateText, solved ? "Daily/Solved" : "Daily/New");
     if (_streakText) _streakText->SetText(progression::IntText(DailyPuzzleDay::StreakShown()));
     if (_newMark) _newMark->SetActive(!solved);
 }

@@ -15,8 +15,8 @@ public:
     // Scene data.
     engine::GameObject* _unlockedRoot = nullptr;
     engine::GameObject* _lockedRoot = nullptr;
-    engine::Text* _stateText = nullptr;   // "New puzzle" / "Solved"
-    engine::Text* _streakText = nullptr;  // days in a row, a number beside a star
+    engine::Text* _stateText = nullptr;      // "New puzzle" / "Solved"
+    engine::Text* _streakText = nullptr;     // days in a row, a number beside a star
     engine::GameObject* _newMark = nullptr;  // the badge while today's puzzle waits
 
     void OnEnable() override;

@@ -14,12 +14,8 @@ void DailyCompletePopup::OnEnable() { ServiceSlots::PlayCompleteSound(); }
 
 void DailyCompletePopup::Show() {
     Dialog::Show();
-    if (engine::Text* date = dateText.Get()) {
-        if (auto* label = date->gameObject().GetComponent<LocalizedText>()) {
-            const auto [term, args] = DailyPuzzleDay::DateTerm(SolvedDay);
-            label->SetTerm(term, args);
-        }
-    }
+    const auto [term, args] = DailyPuzzleDay::DateTerm(SolvedDay);
+    LocalizedText::SetTermOf(dateText.Get(), term, args);
     const bool paid = PaidKeys > 0;
     if (engine::GameObject* row = keysRow.Get()) row->SetActive(paid);
     if (engine::GameObject* row = noKeysRow.Get()) row->SetActive(!paid);

@@ -51,8 +51,8 @@ DailyCompletePopup* DailyCompletePopup::Build(engine::GameObject& root) {
     engine::GameObject& streak = Row(panel, "StreakRow", "star", -40, FIRST_ROW_DELAY + ROW_DELAY_STEP);
     AddLabel(streak, "Name", "Daily/InARow", {-45, 0}, {260, 50},
              Options(style::SMALL_SIZE, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Left));
-    popup.streakText = &AddPlainLabel(streak, "Total", "0", {200, 0}, {140, 70},
-                                      Options(48, engine::FontStyle::Display, style::INK));
+    popup.streakText =
+        &AddPlainLabel(streak, "Total", "0", {200, 0}, {140, 70}, Options(48, engine::FontStyle::Display, style::INK));
     streak.GetComponent<AppearAnimation>()->highlight = &popup.streakText->gameObject();
 
     ButtonLook next;

@@ -57,24 +57,44 @@ bool Acceptable(const levelrules::LevelReport& report, const WeekdaySize& size,
            report.Decoys == size.Decoys && !report.OutlineKey.empty() && !shippedOutlines.count(report.OutlineKey);
 }
 
-DailyPuzzle Generate(const CivilDate& date, const std::set<std::string>& shippedOutlines) {
-    DailyPuzzle puzzle;
-    puzzle.Date = date;
-    const auto plan = PlanFor(date);
-    const WeekdaySize size = SizeFor(Weekday(date));
-    for (int attempt = 0; attempt < MAX_ATTEMPTS; ++attempt) {
-        const auto generated = levelgen::GenerateLevel(plan, SeedFor(date, attempt), shippedOutlines);
-        if (!generated.Ok) continue;
-        auto report = levelrules::CheckLevel(plan.World, plan.Level, generated.Record);
-        if (!Acceptable(report, size, shippedOutlines)) continue;
-        puzzle.Record = generated.Record;
-        puzzle.Report = std::move(report);
-        puzzle.Family = generated.Family;
-        puzzle.Attempt = attempt;
-        puzzle.Ok = true;
-        return puzzle;
+DailySearch::DailySearch(const CivilDate& date, const std::set<std::string>& shippedOutlines)
+    : _shipped(shippedOutlines), _plan(PlanFor(date)), _size(SizeFor(Weekday(date))) {
+    _puzzle.Date = date;
+}
+
+bool DailySearch::Advance(int steps) {
+    while (!_done && steps > 0) {
+        if (_attempt >= MAX_ATTEMPTS) {
+            _done = true;
+            break;
+        }
+        if (!_search) _search.emplace(_plan, SeedFor(_puzzle.Date, _attempt), _shipped);
+        // One step at a time, so a short budget never runs on into the next attempt.
+        --steps;
+        if (!_search->Advance(1)) continue;
+        const auto& generated = _search->Result();
+        if (generated.Ok) {
+            auto report = levelrules::CheckLevel(_plan.World, _plan.Level, generated.Record);
+            if (Acceptable(report, _size, _shipped)) {
+                _puzzle.Record = generated.Record;
+                _puzzle.Report = std::move(report);
+                _puzzle.Family = generated.Family;
+                _puzzle.Attempt = _attempt;
+                _puzzle.Ok = true;
+                _done = true;
+                break;
+            }
+        }
+        _search.reset();
+        ++_attempt;
     }
-    return puzzle;
+    return _done;
+}
+
+DailyPuzzle Generate(const CivilDate& date, const std::set<std::string>& shippedOutlines) {
+    DailySearch search(date, shippedOutlines);
+    while (!search.Advance(1024)) {}
+    return search.Result();
 }
 
 std::set<std::string> OutlinesOf(std::span<const levelformat::GameLevelData> records) {

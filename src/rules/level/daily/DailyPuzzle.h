@@ -39,8 +39,8 @@ struct DailyPuzzle {
     CivilDate Date;
     levelformat::GameLevelData Record;
     levelrules::LevelReport Report;  // the content rules and the solver's proof
-    std::string Family;               // the board picture
-    int Attempt = 0;                  // which seed of the sequence gave it
+    std::string Family;              // the board picture
+    int Attempt = 0;                 // which seed of the sequence gave it
     bool Ok = false;
 };
 
@@ -50,6 +50,25 @@ bool Acceptable(const levelrules::LevelReport& report, const WeekdaySize& size,
 
 // The day's puzzle. `shippedOutlines` holds levelrules::OutlineKey of every shipped board.
 DailyPuzzle Generate(const CivilDate& date, const std::set<std::string>& shippedOutlines);
+
+// The same in steps (the generator's, see levelgen::LevelSearch), for a frame that must not wait for it; the
+// result is Generate's whatever the steps per call. `shippedOutlines` must outlive the search.
+class DailySearch {
+public:
+    DailySearch(const CivilDate& date, const std::set<std::string>& shippedOutlines);
+    // Runs up to `steps` generator steps; true once the search has ended.
+    bool Advance(int steps);
+    const DailyPuzzle& Result() const { return _puzzle; }
+
+private:
+    const std::set<std::string>& _shipped;
+    levelgen::LevelPlan _plan;
+    WeekdaySize _size;
+    int _attempt = 0;
+    std::optional<levelgen::LevelSearch> _search;
+    DailyPuzzle _puzzle;
+    bool _done = false;
+};
 
 // The outline keys of a set of records, for Generate.
 std::set<std::string> OutlinesOf(std::span<const levelformat::GameLevelData> records);

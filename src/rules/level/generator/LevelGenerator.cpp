@@ -201,57 +201,80 @@ std::uint64_t LevelSeed(std::uint64_t seed, int world, int level) {
     return Random::Mix(Random::Mix(seed, static_cast<std::uint64_t>(world)), static_cast<std::uint64_t>(level));
 }
 
-GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards) {
-    GeneratedLevel out;
-    const std::uint64_t seed = LevelSeed(runSeed, plan.World, plan.Level);
-    const int real = plan.Pieces - plan.Decoys;
-    const BoardRequest request{plan.Slots, std::max(1, plan.Slots / 10), plan.Stones, plan.Holes};
-    const CutRequest cut{real, 2, levelrules::MAX_PIECE_CELLS, plan.AllowSingle};
+LevelSearch::LevelSearch(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards)
+    : _plan(plan),
+      _runSeed(runSeed),
+      _usedBoards(usedBoards),
+      _seed(LevelSeed(runSeed, plan.World, plan.Level)),
+      _real(plan.Pieces - plan.Decoys) {}
 
-    for (int boardTry = 0; boardTry < BOARD_TRIES; ++boardTry) {
-        Random random(Random::Mix(seed, static_cast<std::uint64_t>(boardTry)));
-        const std::string_view family = PickFamily(plan, request, runSeed, boardTry, random);
-        const auto board = MakeBoard(family, request, random);
-        if (!board) continue;
-        const auto cells = BoardCells(*board);
-        if (usedBoards.count(levelrules::OutlineKey(cells))) continue;
+bool LevelSearch::Accept(const std::vector<Shape>& shapes) {
+    auto pieces = LayOutTray(shapes, _real, *_random);
+    if (!pieces) return false;
+    levelformat::GameLevelData record{levelformat::WritePositions(_cells), levelformat::WritePieces(*pieces)};
+    if (!levelrules::CheckLevel(_plan.World, _plan.Level, record).Ok()) return false;
+    _out.Record = std::move(record);
+    _out.Family = _board->Family;
+    _out.Ok = true;
+    _done = true;
+    return true;
+}
 
-        std::optional<std::vector<Shape>> fallback;  // several solutions, kept for world 1
-        for (int cutTry = 0; cutTry < CUT_TRIES; ++cutTry) {
-            auto shapes = CutBoard(board->Slots, cut, random);
-            if (!shapes) continue;
-            ++out.Attempts;
-            if (plan.RequireUnique || plan.UniqueIfPossible) {
-                if (!Unique(board->Slots, *shapes, real)) {
-                    if (plan.UniqueIfPossible && !fallback) fallback = shapes;
-                    continue;
-                }
-            }
-            auto withDecoys =
-                AddDecoys(*board, std::move(*shapes), plan.Decoys, plan.RequireUnique || plan.UniqueIfPossible, random);
-            if (!withDecoys) continue;
-            auto pieces = LayOutTray(*withDecoys, real, random);
-            if (!pieces) continue;
-            levelformat::GameLevelData record{levelformat::WritePositions(cells), levelformat::WritePieces(*pieces)};
-            if (!levelrules::CheckLevel(plan.World, plan.Level, record).Ok()) continue;
-            out.Record = std::move(record);
-            out.Family = board->Family;
-            out.Ok = true;
-            return out;
+// One step: a new board, or one cut of the current board with its decoys and tray, or the current board's
+// fallback once its cuts are used up. Each board has its own random numbers, drawn in the same order however
+// the steps are spread over calls.
+void LevelSearch::Step() {
+    const BoardRequest request{_plan.Slots, std::max(1, _plan.Slots / 10), _plan.Stones, _plan.Holes};
+    if (!_board) {
+        if (_boardTry >= BOARD_TRIES) {
+            _done = true;
+            return;
         }
-        if (fallback && plan.Decoys == 0) {
-            // This board allows no unique cut we could find; world 1 takes it as it is.
-            auto pieces = LayOutTray(*fallback, real, random);
-            if (!pieces) continue;
-            levelformat::GameLevelData record{levelformat::WritePositions(cells), levelformat::WritePieces(*pieces)};
-            if (!levelrules::CheckLevel(plan.World, plan.Level, record).Ok()) continue;
-            out.Record = std::move(record);
-            out.Family = board->Family;
-            out.Ok = true;
-            return out;
+        _random.emplace(Random::Mix(_seed, static_cast<std::uint64_t>(_boardTry)));
+        const std::string_view family = PickFamily(_plan, request, _runSeed, _boardTry, *_random);
+        _board = MakeBoard(family, request, *_random);
+        if (_board) {
+            _cells = BoardCells(*_board);
+            if (_usedBoards.count(levelrules::OutlineKey(_cells))) _board.reset();
         }
+        if (!_board) ++_boardTry;
+        _cutTry = 0;
+        _fallback.reset();
+        return;
     }
-    return out;
+    if (_cutTry < CUT_TRIES) {
+        ++_cutTry;
+        const CutRequest cut{_real, 2, levelrules::MAX_PIECE_CELLS, _plan.AllowSingle};
+        auto shapes = CutBoard(_board->Slots, cut, *_random);
+        if (!shapes) return;
+        ++_out.Attempts;
+        if (_plan.RequireUnique || _plan.UniqueIfPossible) {
+            if (!Unique(_board->Slots, *shapes, _real)) {
+                if (_plan.UniqueIfPossible && !_fallback) _fallback = shapes;
+                return;
+            }
+        }
+        auto withDecoys = AddDecoys(*_board, std::move(*shapes), _plan.Decoys,
+                                    _plan.RequireUnique || _plan.UniqueIfPossible, *_random);
+        if (withDecoys) Accept(*withDecoys);
+        return;
+    }
+    // This board allows no unique cut we could find; world 1 takes it as it is.
+    if (_fallback && _plan.Decoys == 0 && Accept(*_fallback)) return;
+    _board.reset();
+    ++_boardTry;
+}
+
+bool LevelSearch::Advance(int steps) {
+    for (int i = 0; i < steps && !_done; ++i) Step();
+    return _done;
+}
+
+GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards) {
+    LevelSearch search(plan, runSeed, usedBoards);
+    while (!search.Advance(1024)) {
+    }
+    return search.Result();
 }
 
 std::vector<GeneratedLevel> GenerateWorld(int world, std::uint64_t seed, std::set<std::string> usedBoards) {

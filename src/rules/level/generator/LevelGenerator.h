@@ -3,8 +3,11 @@
 // out, and only what the solver and the content rules accept is kept. The same world, level and
 // seed always give the same record.
 #include "rules/level/LevelFormat.h"
+#include "rules/level/generator/BoardShapes.h"
+#include "rules/level/generator/Random.h"
 
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -40,6 +43,35 @@ struct GeneratedLevel {
 // One level of a run with this seed. `usedBoards` holds board outlines (levelrules::OutlineKey) that
 // must not repeat.
 GeneratedLevel GenerateLevel(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards);
+
+// The same search in steps, so a caller with a frame to keep can spread it over frames: whatever the steps per
+// call, the result is GenerateLevel's. `usedBoards` must outlive the search.
+class LevelSearch {
+public:
+    LevelSearch(const LevelPlan& plan, std::uint64_t runSeed, const std::set<std::string>& usedBoards);
+    // Runs up to `steps` steps (a board tried, or one cut of it); true once the search has ended.
+    bool Advance(int steps);
+    bool Done() const { return _done; }
+    const GeneratedLevel& Result() const { return _out; }
+
+private:
+    void Step();
+    bool Accept(const std::vector<std::vector<Hex>>& shapes);
+
+    LevelPlan _plan;
+    std::uint64_t _runSeed;
+    const std::set<std::string>& _usedBoards;
+    std::uint64_t _seed;
+    int _real;
+    int _boardTry = 0;
+    int _cutTry = 0;
+    std::optional<Random> _random;
+    std::optional<Board> _board;
+    std::vector<levelformat::BoardCell> _cells;
+    std::optional<std::vector<std::vector<Hex>>> _fallback;  // several solutions, kept for world 1
+    GeneratedLevel _out;
+    bool _done = false;
+};
 
 // A whole world, level 1 to 60, each board outline new to the world and to `usedBoards`.
 std::vector<GeneratedLevel> GenerateWorld(int world, std::uint64_t seed, std::set<std::string> usedBoards);
