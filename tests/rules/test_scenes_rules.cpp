@@ -114,4 +114,11 @@ TEST(ScenesTimePlayed, DaysHoursMinutesWithSecondsDropped) {
     for (const Case& c : cases) EXPECT_EQ(panels::TimePlayedText(c.seconds), c.text) << c.seconds;
 }
 
+// In the player's words: each unit's text puts the number where its "{0}" stands.
+TEST(ScenesTimePlayed, UnitsInThePlayersLanguage) {
+    const panels::TimeUnitTexts chinese{"{0}天", "{0}小时", "{0}分钟"};
+    EXPECT_EQ(panels::TimePlayedText(90061, chinese), "1天 1小时 1分钟");
+    EXPECT_EQ(panels::TimePlayedText(480, {"{0} д", "{0} ч", "{0} мин"}), "8 мин");
+}
+
 }  // namespace

@@ -6,6 +6,13 @@
 
 namespace panels {
 
-std::string TimePlayedText(int64_t totalSeconds);
+// The words of the units, each with "{0}" where the number goes ("{0} min", "{0}分钟").
+struct TimeUnitTexts {
+    std::string days = "{0}d";
+    std::string hours = "{0}h";
+    std::string minutes = "{0}m";
+};
+
+std::string TimePlayedText(int64_t totalSeconds, const TimeUnitTexts& units = {});
 
 }  // namespace panels

@@ -7,6 +7,7 @@
 #include "rules/progression/NumberText.h"
 #include "rules/progression/PlayTimeText.h"
 #include "screens/scenes/MenuLook.h"
+#include "services/localization/Localization.h"
 
 namespace {
 constexpr float WIDTH = 560;
@@ -59,5 +60,7 @@ void StatisticsPanel::Refresh() {
     show(_score, progression::IntText(game->ScoreController().Score()));
     show(_levelsFinished, progression::IntText(game->MapsFinishedCount()));
     show(_chestsOpened, progression::IntText(game->Chest().OpenedChestsCount()));
-    show(_timePlayed, panels::TimePlayedText(game->TotalTimeInGame()));
+    show(_timePlayed, panels::TimePlayedText(game->TotalTimeInGame(),
+                                             {Localization::Localize("Time/Days"), Localization::Localize("Time/Hours"),
+                                              Localization::Localize("Time/Minutes")}));
 }
