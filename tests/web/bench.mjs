@@ -14,7 +14,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { firstLoadBytes } from '../../src/app/web/make-site.mjs';
-import { chromiumPath, launch, nextFrames, openPage, query, serve, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
+import { chromiumPath, gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || path.join(here, '../../build/web/site');
@@ -23,9 +23,10 @@ const DRAG_FRAMES = 240;
 
 const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing && !s.dialog;
 
-// Closes what the game shows on its own on a screen (the day's gift) through its own way out.
+// Closes what the game shows on its own a moment after a screen (the day's gift) through its own way out.
 async function dismissDialog(page, scene) {
-  const state = await waitFor(page, `scene ${scene}`, (s) => s.scene === scene && s.settled && !s.dialogClosing, 60000);
+  await waitFor(page, `scene ${scene}`, (s) => s.scene === scene && s.settled && !s.dialogClosing, 60000);
+  const state = await gameTimePassed(page, 1.5);
   if (!state.dialog) return;
   await tap(page, await stablePoint(page, `the way out of ${state.dialog}`, (s) => s.dismiss));
   await waitFor(page, `${state.dialog} closed`, settledIn(scene));

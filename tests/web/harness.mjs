@@ -73,6 +73,13 @@ export async function waitFor(page, what, accept, timeoutMs = 30000) {
     page.log.slice(-15).join('\n'));
 }
 
+// Waits until the game's own clock has gone `seconds` further: what the game schedules (a dialog a moment after a
+// screen) comes in its time, however fast the machine draws.
+export async function gameTimePassed(page, seconds) {
+  const start = await waitFor(page, 'the game clock', (s) => typeof s.time === 'number');
+  return waitFor(page, `${seconds} s of game time`, (s) => s.time >= start.time + seconds, 60000);
+}
+
 export async function waitForLog(page, pattern, timeoutMs = 30000) {
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
