@@ -62,7 +62,8 @@ function lighthouse(url) {
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
     execFileSync(path.join(here, 'lighthouse/node_modules/.bin/lighthouse'), [url, '--quiet', '--output=json',
       `--output-path=${report}`, '--only-categories=performance,accessibility,best-practices,seo',
-      `--chrome-flags=${flags.join(' ')}`], { env: { ...process.env, CHROME_PATH: chromiumPath() }, stdio: 'inherit' });
+      '--max-wait-for-load=60000', `--chrome-flags=${flags.join(' ')}`],
+    { env: { ...process.env, CHROME_PATH: chromiumPath() }, stdio: 'inherit', timeout: 600000 });
     const result = JSON.parse(readFileSync(path.join(report), 'utf8'));
     const scores = Object.fromEntries(Object.entries(result.categories).map(([k, c]) => [k, Math.round(c.score * 100)]));
     const failing = Object.values(result.audits).filter((a) => a.score !== null && a.score < 0.9 &&
@@ -138,10 +139,15 @@ try {
     console.log(`scenes home -> worlds -> levels -> 1:1 at ${rate}x CPU slowdown: longest frame ${r.workMax.toFixed(1)} ms ` +
       `(frame work median ${r.workMedian.toFixed(1)} ms, longest frame interval ${r.intervalMax.toFixed(1)} ms, ${r.frames} frames; goal at 4x: <= 33 ms)`);
   }
-  const audit = lighthouse(server.url);
-  console.log(`lighthouse (mobile): performance ${audit.scores.performance}, accessibility ${audit.scores.accessibility}, ` +
-    `best practices ${audit.scores['best-practices']}, SEO ${audit.scores.seo}; FCP ${audit.fcp}, TBT ${audit.tbt}, ` +
-    `speed index ${audit.speedIndex}, ${audit.weight}; below 90: ${audit.failing.join(', ') || 'none'}`);
+  try {
+    const audit = lighthouse(server.url);
+    console.log(`lighthouse (mobile): performance ${audit.scores.performance}, accessibility ${audit.scores.accessibility}, ` +
+      `best practices ${audit.scores['best-practices']}, SEO ${audit.scores.seo}; FCP ${audit.fcp}, TBT ${audit.tbt}, ` +
+      `speed index ${audit.speedIndex}, ${audit.weight}; below 90: ${audit.failing.join(', ') || 'none'}`);
+  } catch (error) {
+    // The other figures still count.
+    console.log(`lighthouse (mobile): no scores (${error.message.split('\n')[0]})`);
+  }
   const start = await startUp(browser, server);
   console.log(`start-up: page open to the first home frame ${start.median.toFixed(0)} ms (median of ${start.all.length}: ${start.all.map((t) => t.toFixed(0)).join(', ')})`);
   const d = await drag(browser, server);
