@@ -6,6 +6,8 @@ namespace engine::platform {
 
 // Stored data was just written: the browser copies its in-memory files into its persistent store.
 void PersistStoredData();
+// Whether what is stored lasts beyond this run (a browser may refuse, lose or fill its store).
+bool StoredDataKept();
 // The host calls each frame at its own pace (the browser's frame callback): never sleep between frames.
 bool HostPacesFrames();
 // Whether the network time protocol (UDP) can be spoken here at all.

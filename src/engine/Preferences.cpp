@@ -520,7 +520,10 @@ bool Preferences::HasUnsavedChanges() const { return _clearAll || !_changedKeys.
 
 bool Preferences::WriteInProgress() const { return _writer && _writer->Busy(); }
 
-bool Preferences::StoreFailing() const { return _keepsNothing || (_writer && _writer->Failing()); }
+// A browser's store may also refuse, lose or fill what SQLite wrote in memory.
+bool Preferences::StoreFailing() const {
+    return _keepsNothing || (_writer && _writer->Failing()) || !platform::StoredDataKept();
+}
 
 void Preferences::SaveInBackground() { Writer().Hand(TakeChanges()); }
 

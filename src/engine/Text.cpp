@@ -23,7 +23,8 @@ void Text::Draw(RenderContext& ctx) {
 
     // The drawn layout holds what was asked for, but its size after shrinking: the size asked is kept apart.
     const bool stale = !_texture || _drawnLayout.text != _text || _renderedPixelSize != pixelSize ||
-                       _drawnLayout.wrapWidth != wrapPx || _drawnLayout.style != style || _drawnLayout.align != align;
+                       _drawnLayout.wrapWidth != wrapPx || _drawnLayout.style != style || _drawnLayout.align != align ||
+                       _renderedGeneration != ctx.text.Generation();
     if (stale) {
         TextLayoutRequest req{_text, style, pixelSize, wrapPx, align, lineSpacing};
         if (shrinkToFit && r.w > 0 && r.h > 0) {
@@ -42,6 +43,7 @@ void Text::Draw(RenderContext& ctx) {
         _texH = surface ? surface->h : 0;
         _drawnLayout = std::move(req);
         _renderedPixelSize = pixelSize;
+        _renderedGeneration = ctx.text.Generation();
         _renderedScale = pixelsPerLayout;
     }
     if (!_texture) return;

@@ -48,6 +48,7 @@ private:
     // The cached raster and what it was made from.
     TexturePtr _texture;
     int _renderedPixelSize = -1;  // the size asked for, before shrinking to fit
+    uint64_t _renderedGeneration = 0;  // of the renderer's faces
     int _texW = 0, _texH = 0;
     float _renderedScale = 1;
 };

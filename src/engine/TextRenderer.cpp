@@ -92,6 +92,15 @@ TextRenderer::LineMetrics TextRenderer::FaceMetrics(const std::string& file, int
     return metrics;
 }
 
+void TextRenderer::FontFilesArrived() {
+    std::erase_if(_fonts, [](const auto& open) { return !open.second.font; });
+    std::erase_if(_probes, [](const auto& probe) { return !probe.second; });
+    std::erase_if(_files, [](const auto& file) { return !file.second || !file.second->Data(); });
+    // A chain's line height counts every face of it, the new one included.
+    _metrics.clear();
+    ++_generation;
+}
+
 void TextRenderer::TrimFonts() {
     const uint64_t now = _useClock++;
     while (_fonts.size() > MAX_OPEN_FONTS) {

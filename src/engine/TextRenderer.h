@@ -36,6 +36,10 @@ public:
     // Size in pixels the text would take.
     void Measure(const TextLayoutRequest& request, int& width, int& height);
     bool HasFonts() const { return _ok; }
+    // Font files may arrive while the game runs (a browser brings its large faces after the start): the faces
+    // that did not open are tried again, and every text drawn before is drawn again (Generation changes).
+    void FontFilesArrived();
+    uint64_t Generation() const { return _generation; }
     // Each face at each size holds its own tables and glyph cache: past a few, the ones used longest ago
     // close (the runtime calls this between frames, when no face is in use).
     void TrimFonts();
@@ -81,6 +85,7 @@ private:
     std::map<std::string, FontPtr> _probes;
     std::map<std::pair<std::string, int>, LineMetrics> _metrics;
     uint64_t _useClock = 1;
+    uint64_t _generation = 0;
 };
 
 }  // namespace engine

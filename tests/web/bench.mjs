@@ -1,34 +1,79 @@
 // Benchmarks of the browser build in Debian's chromium (headless, WebGL through SwiftShader):
-//   download   the served folder, each file gzip-compressed (what a server with compression sends)
+//   download   what a fresh visit fetches before the first frame, as the site's host sends it (brotli)
+//   scenes     the longest frame of home -> worlds -> levels -> a level, at normal speed and with the CPU
+//              slowed 4x (DevTools' throttling, a mid-range phone)
 //   start-up   page open (navigation start) to the first frame of the home screen presented
+//   lighthouse the mobile audit's four scores (npm lighthouse@12.2.3, in tests/web/lighthouse, on Debian's chromium)
 //   drag       frame time in the level scene while a piece is dragged, against the same quads drawn by a
 //              bare SDL loop in the same page (hexfit_bench_bare)
 // Usage: node bench.mjs [SITE]   (scripts/web-bench builds the site and runs this)
-import { readdirSync, readFileSync, statSync } from 'node:fs';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { gzipSync } from 'node:zlib';
 
-import { launch, nextFrames, openPage, query, serve, sleep, stablePoint, waitFor, waitForLog } from './harness.mjs';
+import { firstLoadBytes } from '../../src/app/web/make-site.mjs';
+import { chromiumPath, gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.argv[2] || path.join(here, '../../build/web/site');
 const LEVEL = '4:53'; // the largest board, as the desktop's board benchmark
 const DRAG_FRAMES = 240;
 
-function downloadSize() {
-  let raw = 0, gz = 0;
-  const files = {};
-  for (const name of readdirSync(site)) {
-    const file = path.join(site, name);
-    if (!statSync(file).isFile()) continue;
-    const data = readFileSync(file);
-    const packed = gzipSync(data, { level: 9 }).length;
-    raw += data.length;
-    gz += packed;
-    files[name] = packed;
+const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing && !s.dialog;
+
+// Closes what the game shows on its own a moment after a screen (the day's gift) through its own way out.
+async function dismissDialog(page, scene) {
+  await waitFor(page, `scene ${scene}`, (s) => s.scene === scene && s.settled && !s.dialogClosing, 60000);
+  const state = await gameTimePassed(page, 1.5);
+  if (!state.dialog) return;
+  await tap(page, await stablePoint(page, `the way out of ${state.dialog}`, (s) => s.dismiss));
+  await waitFor(page, `${state.dialog} closed`, settledIn(scene));
+}
+
+// The longest frame callback from the home screen through the world and level selections into level 1:1.
+async function sceneChanges(browser, server, rate) {
+  const { context, page } = await openPage(browser);
+  const cdp = await context.newCDPSession(page);
+  await page.goto(server.url + '?tap=AcceptButton');
+  await waitFor(page, 'home', settledIn(0), 60000);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate });
+  await page.evaluate(() => Module._hexfit_bench_reset());
+  await tap(page, await stablePoint(page, 'Play', (s) => s.play));
+  await dismissDialog(page, 1);
+  await tap(page, await stablePoint(page, 'world 1', (s) => s.worlds['1']));
+  await dismissDialog(page, 2);
+  await tap(page, await stablePoint(page, 'level 1', (s) => s.levels['1']));
+  await waitFor(page, 'the level', (s) => s.scene === 3 && s.settled, 60000);
+  const result = await stats(page);
+  await cdp.send('Emulation.setCPUThrottlingRate', { rate: 1 });
+  await context.close();
+  return result;
+}
+
+// Lighthouse's mobile audit (its default form factor and simulated throttling) of a fresh visit.
+function lighthouse(url) {
+  const work = mkdtempSync(path.join(os.tmpdir(), 'hexfit-lighthouse-'));
+  try {
+    const report = path.join(work, 'report.json');
+    const flags = ['--headless=new', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
+      '--disable-sync', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+      ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
+    execFileSync(path.join(here, 'lighthouse/node_modules/.bin/lighthouse'), [url, '--quiet', '--output=json',
+      `--output-path=${report}`, '--only-categories=performance,accessibility,best-practices,seo',
+      '--max-wait-for-load=60000', `--chrome-flags=${flags.join(' ')}`],
+    { env: { ...process.env, CHROME_PATH: chromiumPath() }, stdio: 'inherit', timeout: 600000 });
+    const result = JSON.parse(readFileSync(path.join(report), 'utf8'));
+    const scores = Object.fromEntries(Object.entries(result.categories).map(([k, c]) => [k, Math.round(c.score * 100)]));
+    const failing = Object.values(result.audits).filter((a) => a.score !== null && a.score < 0.9 &&
+      a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual').map((a) => a.id);
+    const metric = (id) => result.audits[id]?.displayValue;
+    return { scores, failing, fcp: metric('first-contentful-paint'), tbt: metric('total-blocking-time'),
+      speedIndex: metric('speed-index'), weight: metric('total-byte-weight') };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
   }
-  return { raw, gz, files };
 }
 
 async function startUp(browser, server) {
@@ -75,7 +120,9 @@ async function drag(browser, server) {
   const { result: engine, move } = await dragFrames(page, (await query(page)).moves[0].piece);
   // The same frame as quads of a bare SDL loop, for as many frames, with the piece still held.
   await page.evaluate(() => Module._hexfit_bench_bare(1));
-  await sleep(4000); // the game's frame counter stands still meanwhile
+  // The game's frame counter stands still meanwhile: the bench counts the bare frames.
+  await page.waitForFunction((count) => JSON.parse(Module.UTF8ToString(Module._hexfit_bench_stats())).frames >= count,
+    DRAG_FRAMES, { timeout: 120000, polling: 100 });
   const bare = await stats(page);
   await page.evaluate(() => Module._hexfit_bench_bare(0));
   await page.mouse.up();
@@ -86,9 +133,21 @@ async function drag(browser, server) {
 const server = await serve(site);
 const browser = await launch();
 try {
-  const size = downloadSize();
-  console.log(`download: ${(size.gz / 1e6).toFixed(2)} MB gzip-compressed (${(size.raw / 1e6).toFixed(2)} MB as served)`);
-  for (const [name, bytes] of Object.entries(size.files)) console.log(`  ${name}: ${(bytes / 1e6).toFixed(2)} MB`);
+  console.log(`download: ${(firstLoadBytes(site) / 1e6).toFixed(2)} MB before the first frame of a fresh visit, brotli-compressed`);
+  for (const rate of [1, 4]) {
+    const r = await sceneChanges(browser, server, rate);
+    console.log(`scenes home -> worlds -> levels -> 1:1 at ${rate}x CPU slowdown: longest frame ${r.workMax.toFixed(1)} ms ` +
+      `(frame work median ${r.workMedian.toFixed(1)} ms, longest frame interval ${r.intervalMax.toFixed(1)} ms, ${r.frames} frames; goal at 4x: <= 33 ms)`);
+  }
+  try {
+    const audit = lighthouse(server.url);
+    console.log(`lighthouse (mobile): performance ${audit.scores.performance}, accessibility ${audit.scores.accessibility}, ` +
+      `best practices ${audit.scores['best-practices']}, SEO ${audit.scores.seo}; FCP ${audit.fcp}, TBT ${audit.tbt}, ` +
+      `speed index ${audit.speedIndex}, ${audit.weight}; below 90: ${audit.failing.join(', ') || 'none'}`);
+  } catch (error) {
+    // The other figures still count.
+    console.log(`lighthouse (mobile): no scores (${error.message.split('\n')[0]})`);
+  }
   const start = await startUp(browser, server);
   console.log(`start-up: page open to the first home frame ${start.median.toFixed(0)} ms (median of ${start.all.length}: ${start.all.map((t) => t.toFixed(0)).join(', ')})`);
   const d = await drag(browser, server);

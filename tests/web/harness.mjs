@@ -1,43 +1,15 @@
 // Shared by the browser tests and the benchmark: a static server for the built site on loopback, Debian's
 // chromium driven by playwright-core, and the game's own answers about its screen (hexfit_query).
 import { execFileSync } from 'node:child_process';
-import { createReadStream, existsSync, statSync } from 'node:fs';
-import { createServer } from 'node:http';
-import path from 'node:path';
 import { chromium } from 'playwright-core';
 
-const TYPES = {
-  '.html': 'text/html; charset=utf-8',
-  '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm',
-  '.data': 'application/octet-stream',
-  '.png': 'image/png',
-};
+import { serveSite } from '../../src/app/web/serve.mjs';
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serve(root) {
-  const server = createServer((request, response) => {
-    const address = new URL(request.url, 'http://localhost');
-    const relative = decodeURIComponent(address.pathname).replace(/^\/+/, '') || 'index.html';
-    const file = path.resolve(root, relative);
-    if (!file.startsWith(path.resolve(root) + path.sep) || !existsSync(file) || !statSync(file).isFile()) {
-      response.writeHead(404).end();
-      return;
-    }
-    response.writeHead(200, {
-      'Content-Type': TYPES[path.extname(file)] || 'application/octet-stream',
-      'Cache-Control': 'no-store',
-    });
-    createReadStream(file).pipe(response);
-  });
-  return new Promise((resolve) => {
-    server.listen(0, '127.0.0.1', () => {
-      resolve({
-        url: `http://127.0.0.1:${server.address().port}/`,
-        close: () => new Promise((done) => { server.closeAllConnections(); server.close(done); }),
-      });
-    });
-  });
+// Serves `root` on 127.0.0.1 at a free port as the site's own static host does (its headers, its precompressed
+// copies); resolves to { url, close, options } (options.root and options.refuse may be changed later).
+export async function serve(root, refuse) {
+  const options = { root, refuse };
+  return { ...(await serveSite(options)), options };
 }
 
 // The chromium on PATH (or HEXFIT_CHROMIUM): users' browsers live in many places.
@@ -99,6 +71,13 @@ export async function waitFor(page, what, accept, timeoutMs = 30000) {
   }
   throw new Error(`timed out waiting for ${what}; last state ${JSON.stringify(state)}\n` +
     page.log.slice(-15).join('\n'));
+}
+
+// Waits until the game's own clock has gone `seconds` further: what the game schedules (a dialog a moment after a
+// screen) comes in its time, however fast the machine draws.
+export async function gameTimePassed(page, seconds) {
+  const start = await waitFor(page, 'the game clock', (s) => typeof s.time === 'number');
+  return waitFor(page, `${seconds} s of game time`, (s) => s.time >= start.time + seconds, 60000);
 }
 
 export async function waitForLog(page, pattern, timeoutMs = 30000) {

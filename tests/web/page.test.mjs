@@ -4,7 +4,7 @@ import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { LOOK_SEED } from './look.mjs';
-import { launch, nextFrames, query, serve, sleep, stablePoint, waitFor } from './harness.mjs';
+import { gameTimePassed, launch, nextFrames, serve, stablePoint, waitFor } from './harness.mjs';
 
 const HOME = 0, WORLDS = 1;
 
@@ -67,8 +67,8 @@ test('a phone: sharp at its pixel ratio, follows a rotation, taps with a finger,
   for (const [how, back] of [['the back gesture', () => page.goBack()], ['Escape', () => page.keyboard.press('Escape')]]) {
     await fingerTap(page, await stablePoint(page, 'Play', (s) => s.play));
     await waitFor(page, 'the world selection', settledIn(WORLDS));
-    await sleep(1500); // the gift comes a moment after the screen
-    if ((await query(page)).dialog) {
+    // The gift comes a moment after the screen.
+    if ((await gameTimePassed(page, 1.5)).dialog) {
       await back();
       await waitFor(page, `the dialog closed by ${how}`, (s) => settledIn(WORLDS)(s) && !s.dialog);
     }

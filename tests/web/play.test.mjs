@@ -7,7 +7,7 @@ import { after, before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { LOOK_SEED, comparePictures, desktopPicture } from './look.mjs';
-import { drag, launch, openPage, query, serve, sleep, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
+import { drag, gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.HEXFIT_WEB_SITE || path.join(here, '../../build/web/site');
@@ -30,8 +30,7 @@ const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogC
 // Closes what the game shows on its own (consent notice, gifts, offers) through its own buttons.
 async function dismissDialogs(page) {
   for (let i = 0; i < 8; ++i) {
-    await sleep(500); // a dialog may open a moment after the screen
-    const state = await query(page);
+    const state = await gameTimePassed(page, 0.5); // a dialog may open a moment after the screen
     if (!state.dialog) return;
     assert.ok(state.dismiss, `dialog ${state.dialog} has a way out`);
     await tap(page, await stablePoint(page, `the way out of ${state.dialog}`, (s) => s.dismiss));
@@ -48,7 +47,7 @@ async function playLevel(page) {
     if (state.scene !== LEVEL || state.moves.length === 0) return;
     const before = state.moves.length;
     const move = state.moves.find((m) => !m.held);
-    if (!move) { await sleep(200); continue; }
+    if (!move) { await nextFrames(page, 2); continue; }
     // The piece rides above the finger once lifted: where to let go is asked then.
     await drag(page, move.from, async () => (await query(page)).moves.find((m) => m.piece === move.piece).to);
     await waitFor(page, 'the piece on the board', (s) => s.scene !== LEVEL || s.moves.length < before, 10000);
@@ -82,7 +81,7 @@ test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self
   await openLevelFromHome(page, 1);
   await playLevel(page);
   state = await waitFor(page, 'the level-complete popup', (s) => s.scene === LEVELS && s.dialog === 'LevelComplete');
-  await sleep(1500); // its show animation and counters
+  await gameTimePassed(page, 1.5); // its show animation and counters
   const popup = await page.screenshot();
   const desktop = await reference;
   mkdirSync(out, { recursive: true });
@@ -105,7 +104,7 @@ test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self
   await waitFor(page, 'the second level-complete popup', (s) => s.scene === LEVELS && s.dialog === 'LevelComplete');
 
   // The last save reached IndexedDB: a reload continues from there, without the consent notice.
-  await sleep(500);
+  await gameTimePassed(page, 0.5);
   await page.waitForFunction(() => Module.hexfitPersisted > 0 && !Module.hexfitPersisting());
   page.log.length = 0;
   await page.reload();

@@ -91,7 +91,8 @@ EMSCRIPTEN_KEEPALIVE void hexfit_bench_bare(int on) {
     bench.recording = true;
 }
 
-// The frame times since the last reset, in ms: frames, work (mean, median), interval (mean, median), quads.
+// The frame times since the last reset, in ms: frames, work (mean, median, max), interval (mean, median, max),
+// quads.
 EMSCRIPTEN_KEEPALIVE const char* hexfit_bench_stats() {
     static std::string answer;
     const auto& bench = app::web::State();
@@ -102,6 +103,9 @@ EMSCRIPTEN_KEEPALIVE const char* hexfit_bench_stats() {
     stats["workMedian"] = app::web::Median(bench.stats.work);
     stats["intervalMean"] = app::web::Mean(bench.stats.interval);
     stats["intervalMedian"] = app::web::Median(bench.stats.interval);
+    stats["workMax"] = bench.stats.work.empty() ? 0 : *std::max_element(bench.stats.work.begin(), bench.stats.work.end());
+    stats["intervalMax"] =
+        bench.stats.interval.empty() ? 0 : *std::max_element(bench.stats.interval.begin(), bench.stats.interval.end());
     stats["bareQuads"] = bench.quads.size();
     stats["drawCalls"] = runtime ? runtime->Device().DrawCallCount() : 0;
     answer = stats.dump();

@@ -10,7 +10,9 @@
 #include "app/GameApp.h"
 #include "app/PageQuery.h"
 #include "app/web/WebBench.h"
+#include "services/audio/AudioManager.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
@@ -43,6 +45,9 @@ void RunFrame() {
     auto& runtime = PageRuntime();
     if (!runtime || runtime->QuitRequested()) return;
     app::web::RunTimedFrame(*runtime);
+    // A tab may be closed at any moment: every stored preference goes to the browser's store in the frame it
+    // changed in, not only with the next save of the game.
+    if (runtime->Prefs().HasUnsavedChanges()) runtime->Prefs().SaveInBackground();
     if (!runtime->QuitRequested()) return;
     // The game has told its components (quit); what is left is to keep the data and stop the frames. The
     // runtime stays: the page shows its last frame, and its GL context goes with the page.
@@ -58,6 +63,30 @@ void RunFrame() {
 }
 
 }  // namespace
+
+extern "C" {
+
+// The page is hidden (another tab, the home screen) or closed: the game saves as when its window loses the
+// focus, and what is stored goes to the browser's store while the page may still run.
+EMSCRIPTEN_KEEPALIVE void hexfit_page_hidden(int hidden) {
+    auto& runtime = PageRuntime();
+    if (!runtime || runtime->QuitRequested()) return;
+    runtime->SetApplicationPaused(hidden != 0);
+    if (hidden) {
+        runtime->Prefs().Save();
+        engine::platform::PersistStoredData();
+    }
+}
+
+
+// Files the page brought after the start are in place: the faces and the music that were missing are used now.
+EMSCRIPTEN_KEEPALIVE void hexfit_assets_arrived() {
+    auto& runtime = PageRuntime();
+    if (!runtime) return;
+    runtime->Text().FontFilesArrived();
+    if (AudioManager* audio = AudioManager::Instance()) audio->LoadMusicTracks();
+}
+}
 
 int main() {
     const app::PageQueryArguments query = app::ArgumentsFromPageQuery(PageSearch());

@@ -7,7 +7,9 @@
 #include "app/ScreenProbe.h"
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogType.h"
+#include "dialogs/Toast.h"
 #include "engine/Input.h"
+#include "engine/Text.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
 #include "game/board/Tile.h"
@@ -62,7 +64,12 @@ std::string Describe() {
     Dialog* front = FrontDialog();
     state["dialog"] = front ? nlohmann::json(std::string(DialogTypeName(front->dialogType))) : nlohmann::json();
     state["dialogClosing"] = DialogClosing();
+    Toast* toast = Toast::instance();
+    state["toast"] = toast && toast->IsShowing() ? nlohmann::json(toast->CurrentMessage()) : nlohmann::json();
     state["dismiss"] = front ? At(DismissButton(*front)) : nlohmann::json();
+    engine::Text* message = front && front->message ? front->message->GetComponent<engine::Text>() : nullptr;
+    state["message"] = message ? nlohmann::json(message->GetText()) : nlohmann::json();
+    state["quit"] = front ? At(FindByName(front->gameObject(), "QuitButton")) : nlohmann::json();
     ButtonPlay* play = FindComponent<ButtonPlay>([](ButtonPlay&) { return true; });
     state["play"] = play ? At(&play->gameObject()) : nlohmann::json();
     nlohmann::json worlds = nlohmann::json::object();
@@ -83,7 +90,7 @@ std::string Describe() {
 
 extern "C" {
 
-// The screen as JSON: scene, settled, dialog, dismiss, play, worlds, levels, moves (points are [x, y]).
+// The screen as JSON: scene, settled, dialog, its message, toast, dismiss, quit, play, worlds, levels, moves (points are [x, y]).
 EMSCRIPTEN_KEEPALIVE const char* hexfit_query() {
     static std::string answer;
     answer = engine::Runtime::Instance() ? app::Describe() : std::string("null");
@@ -96,8 +103,13 @@ EMSCRIPTEN_KEEPALIVE long hexfit_frame() {
     return runtime ? runtime->FrameCount() : -1;
 }
 
-// The browser's back gesture: the game's back key.
-EMSCRIPTEN_KEEPALIVE void hexfit_back() {
-    if (auto* runtime = engine::Runtime::Instance()) runtime->GetInput().QueueKey(engine::Key::Escape);
+// The browser's back gesture: the game's back key, but at home with nothing open a phone leaves the page
+// (1: the page goes back in its history instead).
+EMSCRIPTEN_KEEPALIVE int hexfit_back() {
+    auto* runtime = engine::Runtime::Instance();
+    if (!runtime) return 1;
+    if (runtime->ActiveSceneIndex() == SceneIndex(Scene::Home) && !app::FrontDialog()) return 1;
+    runtime->GetInput().QueueKey(engine::Key::Escape);
+    return 0;
 }
 }

@@ -4,6 +4,7 @@ namespace engine::platform {
 
 // The disk keeps what SQLite wrote; nothing to copy.
 void PersistStoredData() {}
+bool StoredDataKept() { return true; }
 bool HostPacesFrames() { return false; }
 bool HasNetworkTime() { return true; }
 bool WritesLogFile() { return true; }

@@ -1,6 +1,7 @@
 #include "services/audio/AudioManager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
 
 #include "engine/GameObject.h"
@@ -28,14 +29,20 @@ AudioManager& AudioManager::AddTo(engine::GameObject& object, int poolSize) {
     manager.SetAudioSources(std::move(pool));
     auto& music = engine::GameObject::Create("MusicSource", &object);
     manager.SetMusicSource(&music.AddComponent<engine::SoundPlayer>());
+    manager.LoadMusicTracks();
+    return manager;
+}
+
+void AudioManager::LoadMusicTracks() {
+    if (_musicClips.size() == std::size(MUSIC_TRACKS)) return;
     std::vector<std::shared_ptr<engine::AudioClip>> tracks;
     if (engine::Runtime* runtime = engine::Runtime::Instance()) {
         for (const char* path : MUSIC_TRACKS)
             if (auto clip = runtime->Audio().LoadResource(path, engine::AudioClip::Kind::Streamed))
                 tracks.push_back(std::move(clip));
     }
-    manager.SetMusicClips(std::move(tracks));
-    return manager;
+    // The one playing goes on; the new list is picked from when it ends.
+    _musicClips = std::move(tracks);
 }
 
 void AudioManager::SetDefaultVolumes(float audioVolume, float musicVolume) {

@@ -38,6 +38,9 @@ public:
     // Configuration (scene data).
     void SetAudioSources(std::vector<engine::Ref<engine::SoundPlayer>> sources) { _audioSources = std::move(sources); }
     void SetMusicSource(engine::Ref<engine::SoundPlayer> source) { _musicSource = std::move(source); }
+    // The tracks found among the game's files; asked again when files arrive after the start (a browser brings
+    // the music later), until all are there.
+    void LoadMusicTracks();
     void SetMusicClips(std::vector<std::shared_ptr<engine::AudioClip>> clips) { _musicClips = std::move(clips); }
     void SetDefaultVolumes(float audioVolume, float musicVolume);
     void SetMaxVolumes(float audioVolume, float musicVolume);

@@ -11,6 +11,9 @@ void PersistStoredData() {
     });
 }
 
+// Set by the page's script from the browser store's last answer.
+bool StoredDataKept() { return EM_ASM_INT({ return Module.hexfitStorageKept ? 1 : 0; }) != 0; }
+
 bool HostPacesFrames() { return true; }
 // A page can send no UDP.
 bool HasNetworkTime() { return false; }
