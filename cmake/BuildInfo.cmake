@@ -13,5 +13,5 @@ add_custom_target(hexfit_build_info_write
   COMMENT "Recording version and commit"
   VERBATIM)
 add_library(hexfit_build_info INTERFACE)
-target_include_directories(hexfit_build_info INTERFACE ${HEXFIT_BUILD_INFO_DIR})
+target_include_directories(hexfit_build_info INTERFACE ${HEXFIT_BUILD_INFO_DIR} ${CMAKE_SOURCE_DIR}/cmake/build-info)
 add_dependencies(hexfit_build_info hexfit_build_info_write)

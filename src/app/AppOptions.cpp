@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include "BuildInfo.h"
+#include "VersionText.h"
 
 #include <charconv>
 #include <cstdio>
@@ -24,19 +24,13 @@ std::optional<std::pair<int, int>> ParsePair(const std::string& text, char separ
     return std::make_pair(a, b);
 }
 
-std::string VersionText() {
-    const std::string commit = HEXFIT_COMMIT;
-    return std::string("hexfit ") + HEXFIT_VERSION +
-           (commit.empty() ? " (built outside a git checkout: commit unknown)" : " (commit " + commit + ")");
-}
-
 std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) {
     AppOptions o;
     CLI::App cli{"Hexfit: a hexagon puzzle game. Without options it opens the game's window."};
     std::string level, size;
     std::string autoplay = "";
     bool autoplayFlag = false;
-    cli.set_version_flag("--version", VersionText(), "Print the version and the commit it was built from");
+    cli.set_version_flag("--version", VersionText("hexfit"), "Print the version and the commit it was built from");
     cli.add_flag("--headless", o.headless,
                  "No window: software drawing into memory, virtual clock (--headless --frames 60)");
     cli.add_option("--frames", o.frames, "Stop after N frames; headless default 120 (--frames 300)")->type_name("N");
@@ -53,7 +47,10 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
                    "Keep preferences, log and analytics in DIR, not the user's data folder (--data-dir /tmp/try)")
         ->type_name("DIR");
     cli.add_option("--seed", o.seed, "Seed of the random numbers (--seed 7)")->type_name("N");
-    cli.add_option("--size", size, "Window or frame size WxH, default 540x960 (--size 720x1280)")->type_name("WxH");
+    cli.add_option("--size", size,
+                   "Window or frame size WxH; default: a 9:16 window fitting the screen, headless 540x960 "
+                   "(--size 720x1280)")
+        ->type_name("WxH");
     cli.add_option("--level", level, "Start in the level scene of world W, level L (--level 2:15)")->type_name("W:L");
     std::string dailyDate;
     cli.add_option("--daily", dailyDate, "Start in the daily puzzle of a date (--daily 2027-03-07)")
@@ -65,7 +62,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
                    ->type_name("[W:L-W:L|daily]");
     std::optional<int> scene;
     cli.add_option("--scene", scene, "Start in menu scene N: 0 home, 1 worlds, 2 levels of --level (--scene 1)")
-        ->check(CLI::Range(0, 2))
+        ->check(CLI::Range(0, 2).description(""))
         ->type_name("N");
     cli.add_option("--tap", o.taps,
                    "Once the scene settles, tap objects by name in order, - waits (--tap PlayButton,-,Ok)")
@@ -119,6 +116,7 @@ std::optional<AppOptions> ParseAppOptions(int argc, char** argv, int& exitCode) 
         }
         o.width = wh->first;
         o.height = wh->second;
+        o.sizeGiven = true;
     }
     if (o.headless && o.frames < 0 && !o.autoplay) o.frames = 120;
     exitCode = 0;

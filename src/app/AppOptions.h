@@ -18,6 +18,7 @@ struct AppOptions {
     uint64_t seed = 0;
     int width = 540;
     int height = 960;
+    bool sizeGiven = false;  // --size: the window keeps it instead of fitting the screen
     std::optional<std::pair<int, int>> level;  // --level W:L
     std::optional<std::string> daily;          // --daily YYYY-MM-DD
     std::optional<int> scene;                  // --scene N: start in a menu scene (0-2)

@@ -34,6 +34,8 @@ engine::RuntimeOptions GameRuntimeOptions(const AppOptions& options) {
     ro.headless = options.headless;
     ro.width = options.width;
     ro.height = options.height;
+    ro.fitWindowToScreen = !options.sizeGiven;
+    ro.windowIcon = "art/ui/app_icon.svg";
     ro.title = "Hexfit";
     ro.dataDir = options.dataDir;
     ro.organisation = "Hexfit";

@@ -20,11 +20,11 @@ RenderDevice::~RenderDevice() {
     _window.reset();
 }
 
-bool RenderDevice::OpenWindow(const std::string& title, int width, int height, bool vsync) {
+bool RenderDevice::OpenWindow(const std::string& title, int x, int y, int width, int height, bool vsync) {
     _headless = false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
-    _window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    _window.reset(
+        SDL_CreateWindow(title.c_str(), x, y, width, height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!_window) {
         Log::Error(std::string("Could not open the window: ") + SDL_GetError());
         return false;
@@ -38,6 +38,21 @@ bool RenderDevice::OpenWindow(const std::string& title, int width, int height, b
     }
     SDL_SetRenderDrawBlendMode(_renderer.get(), SDL_BLENDMODE_BLEND);
     UpdateViewport();
+    return true;
+}
+
+bool RenderDevice::SetWindowIcon(const std::string& svgPath) {
+    if (!_window) return false;
+    // Window managers scale the icon down for their task lists; 128 px is enough for any of them.
+    constexpr int ICON_SIZE = 128;
+    SDL_RWops* file = SDL_RWFromFile(svgPath.c_str(), "rb");
+    SurfacePtr icon(file ? IMG_LoadSizedSVG_RW(file, ICON_SIZE, ICON_SIZE) : nullptr);
+    if (file) SDL_RWclose(file);
+    if (!icon) {
+        Log::Warning("No window icon from " + svgPath + ": " + SDL_GetError());
+        return false;
+    }
+    SDL_SetWindowIcon(_window.get(), icon.get());
     return true;
 }
 

@@ -34,7 +34,10 @@ public:
     RenderDevice(const RenderDevice&) = delete;
     RenderDevice& operator=(const RenderDevice&) = delete;
 
-    bool OpenWindow(const std::string& title, int width, int height, bool vsync);
+    // x, y: a screen position, or SDL_WINDOWPOS_CENTERED.
+    bool OpenWindow(const std::string& title, int x, int y, int width, int height, bool vsync);
+    // The window's icon from an SVG file; false (logged) when it cannot be read.
+    bool SetWindowIcon(const std::string& svgPath);
     bool OpenHeadless(int width, int height);
     bool IsHeadless() const { return _headless; }
     SDL_Window* Window() const { return _window.get(); }

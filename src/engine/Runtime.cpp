@@ -22,6 +22,7 @@
 #include "engine/Platform.h"
 #include "engine/Preferences.h"
 #include "engine/Sprite.h"
+#include "engine/WindowPlacement.h"
 
 extern char** environ;
 
@@ -131,10 +132,16 @@ bool Runtime::Init() {
         Log::OpenFile((std::filesystem::path(_dataDir) / "log.txt").string());
     Log::Info("Game data: " + _resources.Root() + "; stored data: " + _dataDir);
 
-    const bool opened = _options.headless
-                            ? _device.OpenHeadless(_options.width, _options.height)
-                            : _device.OpenWindow(_options.title, _options.width, _options.height, _options.vsync);
-    if (!opened) return false;
+    if (_options.headless) {
+        if (!_device.OpenHeadless(_options.width, _options.height)) return false;
+    } else {
+        ScreenArea window{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _options.width, _options.height};
+        SDL_Rect usable{};
+        if (_options.fitWindowToScreen && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+            window = FitWindow({usable.x, usable.y, usable.w, usable.h}, _options.width, _options.height);
+        if (!_device.OpenWindow(_options.title, window.x, window.y, window.w, window.h, _options.vsync)) return false;
+        if (!_options.windowIcon.empty()) _device.SetWindowIcon(_resources.Root() + "/" + _options.windowIcon);
+    }
     _lastCounter = SDL_GetPerformanceCounter();
     return true;
 }

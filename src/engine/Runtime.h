@@ -32,6 +32,9 @@ struct RuntimeOptions {
     bool headless = false;
     int width = 540;
     int height = 960;
+    // The first window takes the shape of width x height at the size that fits the screen.
+    bool fitWindowToScreen = false;
+    std::string windowIcon;  // an SVG among the assets, when the window shows one
     std::string title = "Game";
     std::string assetsDir;  // default: "assets" beside the executable
     std::string dataDir;    // default: the user's data folder

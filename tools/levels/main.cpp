@@ -4,8 +4,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include "VersionText.h"
+
 int main(int argc, char** argv) {
     CLI::App app{"Checks, solves, renders and generates Hexfit level records"};
+    app.set_version_flag("--version", VersionText("hexfit-levels"),
+                         "Print the version and the commit it was built from");
     app.require_subcommand(1);
     app.fallthrough();
     int exitCode = 0;

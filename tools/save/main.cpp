@@ -8,6 +8,7 @@
 #include "BackupCommands.h"
 #include "SaveCommands.h"
 #include "ToolLogger.h"
+#include "VersionText.h"
 #include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 
@@ -21,6 +22,8 @@ std::string TextArgument(const std::string& argument) {
 
 int main(int argc, char** argv) {
     CLI::App app{"Decode, encode and resave saved games; list stored preferences and kept backups."};
+    app.set_version_flag("--version", VersionText("hexfit-save"),
+                         "Print the version and the commit it was built from");
     bool verbose = false;
     app.add_flag("-v,--verbose", verbose, "Also print the information lines of loading and saving");
     app.require_subcommand(1);
