@@ -89,6 +89,18 @@ void AutoPlay::Start() {
     StartRoutine(daily ? RunDaily() : Run());
 }
 
+void AutoPlay::Update() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastFrame != std::chrono::steady_clock::time_point{}) {
+        const double ms = std::chrono::duration<double, std::milli>(now - _lastFrame).count();
+        if (ms > _longestFrameMs) {
+            _longestFrameMs = ms;
+            _longestFrameAt = _playing;
+        }
+    }
+    _lastFrame = now;
+}
+
 void AutoPlay::Log(const std::string& message) const { engine::Log::Info("[AutoPlay]. " + message); }
 
 void AutoPlay::Fail(const std::string& message) {
@@ -108,13 +120,19 @@ void AutoPlay::Screenshot(const std::string& name) {
     if (!Rt().SaveScreenshot(path)) Log("could not write " + path);
 }
 
+std::string AutoPlay::LongestFrameText() const {
+    const int64_t tenths = static_cast<int64_t>(_longestFrameMs * 10 + 0.5);
+    return progression::IntText(tenths / 10) + "." + progression::IntText(tenths % 10) + " ms wall, " +
+           _longestFrameAt;
+}
+
 void AutoPlay::Finish() {
     _finished = true;
     if (Failed())
         engine::Log::Error("[AutoPlay]. Stopped after " + progression::IntText(_levelsFinished) + " levels: " + _error);
     else
         Log("Done: " + progression::IntText(_levelsFinished) + " levels finished; peak memory " +
-            progression::IntText(PeakResidentMiB()) + " MiB");
+            progression::IntText(PeakResidentMiB()) + " MiB; longest frame " + LongestFrameText());
     if (quitWhenDone) Rt().RequestQuit(Failed() ? 1 : 0);
 }
 
@@ -405,6 +423,7 @@ engine::Routine AutoPlay::Run() {
 
 engine::Routine AutoPlay::PlayLevel(LevelId id) {
     const double started = Rt().Time().unscaledTime;
+    _playing = "in level " + Name(id);
     co_await OpenWorld(id.world);
     if (!Failed()) co_await OpenLevel(id);
     GameManager* game = GameManager::Instance();
@@ -421,6 +440,7 @@ engine::Routine AutoPlay::PlayLevel(LevelId id) {
 }
 
 engine::Routine AutoPlay::OpenDaily() {
+    _playing = "in the daily puzzle";
     co_await OpenWorldSelection();
     if (Failed()) co_return;
     DailyCard* card = FindComponent<DailyCard>([](DailyCard&) { return true; });
