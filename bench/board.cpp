@@ -2,8 +2,8 @@
 // board, against a bare SDL loop drawing the same textures.
 #include <benchmark/benchmark.h>
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <string>

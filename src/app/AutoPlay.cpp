@@ -122,8 +122,7 @@ void AutoPlay::Screenshot(const std::string& name) {
 
 std::string AutoPlay::LongestFrameText() const {
     const int64_t tenths = static_cast<int64_t>(_longestFrameMs * 10 + 0.5);
-    return progression::IntText(tenths / 10) + "." + progression::IntText(tenths % 10) + " ms wall, " +
-           _longestFrameAt;
+    return progression::IntText(tenths / 10) + "." + progression::IntText(tenths % 10) + " ms wall, " + _longestFrameAt;
 }
 
 void AutoPlay::Finish() {
@@ -358,8 +357,7 @@ engine::Routine AutoPlay::SolveLevel(const std::string& name) {
         Piece* piece = index < region->pieces.size() ? region->pieces[index] : nullptr;
         Tile* slot = region->slots.Find(placed.Anchor);
         if (!piece || !slot) {
-            Fail(name + ": piece " + progression::IntText(placed.PieceIndex) +
-                 " has no place on the board");
+            Fail(name + ": piece " + progression::IntText(placed.PieceIndex) + " has no place on the board");
             co_return;
         }
         // Looked up by index each time: the board goes with its scene. (No Ref captured in an awaited
@@ -509,8 +507,9 @@ void StartAutoPlayIfAsked(const AppOptions& options) {
     const bool daily = *options.autoplay == "daily";
     const auto range = daily ? AutoPlayRange{} : ParseAutoPlayRange(*options.autoplay);
     if (!range) {
-        engine::Log::Error("[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order) or daily, not '" +
-                           *options.autoplay + "'");
+        engine::Log::Error(
+            "[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order) or daily, not '" +
+            *options.autoplay + "'");
         if (auto* runtime = engine::Runtime::Instance()) runtime->RequestQuit(2);
         return;
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Self-play: from the home screen, plays a range of levels (or today's daily puzzle) through the real input path — taps Play, the
-// world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
+// Self-play: from the home screen, plays a range of levels (or today's daily puzzle) through the real input path — taps
+// Play, the world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
 // goes on — logging each level's outcome, optionally with a picture of every screen it passes. It is the soak
 // test and the demo. With keysOnly it does all of it by key presses instead: Tab to each button and Enter, a
 // number key or Tab to pick a piece, the arrows to carry it and Enter to drop it. The run quits when done: exit

@@ -53,7 +53,8 @@ void Image::Draw(RenderContext& ctx) {
         const float bl = std::min(b.x / slicedScale, r.w / 2), br = std::min(b.z / slicedScale, r.w / 2);
         const float bb = std::min(b.y / slicedScale, r.h / 2), bt = std::min(b.w / slicedScale, r.h / 2);
         // Whole, composed once at the size it covers, while that size holds.
-        const float px = ctx.device.PixelsPerWorldUnit() * worldScale.x, py = ctx.device.PixelsPerWorldUnit() * worldScale.y;
+        const float px = ctx.device.PixelsPerWorldUnit() * worldScale.x,
+                    py = ctx.device.PixelsPerWorldUnit() * worldScale.y;
         auto pixels = [](float v) { return static_cast<int>(std::lround(v)); };
         const int borders[4] = {pixels(bl * px), pixels(bb * py), pixels(br * px), pixels(bt * py)};
         if (SDL_Texture* whole =
@@ -77,7 +78,8 @@ void Image::Draw(RenderContext& ctx) {
 
     // Rasterised at the very pixel size it covers, so the copy is 1:1.
     const float pixelsPerUnit = ctx.device.PixelsPerWorldUnit();
-    SDL_Texture* tex = s->TextureFor(ctx.device, {r.w * pixelsPerUnit * worldScale.x, r.h * pixelsPerUnit * worldScale.y});
+    SDL_Texture* tex =
+        s->TextureFor(ctx.device, {r.w * pixelsPerUnit * worldScale.x, r.h * pixelsPerUnit * worldScale.y});
     if (type == Type::Filled) {
         const float f = std::clamp(fillAmount, 0.0f, 1.0f);
         if (f <= 0) return;

@@ -319,7 +319,8 @@ void RenderDevice::Clear() {
 void RenderDevice::DrawFrame() {
     CompareWithLastFrame();
     for (size_t i = 0; i < _unchangedDrawnFrames.size(); ++i)
-        if (_unchangedFrames[i] > 0) _unchangedDrawnFrames[i] = std::min(_unchangedDrawnFrames[i] + 1, MAX_COUNTED_FRAMES);
+        if (_unchangedFrames[i] > 0)
+            _unchangedDrawnFrames[i] = std::min(_unchangedDrawnFrames[i] + 1, MAX_COUNTED_FRAMES);
     _drawCalls = 0;
     const size_t from = cacheLayers && !_noTargets ? DrawCachedRun() : 0;
     if (from == 0) Clear();

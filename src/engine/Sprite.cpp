@@ -56,8 +56,8 @@ std::string SizedSvg(const std::string& svg, Vec2 native, int width, int height)
     const size_t close = root == std::string::npos ? root : svg.find('>', root);
     if (close == std::string::npos) return svg;
     const size_t at = close > 0 && svg[close - 1] == '/' ? close - 1 : close;
-    std::string sized = " width='" + std::to_string(width) + "' height='" + std::to_string(height) +
-                        "' preserveAspectRatio='none'";
+    std::string sized =
+        " width='" + std::to_string(width) + "' height='" + std::to_string(height) + "' preserveAspectRatio='none'";
     if (svg.find("viewBox", root) > close) {
         char box[96];
         std::snprintf(box, sizeof box, " viewBox='0 0 %g %g'", static_cast<double>(native.x),
