@@ -87,6 +87,8 @@ void MenuSceneRatio(benchmark::State& state, bool cached) {
     constexpr int FRAMES = 60;
     WakePulses(rt);
     game.host.Step(FRAMES);  // the cache settles on what stays
+    device.InvalidatePicture();
+    game.host.Step();  // drawn, so the cache it uses is known
     SDL_Renderer* renderer = device.Renderer();
     const size_t cachedQuads = std::min(device.CachedCommands(), frame.quads.size());
     const bare::Frame sameCache = bare::WithCache(renderer, frame, cachedQuads);
