@@ -277,8 +277,8 @@ bool Sprite::Held(uint64_t key) {
     // Only wishes of this frame and the one before tell a held size from one in motion.
     for (auto it = _wishes.begin(); it != _wishes.end();)
         it = it->second.last + 1 < g_frame ? _wishes.erase(it) : std::next(it);
-    Wish& wish = _wishes[key];
-    if (wish.last + 1 < g_frame) wish.first = g_frame;
+    auto [at, added] = _wishes.try_emplace(key, Wish{g_frame, g_frame});
+    Wish& wish = at->second;
     wish.last = g_frame;
     return wish.first < g_frame;
 }
