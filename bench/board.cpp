@@ -2,6 +2,7 @@
 // board, against a bare SDL loop drawing the same textures.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <filesystem>
@@ -158,29 +159,50 @@ void BM_BareSdlFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);
 
-// Both loops side by side in one process state; the goal is a ratio of 1.25 or less.
+// The engine's drag frame beside the bare loop given the same cache (one copy of what the engine cached, then
+// the rest), the same with every copy 1:1 (the floor), and the bare loop with nothing cached, in one process
+// state; the goal is a ratio (against the same cache) of 1.25 or less.
 void BM_DragFrameRatio(benchmark::State& state) {
     DragScene scene;
     const BareFrame bare(scene.host.Rt());
+    RenderDevice& device = scene.host.Rt().Device();
+    SDL_Renderer* renderer = device.Renderer();
     constexpr int FRAMES = 120;
-    double engineSeconds = 0, bareSeconds = 0;
+    for (int i = 0; i < FRAMES; ++i) scene.Frame();  // the cache settles on what stays under the piece
+    bare::Frame frame;
+    frame.quads = bare.quads;
+    frame.clear = bare.clear;
+    const size_t cachedQuads = std::min(device.CachedCommands(), frame.quads.size());
+    const bare::Frame sameCache = bare::WithCache(renderer, frame, cachedQuads);
+    const bare::Frame floor = bare::WithCache(renderer, bare::OneToOne(renderer, frame), cachedQuads);
+    double engineSeconds = 0, bareSeconds = 0, sameCacheSeconds = 0, floorSeconds = 0;
     long engineDraws = 0;
+    auto timed = [&](double& seconds, const bare::Frame& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) bare::Draw(renderer, f);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         for (int i = 0; i < FRAMES; ++i) scene.Frame();
-        auto t1 = std::chrono::steady_clock::now();
-        engineDraws = scene.host.Rt().Device().DrawCallCount();  // of the last frame drawn
-        for (int i = 0; i < FRAMES; ++i) bare.Draw(scene.host.Rt().Device());
-        auto t2 = std::chrono::steady_clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        engineDraws = device.DrawCallCount();  // of the last frame drawn
+        timed(sameCacheSeconds, sameCache);
+        timed(floorSeconds, floor);
+        timed(bareSeconds, frame);
     }
-    state.counters["engine_us"] = engineSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
-    state.counters["bare_us"] = bareSeconds * 1e6 / (FRAMES * static_cast<double>(state.iterations()));
-    state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    const double frames = FRAMES * static_cast<double>(state.iterations());
+    state.counters["engine_us"] = engineSeconds * 1e6 / frames;
+    state.counters["same_cache_us"] = sameCacheSeconds * 1e6 / frames;
+    state.counters["floor_us"] = floorSeconds * 1e6 / frames;
+    state.counters["uncached_bare_us"] = bareSeconds * 1e6 / frames;
+    state.counters["ratio"] = sameCacheSeconds > 0 ? engineSeconds / sameCacheSeconds : 0;
+    state.counters["floor_ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
+    state.counters["one_to_one"] = bare::OneToOneShare(frame.quads);
     state.counters["engine_draws"] = static_cast<double>(engineDraws);
+    state.counters["cached_quads"] = static_cast<double>(cachedQuads);
     state.counters["bare_draws"] = static_cast<double>(bare.quads.size());
-    state.SetLabel("drag frame / bare SDL frame, goal <= 1.25");
+    state.SetLabel("drag frame / bare SDL frame with the same cache, goal <= 1.25");
 }
 BENCHMARK(BM_DragFrameRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -60,9 +60,9 @@ void BM_BareSdlFrame(benchmark::State& state) {
     HeadlessHost host;
     BuildScene(host.Rt());
     host.Step(2);
-    const auto [quads, clear] = bare::Capture(host.Rt());
+    const bare::Frame frame = bare::Capture(host.Rt());
     SDL_Renderer* renderer = host.Rt().Device().Renderer();
-    for (auto _ : state) bare::Draw(renderer, clear, quads);
+    for (auto _ : state) bare::Draw(renderer, frame);
     state.SetLabel("same quads, plain SDL copies");
 }
 BENCHMARK(BM_BareSdlFrame)->Unit(benchmark::kMicrosecond);

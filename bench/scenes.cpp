@@ -4,6 +4,7 @@
 // (the self-play also logs its peak resident size when it ends).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -68,23 +69,37 @@ void BM_MenuSceneFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuSceneFrame)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
-// A menu frame that has to be drawn, against a bare SDL loop drawing the same picture every frame on the fastest
-// paths with nothing cached, in one run. "moving": the game as it runs while the screen's pulses breathe (kept
-// awake), every frame drawn; what stayed the same in front of the first moving picture comes from the cache.
-// "changed": every command drawn anew, nothing cached, as in the frame after a resize or a new language.
+// A menu frame that has to be drawn, in one run beside three references drawing the frame's quads every frame:
+// the bare SDL loop given the same cache as the engine (one copy of what it cached, then the rest), the same
+// with every copy 1:1 (the floor), and the bare loop with nothing cached. "moving": the game as it runs while the
+// screen's pulses breathe (kept awake), every frame drawn; what stayed the same in front of the first moving
+// picture comes from the cache. "changed": every command drawn anew, nothing cached, as in the frame after a
+// resize or a new language. The ratios set like against like: the engine against the bare loop with its cache,
+// and against the floor.
 void MenuSceneRatio(benchmark::State& state, bool cached) {
     Game game;
     const int scene = static_cast<int>(state.range(0));
     game.Open(scene);
     Runtime& rt = game.host.Rt();
     RenderDevice& device = rt.Device();
-    const auto [quads, clear] = bare::Capture(rt);
+    const bare::Frame frame = bare::Capture(rt);
     device.cacheLayers = cached;
     constexpr int FRAMES = 60;
     WakePulses(rt);
     game.host.Step(FRAMES);  // the cache settles on what stays
-    double engineSeconds = 0, bareSeconds = 0;
+    device.InvalidatePicture();
+    game.host.Step();  // drawn, so the cache it uses is known
+    SDL_Renderer* renderer = device.Renderer();
+    const size_t cachedQuads = std::min(device.CachedCommands(), frame.quads.size());
+    const bare::Frame sameCache = bare::WithCache(renderer, frame, cachedQuads);
+    const bare::Frame floor = bare::WithCache(renderer, bare::OneToOne(renderer, frame), cachedQuads);
+    double engineSeconds = 0, bareSeconds = 0, sameCacheSeconds = 0, floorSeconds = 0;
     size_t cachedCommands = 0;
+    auto timed = [&](double& seconds, const bare::Frame& f) {
+        const auto t0 = std::chrono::steady_clock::now();
+        for (int i = 0; i < FRAMES; ++i) bare::Draw(renderer, f);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    };
     for (auto _ : state) {
         WakePulses(rt);
         const auto t0 = std::chrono::steady_clock::now();
@@ -93,22 +108,25 @@ void MenuSceneRatio(benchmark::State& state, bool cached) {
             game.host.Step();
             cachedCommands += device.CachedCommands();
         }
-        const auto t1 = std::chrono::steady_clock::now();
-        for (int i = 0; i < FRAMES; ++i) bare::Draw(device.Renderer(), clear, quads);
-        const auto t2 = std::chrono::steady_clock::now();
-        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
-        bareSeconds += std::chrono::duration<double>(t2 - t1).count();
+        engineSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        timed(sameCacheSeconds, sameCache);
+        timed(floorSeconds, floor);
+        timed(bareSeconds, frame);
     }
     device.cacheLayers = true;
     const double frames = FRAMES * static_cast<double>(state.iterations());
     state.counters["engine_ms"] = engineSeconds * 1e3 / frames;
-    state.counters["bare_ms"] = bareSeconds * 1e3 / frames;
-    state.counters["ratio"] = bareSeconds > 0 ? engineSeconds / bareSeconds : 0;
+    state.counters["same_cache_ms"] = sameCacheSeconds * 1e3 / frames;
+    state.counters["floor_ms"] = floorSeconds * 1e3 / frames;
+    state.counters["uncached_bare_ms"] = bareSeconds * 1e3 / frames;
+    state.counters["ratio"] = sameCacheSeconds > 0 ? engineSeconds / sameCacheSeconds : 0;
+    state.counters["floor_ratio"] = floorSeconds > 0 ? engineSeconds / floorSeconds : 0;
+    state.counters["one_to_one"] = bare::OneToOneShare(frame.quads);
     state.counters["engine_draws"] = static_cast<double>(device.DrawCallCount());
     state.counters["cached_quads"] = static_cast<double>(cachedCommands) / frames;
-    state.counters["bare_draws"] = static_cast<double>(quads.size());
+    state.counters["bare_draws"] = static_cast<double>(frame.quads.size());
     state.SetLabel(std::string(SCENE_NAMES[scene]) + (cached ? ", moving" : ", changed") +
-                   " / bare SDL frame, goal <= 1.25");
+                   " / bare SDL frame with the same cache, goal <= 1.25");
 }
 void BM_MenuSceneRedrawRatio(benchmark::State& state) { MenuSceneRatio(state, true); }
 void BM_MenuSceneChangedRatio(benchmark::State& state) { MenuSceneRatio(state, false); }

@@ -89,6 +89,18 @@ void AutoPlay::Start() {
     StartRoutine(daily ? RunDaily() : Run());
 }
 
+void AutoPlay::Update() {
+    const auto now = std::chrono::steady_clock::now();
+    if (_lastFrame != std::chrono::steady_clock::time_point{}) {
+        const double ms = std::chrono::duration<double, std::milli>(now - _lastFrame).count();
+        if (ms > _longestFrameMs) {
+            _longestFrameMs = ms;
+            _longestFrameAt = _playing;
+        }
+    }
+    _lastFrame = now;
+}
+
 void AutoPlay::Log(const std::string& message) const { engine::Log::Info("[AutoPlay]. " + message); }
 
 void AutoPlay::Fail(const std::string& message) {
@@ -108,13 +120,18 @@ void AutoPlay::Screenshot(const std::string& name) {
     if (!Rt().SaveScreenshot(path)) Log("could not write " + path);
 }
 
+std::string AutoPlay::LongestFrameText() const {
+    const int64_t tenths = static_cast<int64_t>(_longestFrameMs * 10 + 0.5);
+    return progression::IntText(tenths / 10) + "." + progression::IntText(tenths % 10) + " ms wall, " + _longestFrameAt;
+}
+
 void AutoPlay::Finish() {
     _finished = true;
     if (Failed())
         engine::Log::Error("[AutoPlay]. Stopped after " + progression::IntText(_levelsFinished) + " levels: " + _error);
     else
         Log("Done: " + progression::IntText(_levelsFinished) + " levels finished; peak memory " +
-            progression::IntText(PeakResidentMiB()) + " MiB");
+            progression::IntText(PeakResidentMiB()) + " MiB; longest frame " + LongestFrameText());
     if (quitWhenDone) Rt().RequestQuit(Failed() ? 1 : 0);
 }
 
@@ -340,8 +357,7 @@ engine::Routine AutoPlay::SolveLevel(const std::string& name) {
         Piece* piece = index < region->pieces.size() ? region->pieces[index] : nullptr;
         Tile* slot = region->slots.Find(placed.Anchor);
         if (!piece || !slot) {
-            Fail(name + ": piece " + progression::IntText(placed.PieceIndex) +
-                 " has no place on the board");
+            Fail(name + ": piece " + progression::IntText(placed.PieceIndex) + " has no place on the board");
             co_return;
         }
         // Looked up by index each time: the board goes with its scene. (No Ref captured in an awaited
@@ -405,6 +421,7 @@ engine::Routine AutoPlay::Run() {
 
 engine::Routine AutoPlay::PlayLevel(LevelId id) {
     const double started = Rt().Time().unscaledTime;
+    _playing = "in level " + Name(id);
     co_await OpenWorld(id.world);
     if (!Failed()) co_await OpenLevel(id);
     GameManager* game = GameManager::Instance();
@@ -421,6 +438,7 @@ engine::Routine AutoPlay::PlayLevel(LevelId id) {
 }
 
 engine::Routine AutoPlay::OpenDaily() {
+    _playing = "in the daily puzzle";
     co_await OpenWorldSelection();
     if (Failed()) co_return;
     DailyCard* card = FindComponent<DailyCard>([](DailyCard&) { return true; });
@@ -489,8 +507,9 @@ void StartAutoPlayIfAsked(const AppOptions& options) {
     const bool daily = *options.autoplay == "daily";
     const auto range = daily ? AutoPlayRange{} : ParseAutoPlayRange(*options.autoplay);
     if (!range) {
-        engine::Log::Error("[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order) or daily, not '" +
-                           *options.autoplay + "'");
+        engine::Log::Error(
+            "[AutoPlay]. --autoplay expects W:L-W:L (worlds 1-4, levels 1-60, in order) or daily, not '" +
+            *options.autoplay + "'");
         if (auto* runtime = engine::Runtime::Instance()) runtime->RequestQuit(2);
         return;
     }

@@ -1,10 +1,11 @@
 #pragma once
-// Self-play: from the home screen, plays a range of levels (or today's daily puzzle) through the real input path — taps Play, the
-// world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
+// Self-play: from the home screen, plays a range of levels (or today's daily puzzle) through the real input path — taps
+// Play, the world, the level, drags every piece onto the place the solver finds for it, closes the completion popup and
 // goes on — logging each level's outcome, optionally with a picture of every screen it passes. It is the soak
 // test and the demo. With keysOnly it does all of it by key presses instead: Tab to each button and Enter, a
 // number key or Tab to pick a piece, the arrows to carry it and Enter to drop it. The run quits when done: exit
 // code 0 when every level was finished, 1 otherwise.
+#include <chrono>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,6 +65,8 @@ public:
     const std::vector<DialogType>& DialogsClosed() const { return _dialogsClosed; }
 
     void Start() override;
+    // Measures the wall time between frames, so the closing line can name the longest one (a hitch in a soak).
+    void Update() override;
 
 private:
     engine::Routine Run();
@@ -92,6 +95,7 @@ private:
     void Log(const std::string& message) const;
     void Screenshot(const std::string& name);
     void Finish();
+    std::string LongestFrameText() const;
     engine::Vec2 ToScreen(engine::Vec3 world) const;
 
     bool _finished = false;
@@ -99,6 +103,10 @@ private:
     int _levelsFinished = 0;
     int _screenshotCount = 0;
     std::vector<DialogType> _dialogsClosed;
+    std::string _playing = "before the first level";  // where the frames now are
+    std::chrono::steady_clock::time_point _lastFrame{};
+    double _longestFrameMs = 0;
+    std::string _longestFrameAt = _playing;
 };
 
 // Starts self-play when the command line asks for it (before the first scene loads).

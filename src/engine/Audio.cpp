@@ -76,7 +76,11 @@ bool AudioDevice::Open() {
     }
     if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Warning(std::string("No Ogg Vorbis decoder: ") + Mix_GetError());
-    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0) {
+    // SDL's silent driver sleeps a whole buffer between mixes and closing waits for it to wake: a short
+    // buffer there keeps the exit from waiting tens of milliseconds on a sound nobody hears.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 128 : 1024;
+    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, bufferFrames) != 0) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
         Mix_Quit();
         return false;

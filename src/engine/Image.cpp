@@ -1,6 +1,7 @@
 #include "engine/Image.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/RenderDevice.h"
 
@@ -46,12 +47,22 @@ void Image::Draw(RenderContext& ctx) {
     }
 
     if (type == Type::Sliced && (s->border.x > 0 || s->border.z > 0 || s->border.y > 0 || s->border.w > 0)) {
-        // Rasterise at the scale the borders are shown at, so corners stay sharp.
+        // Rasterised at the scale the borders are shown at, so corners stay sharp.
         const float texScale = pixelsPerLayout / std::max(slicedScale, 1e-3f);
-        SDL_Texture* tex = s->TextureFor(ctx.device, texScale);
         const glm::vec4 b = s->border;  // left, bottom, right, top (native)
         const float bl = std::min(b.x / slicedScale, r.w / 2), br = std::min(b.z / slicedScale, r.w / 2);
         const float bb = std::min(b.y / slicedScale, r.h / 2), bt = std::min(b.w / slicedScale, r.h / 2);
+        // Whole, composed once at the size it covers, while that size holds.
+        const float px = ctx.device.PixelsPerWorldUnit() * worldScale.x,
+                    py = ctx.device.PixelsPerWorldUnit() * worldScale.y;
+        auto pixels = [](float v) { return static_cast<int>(std::lround(v)); };
+        const int borders[4] = {pixels(bl * px), pixels(bb * py), pixels(br * px), pixels(bt * py)};
+        if (SDL_Texture* whole =
+                s->SlicedTextureFor(ctx.device, native * texScale, pixels(r.w * px), pixels(r.h * py), borders)) {
+            quad(whole, r.x, r.y, r.x + r.w, r.y + r.h, {0, 0}, {1, 1});
+            return;
+        }
+        SDL_Texture* tex = s->TextureFor(ctx.device, native * texScale);
         const float xs[4] = {r.x, r.x + bl, r.x + r.w - br, r.x + r.w};
         const float ys[4] = {r.y, r.y + bb, r.y + r.h - bt, r.y + r.h};
         // uv y runs downwards in textures
@@ -65,8 +76,10 @@ void Image::Draw(RenderContext& ctx) {
         return;
     }
 
-    const float texScale = native.x > 0 ? pixelsPerLayout * r.w / native.x : pixelsPerLayout;
-    SDL_Texture* tex = s->TextureFor(ctx.device, std::max(texScale, pixelsPerLayout * r.h / std::max(native.y, 1e-6f)));
+    // Rasterised at the very pixel size it covers, so the copy is 1:1.
+    const float pixelsPerUnit = ctx.device.PixelsPerWorldUnit();
+    SDL_Texture* tex =
+        s->TextureFor(ctx.device, {r.w * pixelsPerUnit * worldScale.x, r.h * pixelsPerUnit * worldScale.y});
     if (type == Type::Filled) {
         const float f = std::clamp(fillAmount, 0.0f, 1.0f);
         if (f <= 0) return;

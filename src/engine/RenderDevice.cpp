@@ -125,6 +125,19 @@ uint64_t Serial(SDL_Texture* texture) {
 // nine-slice) meet without a gap or an overlap.
 int Snap(float v) { return static_cast<int>(std::floor(v + 0.5f)); }
 constexpr float AXIS_EPSILON = 1e-3f;
+// Pictures are rasterised at the size they are drawn, yet where a rectangle lands decides whether its snapped
+// edges span a pixel more or less. Within one pixel the copy is made 1:1 (SDL's plain blit, not its scaler): the
+// source takes a texel more or less, or a picture copied whole one pixel wider than its raster loses that pixel
+// at its far edge.
+void FitOneToOne(int& sourceStart, int& sourceLength, int& targetLength, int textureLength) {
+    if (std::abs(sourceLength - targetLength) > 1) return;
+    if (targetLength > textureLength) {
+        if (sourceLength != textureLength || targetLength != textureLength + 1) return;
+        targetLength = textureLength;
+    }
+    sourceStart = std::clamp(sourceStart, 0, textureLength - targetLength);
+    sourceLength = targetLength;
+}
 // FNV-1a over 64-bit words: enough to tell one frame from another.
 constexpr uint64_t HASH_SEED = hash::SEED;
 using hash::Mixed;
@@ -133,6 +146,11 @@ using hash::Mixed;
 // clock ticking once a second makes it redraw twice per change.
 constexpr int SETTLE_FRAMES = 2;
 constexpr int GROW_FRAMES = 90;
+// Leading commands that stayed the same over this many drawn frames in a row (something after them kept
+// changing, as a dragged piece or a played level does) are worth caching at once: the one frame that bakes
+// them costs about a frame drawn without the cache, and each frame after it saves them. A screen where only a
+// clock ticks draws no frame between ticks, so it does not grow past the clock.
+constexpr int GROW_DRAWN_FRAMES = 2;
 constexpr int MAX_COUNTED_FRAMES = 1 << 20;
 }  // namespace
 
@@ -180,6 +198,8 @@ void RenderDevice::Shape(Command& c) const {
     const int sy0 = Snap(v0 + dv * static_cast<float>(cy0 - y0)), sy1 = Snap(v0 + dv * static_cast<float>(cy1 - y0));
     if (sx1 <= sx0 || sy1 <= sy0) return;
     c.src = {sx0, sy0, sx1 - sx0, sy1 - sy0};
+    FitOneToOne(c.src.x, c.src.w, c.dst.w, tw);
+    FitOneToOne(c.src.y, c.src.h, c.dst.h, th);
     c.form = Command::Form::Copy;
 }
 
@@ -276,18 +296,29 @@ void RenderDevice::CompareWithLastFrame() {
         while (same < _commands.size() && same < _lastHashes.size() && _commands[same].hash == _lastHashes[same])
             ++same;
     _unchangedFrames.resize(_commands.size(), 0);
-    for (size_t i = 0; i < _commands.size(); ++i)
+    _unchangedDrawnFrames.resize(_commands.size(), 0);
+    for (size_t i = 0; i < _commands.size(); ++i) {
         _unchangedFrames[i] = i < same ? std::min(_unchangedFrames[i] + 1, MAX_COUNTED_FRAMES) : 0;
+        if (i >= same) _unchangedDrawnFrames[i] = 0;
+    }
     _lastHashes.resize(_commands.size());
     for (size_t i = 0; i < _commands.size(); ++i) _lastHashes[i] = _commands[i].hash;
     _lastKey = _targetKey;
 }
 
-size_t RenderDevice::UnchangedRun(int frames) const {
+size_t RenderDevice::UnchangedRun(const std::vector<int>& counts, int frames) {
     // A command counts only as long as every one before it did, so the counts never grow along the list.
     size_t n = 0;
-    while (n < _unchangedFrames.size() && _unchangedFrames[n] >= frames) ++n;
+    while (n < counts.size() && counts[n] >= frames) ++n;
     return n;
+}
+
+uint64_t RenderDevice::PixelsOf(size_t from, size_t to) const {
+    uint64_t pixels = 0;
+    for (size_t i = from; i < to; ++i)
+        if (_commands[i].form == Command::Form::Fill || _commands[i].form == Command::Form::Copy)
+            pixels += static_cast<uint64_t>(_commands[i].dst.w) * static_cast<uint64_t>(_commands[i].dst.h);
+    return pixels;
 }
 
 void RenderDevice::DropCache() {
@@ -302,6 +333,9 @@ void RenderDevice::Clear() {
 
 void RenderDevice::DrawFrame() {
     CompareWithLastFrame();
+    for (size_t i = 0; i < _unchangedDrawnFrames.size(); ++i)
+        if (_unchangedFrames[i] > 0)
+            _unchangedDrawnFrames[i] = std::min(_unchangedDrawnFrames[i] + 1, MAX_COUNTED_FRAMES);
     _drawCalls = 0;
     const size_t from = cacheLayers && !_noTargets ? DrawCachedRun() : 0;
     if (from == 0) Clear();
@@ -317,12 +351,16 @@ size_t RenderDevice::DrawCachedRun() {
     const bool holds = _cache && cached > 0 && _cachedKey == _targetKey && cached <= _commands.size() &&
                        std::equal(_cachedHashes.begin(), _cachedHashes.end(), _commands.begin(),
                                   [](uint64_t h, const Command& c) { return h == c.hash; });
+    const size_t settled = UnchangedRun(_unchangedFrames, GROW_FRAMES);
+    const size_t drawn = UnchangedRun(_unchangedDrawnFrames, GROW_DRAWN_FRAMES);
     size_t run = cached;
     if (!holds) {
-        run = UnchangedRun(GROW_FRAMES);
-        if (run == 0) run = UnchangedRun(SETTLE_FRAMES);
+        run = std::max(settled, drawn);
+        if (run == 0) run = UnchangedRun(_unchangedFrames, SETTLE_FRAMES);
     } else {
-        run = std::max(cached, UnchangedRun(GROW_FRAMES));
+        run = std::max(cached, settled);
+        // Baking draws the whole run again: worth it when what it adds is a fair share of it.
+        if (drawn > run && PixelsOf(run, drawn) * 4 >= PixelsOf(0, drawn)) run = drawn;
     }
     if (run == 0) return 0;
     if ((!holds || run != cached) && !Bake(run)) return 0;
@@ -404,6 +442,29 @@ TexturePtr RenderDevice::CreateTexture(SDL_Surface* surface) {
     if (!t) return t;
     SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     // A serial, not the address, tells frames apart: a new raster may reuse a freed texture's address.
+    SDL_SetTextureUserData(t.get(), reinterpret_cast<void*>(static_cast<uintptr_t>(++_textureSerial)));
+    return t;
+}
+
+TexturePtr RenderDevice::Compose(SDL_Texture* source, int width, int height, const Piece* pieces, size_t count) {
+    if (_noTargets || !source || width <= 0 || height <= 0) return nullptr;
+    SDL_Renderer* r = _renderer.get();
+    TexturePtr t(SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height));
+    SDL_Texture* previous = SDL_GetRenderTarget(r);
+    if (!t || SDL_SetRenderTarget(r, t.get()) != 0) return nullptr;
+    SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+    SDL_RenderClear(r);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(source, &blend);
+    SDL_SetTextureBlendMode(source, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(source, 255, 255, 255);
+    SDL_SetTextureAlphaMod(source, 255);
+    for (size_t i = 0; i < count; ++i)
+        if (pieces[i].src.w > 0 && pieces[i].src.h > 0 && pieces[i].dst.w > 0 && pieces[i].dst.h > 0)
+            SDL_RenderCopy(r, source, &pieces[i].src, &pieces[i].dst);
+    SDL_SetTextureBlendMode(source, blend);
+    SDL_SetRenderTarget(r, previous);
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
     SDL_SetTextureUserData(t.get(), reinterpret_cast<void*>(static_cast<uintptr_t>(++_textureSerial)));
     return t;
 }

@@ -96,6 +96,13 @@ public:
 
     void Present();
     TexturePtr CreateTexture(SDL_Surface* surface);
+    // A new texture of this size holding pieces of source copied as they are (src rectangle to dst rectangle,
+    // scaled where they differ), transparent elsewhere; null where the renderer cannot draw into textures.
+    // Only between frames: it draws at once.
+    struct Piece {
+        SDL_Rect src, dst;
+    };
+    TexturePtr Compose(SDL_Texture* source, int width, int height, const Piece* pieces, size_t count);
     // The last drawn frame as an RGBA surface.
     SurfacePtr ReadPixels() const;
     bool SavePng(const std::string& path) const;
@@ -114,8 +121,9 @@ private:
     static uint64_t HashOf(const Command& c);
     void Push(const Command& c);
     void CompareWithLastFrame();
-    size_t UnchangedRun(int frames) const;
+    static size_t UnchangedRun(const std::vector<int>& counts, int frames);
     size_t DrawCachedRun();
+    uint64_t PixelsOf(size_t from, size_t to) const;  // what the commands in [from, to) cover
     bool Bake(size_t count);
     void Clear();
     void Run(const Command* begin, const Command* end);
@@ -150,6 +158,7 @@ private:
     std::vector<uint64_t> _lastHashes;
     uint64_t _lastKey = 0;
     std::vector<int> _unchangedFrames;
+    std::vector<int> _unchangedDrawnFrames;  // the same, counting only frames that were drawn
     bool _compared = false;
     uint64_t _signature = 0, _drawnSignature = 0;
     bool _pictureLost = true;

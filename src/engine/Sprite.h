@@ -1,7 +1,7 @@
 #pragma once
 // A picture that can be drawn at any size: SVG art (a file of the assets or text made by code), a PNG file, or
-// pixels made by a generator function. Vector sources are rasterised at the size they are drawn, so they stay
-// sharp; the rasters are cached per size step.
+// pixels made by a generator function. Vector sources are rasterised at the pixel size they are drawn, so they
+// stay sharp and every upright copy is a plain 1:1 copy; the rasters are cached by that size.
 #include <functional>
 #include <map>
 #include <memory>
@@ -45,8 +45,15 @@ public:
     // Drops the textures of every sprite; the render device calls this before it goes away.
     static void DropAllTextures();
 
-    // A texture for drawing at about this many pixels per native unit.
-    SDL_Texture* TextureFor(RenderDevice& device, float pixelsPerUnit);
+    // A texture for drawing the whole picture over this many output pixels. A size held for two frames in a row
+    // gets its own raster; a size in motion (a tween) or past this frame's rasterising allowance borrows the
+    // nearest raster made already, unless that is far too small to stretch.
+    SDL_Texture* TextureFor(RenderDevice& device, Vec2 pixelSize);
+    // The picture as a nine-slice over width x height pixels, its borders (left, bottom, right, top) that many
+    // pixels wide and cut from its raster of rasterSize: composed once into a texture of its own, so it is one
+    // 1:1 copy instead of nine pieces, five of them stretched. Null while that size is in motion, past this
+    // frame's allowance, or where the renderer cannot compose: the pieces are drawn then.
+    SDL_Texture* SlicedTextureFor(RenderDevice& device, Vec2 rasterSize, int width, int height, const int borders[4]);
     void DropTextures();
     // A plain colour: drawn as a filled rectangle, no texture needed.
     bool IsPlainColour() const { return _kind == Kind::White; }
@@ -57,10 +64,16 @@ public:
     static size_t TextureBudget();
     static size_t TextureBytes();
     static void TrimTextures();
+    // Output pixels of new rasters a frame may make for pictures that already have one to borrow, so a resize
+    // or a new scale is spread over a few frames instead of stalling one.
+    static void SetRasterAllowance(size_t pixels);
 
 private:
     enum class Kind { SvgText, Png, Generator, White };
     SurfacePtr Rasterise(int width, int height) const;
+    SDL_Texture* Make(RenderDevice& device, int width, int height);
+    // Whether a size asked for now was asked for in the frame before too (one in motion changes every frame).
+    bool Held(uint64_t key);
 
     std::string _key;
     Kind _kind = Kind::White;
@@ -75,7 +88,16 @@ private:
         size_t bytes = 0;
         uint64_t lastUse = 0;  // frame number of the trim clock
     };
-    std::map<int, Raster> _textures;  // by size step
+    std::map<uint64_t, Raster> _textures;  // by pixel size
+    std::map<uint64_t, Raster> _slices;    // composed nine-slices, by size and borders
+    SDL_Texture* Keep(std::map<uint64_t, Raster>& rasters, uint64_t key, TexturePtr texture, size_t bytes);
+    // Sizes asked for lately, and the frame each was first and last asked for in a row.
+    struct Wish {
+        uint64_t first = 0, last = 0;
+    };
+    std::map<uint64_t, Wish> _wishes;
+    // The smallest raster at least this size, else the largest; null if there is none.
+    std::map<uint64_t, Raster>::iterator Nearest(int width, int height);
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

@@ -1,7 +1,9 @@
 // Drawing: the cached leading commands give the very pixels of drawing them directly and are not drawn anew
 // while something after them moves, nine-slice pieces meet without a
 // seam at any size, a settled frame is not drawn again, unseen frames are skipped yet screenshots stay true,
-// rasters kept on disk come back exactly, and the raster budget holds.
+// rasters kept on disk come back exactly, and the raster budget holds. Pictures whose size holds are copied
+// 1:1 from rasters of that size; one in motion does not make a raster a frame; many new sizes at once are
+// spread over frames; a composed nine-slice looks as its pieces do.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -53,6 +55,34 @@ std::vector<uint8_t> Pixels(Runtime& rt) {
         out.insert(out.end(), row, row + s->w * 4);
     }
     return out;
+}
+
+bool OneToOne(const RenderDevice::Quad& q) { return q.src.w == q.dst.w && q.src.h == q.dst.h; }
+
+// Copies of the last recorded frame, and how many of them SDL makes 1:1.
+struct CopyCount {
+    size_t copies = 0, oneToOne = 0;
+};
+CopyCount Copies(RenderDevice& device) {
+    CopyCount count;
+    for (const auto& q : device.RecordedQuads())
+        if (q.form == RenderDevice::Quad::Form::Copy) {
+            ++count.copies;
+            count.oneToOne += OneToOne(q);
+        }
+    return count;
+}
+
+// Share of pixels where a channel differs by more than 48 of 255.
+double ClearlyDiffering(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b) {
+    size_t differing = 0;
+    for (size_t i = 0; i + 3 < a.size() && i + 3 < b.size(); i += 4)
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(a[i + k] - b[i + k]) > 48) {
+                ++differing;
+                break;
+            }
+    return a.empty() ? 1.0 : static_cast<double>(differing) / static_cast<double>(a.size() / 4);
 }
 
 // A backdrop: an opaque gradient, faint tiles reaching past the screen, and a foreground over it.
@@ -284,6 +314,96 @@ TEST(Drawing, RastersStayWithinTheirBudgetAndComeBackWhenDrawnAgain) {
     host.Step();
     EXPECT_NE(Pixels(host.Rt()), first) << "an evicted picture is rasterised again";
     Sprite::SetTextureBudget(budget);
+}
+
+TEST(Drawing, PicturesWhoseSizeHoldsAreCopiedOneToOne) {
+    struct Case {
+        const char* name;
+        int width, height;
+        Vec2 at, size;
+        Image::Type type;
+        bool preserveAspect;
+    };
+    const Case cases[] = {
+        {"simple, whole pixels", 360, 640, {0, 0}, {200, 120}, Image::Type::Simple, false},
+        {"simple, fractions everywhere", 541, 963, {-17.45f, 3.3f}, {101.7f, 57.9f}, Image::Type::Simple, false},
+        {"stretched to another shape", 397, 701, {11.1f, -9.9f}, {355.5f, 60.3f}, Image::Type::Simple, false},
+        {"kept to its aspect", 360, 640, {0.3f, 0.7f}, {333.3f, 111.1f}, Image::Type::Simple, true},
+        {"reaching past the screen's edge", 360, 640, {300, 0}, {301.5f, 177.3f}, Image::Type::Simple, false},
+        {"nine-slice", 541, 963, {0.5f, 0.5f}, {401.7f, 157.9f}, Image::Type::Sliced, false},
+        {"filled", 360, 640, {0, 0}, {250.3f, 40.7f}, Image::Type::Filled, false},
+    };
+    for (const Case& c : cases) {
+        HeadlessHost host("", c.width, c.height);
+        GameObject& canvas = Canvas();
+        auto sprite = Svg(std::string("t-exact-") + c.name, "<rect width='40' height='40' rx='12' fill='#ff8800'/>");
+        if (c.type == Image::Type::Sliced) sprite->SetBorder(13, 13, 13, 13);
+        Image& image = *Picture(canvas, sprite, c.at, c.size).GetComponent<Image>();
+        image.type = c.type;
+        image.preserveAspect = c.preserveAspect;
+        image.fillAmount = 0.6f;
+        host.Step(3);
+        const CopyCount count = Copies(host.Rt().Device());
+        EXPECT_GT(count.copies, 0u) << c.name;
+        EXPECT_EQ(count.oneToOne, count.copies) << c.name;
+    }
+}
+
+TEST(Drawing, APictureInMotionBorrowsARasterAndGetsItsOwnOnceItRests) {
+    HeadlessHost host("", 360, 640);
+    GameObject& canvas = Canvas();
+    GameObject& box =
+        Picture(canvas, Svg("t-growing", "<circle cx='20' cy='20' r='19' fill='#33aa55'/>"), {0, 0}, {200, 200});
+    host.Step(3);
+    const size_t before = Sprite::TextureBytes();
+    constexpr int FRAMES = 20;
+    for (int i = 1; i <= FRAMES; ++i) {
+        box.size = {200.0f + 2.0f * i, 200.0f + 2.0f * i};  // a pixel more every frame, as a tween grows it
+        host.Step();
+    }
+    const size_t largest = (100 + FRAMES + 4) * (100 + FRAMES + 4) * 4;
+    EXPECT_LE(Sprite::TextureBytes() - before, 2 * largest) << "not one raster per frame of the tween";
+    host.Step(2);
+    const CopyCount count = Copies(host.Rt().Device());
+    EXPECT_EQ(count.oneToOne, count.copies) << "at rest it gets a raster of its size";
+}
+
+TEST(Drawing, ManyNewSizesAtOnceAreRasterisedOverSeveralFrames) {
+    HeadlessHost host("", 360, 640);
+    GameObject& canvas = Canvas();
+    std::vector<GameObject*> boxes;
+    for (int i = 0; i < 6; ++i)
+        boxes.push_back(&Picture(canvas,
+                                 Svg("t-spread-" + std::to_string(i), "<rect width='40' height='40' fill='#123456'/>"),
+                                 {-250.0f + 100.0f * i, 0}, {80, 80}));
+    host.Step(3);
+    Sprite::SetRasterAllowance(60 * 60 * 2);  // two of the new rasters a frame
+    for (GameObject* box : boxes) box->size = {120, 120};
+    std::vector<size_t> exact;
+    for (int frame = 0; frame < 6; ++frame) {
+        host.Step();
+        exact.push_back(Copies(host.Rt().Device()).oneToOne);
+    }
+    Sprite::SetRasterAllowance(540 * 960 / 3);
+    EXPECT_EQ(exact[0], 0u) << "the first frame of a new size borrows";
+    for (size_t i = 1; i < exact.size(); ++i) EXPECT_LE(exact[i] - exact[i - 1], 2u) << "frame " << i;
+    EXPECT_EQ(exact.back(), boxes.size()) << "every picture has its raster in the end";
+}
+
+TEST(Drawing, AComposedNineSliceLooksAsItsPiecesDo) {
+    HeadlessHost host("", 541, 963);
+    GameObject& canvas = Canvas();
+    auto sprite =
+        Svg("t-composed",
+            "<rect x='1' y='1' width='38' height='38' rx='12' fill='#fff3d6' stroke='#1c3150' stroke-width='3'/>");
+    sprite->SetBorder(14, 14, 14, 14);
+    GameObject& panel = Picture(canvas, sprite, {3.3f, -7.7f}, {455.5f, 301.7f});
+    panel.GetComponent<Image>()->type = Image::Type::Sliced;
+    const auto pieces = Pixels(host.Rt());  // the first frame of a size draws the nine pieces
+    EXPECT_GT(host.Rt().Device().RecordedQuads().size(), 1u);
+    host.Step(2);
+    EXPECT_EQ(host.Rt().Device().RecordedQuads().size(), 1u) << "one composed copy";
+    EXPECT_LE(ClearlyDiffering(pieces, Pixels(host.Rt())), 0.002);
 }
 
 }  // namespace
