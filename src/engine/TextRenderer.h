@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/MappedFile.h"
+#include "engine/FileBytes.h"
 #include "engine/SdlHandles.h"
 
 namespace engine {
@@ -62,7 +62,7 @@ private:
         int height = 0;
         int ascent = 0;
     };
-    const MappedFile& Bytes(const std::string& file);
+    const FileBytes& Bytes(const std::string& file);
     TTF_Font* Font(const std::string& file, int pixelSize);
     // A face's line at a size, read from one probe face per file set to that size: a face at each size
     // opens only when one of its glyphs is measured or drawn.
@@ -72,7 +72,7 @@ private:
 
     std::string _dir;
     bool _ok = false;
-    std::map<std::string, std::unique_ptr<MappedFile>> _files;  // font files mapped, by name
+    std::map<std::string, std::unique_ptr<FileBytes>> _files;  // font files read, by name
     struct OpenFont {
         FontPtr font;
         uint64_t lastUse = 0;

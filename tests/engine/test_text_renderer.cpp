@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileBytes.h"
 #include "engine/LineBreak.h"
-#include "engine/MappedFile.h"
 #include "engine/TextRenderer.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -155,7 +155,7 @@ TEST(TextRenderer, AFolderWithoutFontsDrawsNothingAndSaysSo) {
     EXPECT_EQ(h, 0);
 }
 
-TEST(MappedFile, GivesTheFileBytesOrNothing) {
+TEST(FileBytes, GivesTheFileBytesOrNothing) {
     TempDir dir;
     std::string bytes;
     for (int i = 0; i < 70000; ++i) bytes += static_cast<char>(i * 31 % 251);
@@ -163,12 +163,12 @@ TEST(MappedFile, GivesTheFileBytesOrNothing) {
     std::ofstream(dir.path / "empty.bin", std::ios::binary).flush();
     std::filesystem::create_directories(dir.path / "folder");
 
-    const MappedFile some((dir.path / "some.bin").string());
+    const FileBytes some((dir.path / "some.bin").string());
     ASSERT_NE(some.Data(), nullptr);
     ASSERT_EQ(some.Size(), bytes.size());
     EXPECT_EQ(std::string(some.Data(), some.Size()), bytes);
     for (const char* name : {"empty.bin", "folder", "missing.bin"}) {
-        const MappedFile none((dir.path / name).string());
+        const FileBytes none((dir.path / name).string());
         EXPECT_EQ(none.Data(), nullptr) << name;
         EXPECT_EQ(none.Size(), 0u) << name;
     }
