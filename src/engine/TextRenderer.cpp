@@ -71,9 +71,9 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
         font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.Data(), static_cast<int>(bytes.Size())), 1, pixelSize));
     if (font)
         TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
-    else
-        Log::ErrorOnce("Font " + file + " could not be opened (" +
-                       (bytes.Data() ? std::string(TTF_GetError()) : bytes.Error()) + "); the next face is used");
+    else if (_unusable.insert(file).second)
+        Log::Error("Font " + file + " could not be opened (" +
+                   (bytes.Data() ? std::string(TTF_GetError()) : bytes.Error()) + "); the next face is used");
     TTF_Font* raw = font.get();
     _fonts[key] = OpenFont{std::move(font), _useClock};
     return raw;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,7 @@ private:
     std::string _dir;
     bool _ok = false;
     std::map<std::string, std::unique_ptr<FileBytes>> _files;  // font files read, by name
+    std::set<std::string> _unusable;                            // faces that did not open, logged once
     struct OpenFont {
         FontPtr font;
         uint64_t lastUse = 0;
