@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <string>
 
 #include "FuzzEntries.h"
@@ -6,6 +8,11 @@
 #include "services/ourgames/OurGamesImage.h"
 
 namespace FuzzEntries {
+namespace {
+// SDL keeps its error text per thread and grows it for a longer text; the leak check does not see that
+// thread's storage, so it is made long enough here, before any input.
+[[maybe_unused]] const bool SDL_ERROR_TEXT_READY = (SDL_SetError("%s", std::string(4096, ' ').c_str()), true);
+}  // namespace
 
 int CataloguePicture(const uint8_t* data, size_t size) {
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -53,6 +53,12 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
         {"jpeg", Jpeg(640, 480), true, 640, 480},
         {"jpeg bomb", Jpeg(60000, 60000), false},
         {"gif", std::string("GIF89a\x40\x01\xC8\x00", 10), true, 320, 200},
+        {"gif with its first frame", std::string("GIF89a\x40\x01\xC8\x00\0\0\0,\0\0\0\0\x40\x01\xC8\x00\0", 23), true,
+         320, 200},
+        // A 16 x 16 screen whose first frame, past an extension, is 65535 wide: the decoder took 4 GB for it.
+        {"gif frame larger than its screen",
+         std::string("GIF89a\x10\0\x10\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\xff\xff\x10\0\0", 37),
+         false},
         {"svg with width and height", Svg(R"(width="120" height="80")"), true, 120, 80},
         {"svg by its view box", Svg(R"(viewBox="0 0 64 48")"), true, 64, 48},
         {"svg of 30000 x 30000", Svg(R"(width="30000" height="30000")"), false},

@@ -61,7 +61,27 @@ std::optional<PictureHeader> JpegHeader(std::string_view b) {
 
 std::optional<PictureHeader> GifHeader(std::string_view b) {
     if (b.size() < 10) return std::nullopt;
-    return PictureHeader{PictureType::Gif, LittleEndian16(b, 6), LittleEndian16(b, 8)};
+    PictureHeader header{PictureType::Gif, LittleEndian16(b, 6), LittleEndian16(b, 8)};
+    if (b.size() < 13) return header;
+    // The decoder makes its picture the size of the first frame, which may be far larger than the screen
+    // the header declares: the larger of the two counts.
+    size_t at = 13;
+    const auto flags = static_cast<unsigned char>(b[10]);
+    if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // the global colour table
+    while (at < b.size()) {
+        const auto block = static_cast<unsigned char>(b[at]);
+        if (block == 0x2C) {  // image descriptor: left, top, width, height
+            if (at + 9 > b.size()) break;
+            header.Width = std::max<int64_t>(header.Width, LittleEndian16(b, at + 5));
+            header.Height = std::max<int64_t>(header.Height, LittleEndian16(b, at + 7));
+            break;
+        }
+        if (block != 0x21 || at + 2 >= b.size()) break;  // the trailer, or not a GIF block
+        at += 2;                                          // extension introducer and label
+        while (at < b.size() && b[at] != 0) at += 1 + static_cast<unsigned char>(b[at]);
+        ++at;  // the block terminator
+    }
+    return header;
 }
 
 std::optional<PictureHeader> BmpHeader(std::string_view b) {
