@@ -1,3 +1,5 @@
+#include <SDL.h>
+
 #include <cstring>
 #include <string_view>
 

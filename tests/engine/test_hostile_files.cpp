@@ -2,6 +2,7 @@
 // that names a pixel format of another size, cut, padded or for another picture.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
