@@ -27,6 +27,17 @@ int Settings(const uint8_t* data, size_t size);
 // A reply datagram of the time server.
 int NtpReply(const uint8_t* data, size_t size);
 
+// A stored raster of the raster cache, at the size its header names.
+int RasterCacheFile(const uint8_t* data, size_t size);
+// A catalogue picture through the header rules and, when they let it through, the decode with its cap.
+int CataloguePicture(const uint8_t* data, size_t size);
+// A prefs.db image opened as the stored preferences, every row read.
+int StoredPreferences(const uint8_t* data, size_t size);
+// A level file as the level editor reads it, then written and read back.
+int LevelEditorFile(const uint8_t* data, size_t size);
+// Event names and values written to analytics.jsonl.
+int AnalyticsFile(const uint8_t* data, size_t size);
+
 // The entry of a target by its name ("save_text", …), or null.
 Entry Find(std::string_view target);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <mutex>
 #include <string>
+#include <unordered_set>
 
 namespace engine::Log {
 namespace {
@@ -15,6 +16,7 @@ struct LogState {
     bool quiet = false;
     Sink sink = nullptr;
     void* sinkUser = nullptr;
+    std::unordered_set<std::string> writtenOnce;  // since the file was opened
     ~LogState() {
         if (file) std::fclose(file);
     }
@@ -54,6 +56,23 @@ void OpenLocked(LogState& s) {
 
 std::string RotatedPath(const std::string& path) { return path + ".1"; }
 
+std::string Printable(std::string_view message) {
+    std::string text;
+    text.reserve(message.size());
+    for (const char ch : message) {
+        const auto byte = static_cast<unsigned char>(ch);
+        if (byte >= 0x20 || ch == '\t') {
+            text += ch;
+        } else {
+            static constexpr char HEX[] = "0123456789abcdef";
+            text += "\\x";
+            text += HEX[byte >> 4];
+            text += HEX[byte & 15];
+        }
+    }
+    return text;
+}
+
 std::string Shortened(std::string_view message) {
     if (message.size() <= MAX_LINE_CHARS) return std::string(message);
     size_t cut = MAX_LINE_CHARS;
@@ -67,7 +86,7 @@ std::string Shortened(std::string_view message) {
 }
 
 void Write(LogLevel level, std::string_view message) {
-    const std::string line = Shortened(message);
+    const std::string line = Shortened(Printable(message));
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (!s.quiet || level != LogLevel::Info) {
@@ -89,12 +108,22 @@ void Info(std::string_view message) { Write(LogLevel::Info, message); }
 void Warning(std::string_view message) { Write(LogLevel::Warning, message); }
 void Error(std::string_view message) { Write(LogLevel::Error, message); }
 
+void ErrorOnce(std::string_view message) {
+    {
+        auto& s = State();
+        std::lock_guard lock(s.mutex);
+        if (!s.writtenOnce.emplace(message).second) return;
+    }
+    Write(LogLevel::Error, message);
+}
+
 void OpenFile(const std::string& path, size_t budgetBytes) {
     auto& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file) std::fclose(s.file);
     s.path = path;
     s.budget = budgetBytes;
+    s.writtenOnce.clear();
     OpenLocked(s);
 }
 

@@ -16,12 +16,18 @@ public:
     void SetFolder(std::string folder);
     const std::string& Folder() const { return _folder; }
 
-    // The stored raster of this source at this size, or null.
+    // The stored raster of this source at this size, or null. A file that is not a whole raster of a
+    // 4-byte pixel format at this size is logged and deleted.
     SurfacePtr Load(std::string_view source, int width, int height) const;
+    // The raster a cache file's bytes hold for this source and size, or null (with why in `why`).
+    static SurfacePtr Decode(std::string_view file, std::string_view source, int width, int height,
+                             std::string* why = nullptr);
     // Stores a raster (written whole or not at all).
     void Store(std::string_view source, const SDL_Surface& surface) const;
 
     static constexpr uint64_t FOLDER_LIMIT_BYTES = 256ull << 20;
+    // Pictures are rasterised at most this many pixels a side.
+    static constexpr int MAX_SIDE = 4096;
 
 private:
     std::string PathOf(std::string_view source, int width, int height) const;

@@ -218,8 +218,8 @@ SurfacePtr Sprite::Rasterise(int width, int height) const {
             const std::string svg = SizedSvg(_svg, _nativeSize, width, height);
             if (auto stored = RasterCache::Instance().Load(svg, width, height)) return stored;
             SDL_RWops* rw = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-            SurfacePtr s(IMG_LoadSizedSVG_RW(rw, width, height));
-            SDL_RWclose(rw);
+            SurfacePtr s(rw ? IMG_LoadSizedSVG_RW(rw, width, height) : nullptr);
+            if (rw) SDL_RWclose(rw);  // null when memory ran out
             if (!s)
                 Log::Error("Could not rasterise " + _key);
             else

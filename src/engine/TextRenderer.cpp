@@ -51,12 +51,11 @@ TextRenderer::~TextRenderer() {
     _files.clear();
 }
 
-const MappedFile& TextRenderer::Bytes(const std::string& file) {
-    // Every size of a face reads from one mapping of its file: FreeType reads glyphs in small pieces, which
-    // from a file costs two system calls each, and a mapping loads only the pages read (of the 4 MB
-    // fallback face, the few glyphs a screen needs).
+const FileBytes& TextRenderer::Bytes(const std::string& file) {
+    // Every size of a face reads from one copy of its file in memory: FreeType reads glyphs in small
+    // pieces, which from a file costs two system calls each.
     auto& bytes = _files[file];
-    if (!bytes) bytes = std::make_unique<MappedFile>(_dir + "/" + file);
+    if (!bytes) bytes = std::make_unique<FileBytes>(_dir + "/" + file);
     return *bytes;
 }
 
@@ -66,11 +65,15 @@ TTF_Font* TextRenderer::Font(const std::string& file, int pixelSize) {
         it->second.lastUse = _useClock;
         return it->second.font.get();
     }
-    const MappedFile& bytes = Bytes(file);
+    const FileBytes& bytes = Bytes(file);
     FontPtr font;
     if (bytes.Data())
         font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.Data(), static_cast<int>(bytes.Size())), 1, pixelSize));
-    if (font) TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    if (font)
+        TTF_SetFontHinting(font.get(), TTF_HINTING_LIGHT);
+    else if (_unusable.insert(file).second)
+        Log::Error("Font " + file + " could not be opened (" +
+                   (bytes.Data() ? std::string(TTF_GetError()) : bytes.Error()) + "); the next face is used");
     TTF_Font* raw = font.get();
     _fonts[key] = OpenFont{std::move(font), _useClock};
     return raw;
@@ -81,7 +84,7 @@ TextRenderer::LineMetrics TextRenderer::FaceMetrics(const std::string& file, int
     if (auto it = _metrics.find(key); it != _metrics.end()) return it->second;
     auto& probe = _probes[file];
     if (!probe) {
-        const MappedFile& bytes = Bytes(file);
+        const FileBytes& bytes = Bytes(file);
         if (bytes.Data())
             probe.reset(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.Data(), static_cast<int>(bytes.Size())), 1, pixelSize));
     }

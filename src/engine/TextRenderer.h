@@ -4,10 +4,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
-#include "engine/MappedFile.h"
+#include "engine/FileBytes.h"
 #include "engine/SdlHandles.h"
 
 namespace engine {
@@ -66,7 +67,7 @@ private:
         int height = 0;
         int ascent = 0;
     };
-    const MappedFile& Bytes(const std::string& file);
+    const FileBytes& Bytes(const std::string& file);
     TTF_Font* Font(const std::string& file, int pixelSize);
     // A face's line at a size, read from one probe face per file set to that size: a face at each size
     // opens only when one of its glyphs is measured or drawn.
@@ -76,7 +77,8 @@ private:
 
     std::string _dir;
     bool _ok = false;
-    std::map<std::string, std::unique_ptr<MappedFile>> _files;  // font files mapped, by name
+    std::map<std::string, std::unique_ptr<FileBytes>> _files;  // font files read, by name
+    std::set<std::string> _unusable;                            // faces that did not open, logged once
     struct OpenFont {
         FontPtr font;
         uint64_t lastUse = 0;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "app/LevelSceneFixture.h"
+#include "dialogs/GameUIManager.h"
 #include "dialogs/Toast.h"
+#include "services/localization/Localization.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
@@ -289,6 +291,34 @@ TEST_F(LevelPlay, AMissingRecordBuildsNothingAndLeavesTheGateAlone) {
     EXPECT_TRUE(Board().pieces.empty());
     EXPECT_FALSE(GameState::canPlay);
     EXPECT_FALSE(OnCanvas("TutorialFinger1")->ActiveSelf());
+}
+
+TEST_F(LevelPlay, ARecordThatCannotBePlayedIsLoggedAndThePlayerTakenBackWithALine) {
+    struct Case {
+        const char* name;
+        std::optional<GameLevel> record;
+        const char* logged;
+    };
+    const std::vector<Case> cases = {
+        {"no readable record (garbage in the file)", std::nullopt, "no readable record"},
+        {"no free cell", GameLevel{"", SQUARE_PIECES}, "no free cell"},
+        {"pieces that cannot cover the board", GameLevel{SQUARE_POSITIONS, "0,0-0,1-2,1|0,0-10,1|"},
+         "no way to cover its board"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogWatch log;
+        Start(c.record);
+        EXPECT_TRUE(log.HasError("cannot be played")) << log.ErrorText();
+        EXPECT_TRUE(log.Has(c.logged)) << log.ErrorText();
+        EXPECT_FALSE(GameState::canPlay);
+        ASSERT_NE(Toast::instance(), nullptr);
+        EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Level/Damaged"));
+        host->StepSeconds(GameUIManager::MESSAGE_SECONDS + 0.5);
+        EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::LevelSelection));
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(LevelPlay, WithoutTheApplicationObjectTheBoardPlaysButNothingIsPretended) {

@@ -15,8 +15,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::vector<std::string> TARGETS = {"save_text", "save_dictionary",   "level_record", "remote_configuration",
-                                          "catalogue", "translation_table", "settings",     "ntp_reply"};
+const std::vector<std::string> TARGETS = {"save_text",         "save_dictionary",    "level_record",
+                                          "remote_configuration", "catalogue",      "translation_table",
+                                          "settings",          "ntp_reply",          "raster_cache",
+                                          "catalogue_picture", "stored_preferences", "level_editor_file",
+                                          "analytics_file"};
 
 std::vector<fs::path> InputsOf(const fs::path& dir) {
     std::vector<fs::path> files;

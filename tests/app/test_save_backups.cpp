@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
@@ -24,9 +26,10 @@ struct ToolRun {
     std::string out;
 };
 
-ToolRun Tool(const std::string& arguments) {
+// What the tool writes to its output (and, with errors, to its error output too).
+ToolRun Tool(const std::string& arguments, bool errors = false) {
     ToolRun run;
-    FILE* pipe = ::popen(("'" + SAVE_TOOL + "' " + arguments + " 2>/dev/null").c_str(), "r");
+    FILE* pipe = ::popen(("'" + SAVE_TOOL + "' " + arguments + (errors ? " 2>&1" : " 2>/dev/null")).c_str(), "r");
     if (!pipe) return run;
     std::array<char, 4096> buffer{};
     size_t n = 0;
@@ -69,14 +72,53 @@ TEST(SaveBackups, TheToolListsAndRestoresWhatTheGameKept) {
     }
 
     // A whole kept file goes back as prefs.db; the one it replaces is kept beside it.
-    EXPECT_EQ(Tool("restore --data-dir '" + dir.string() + "' prefs.db.unreadable-20261223-090000").status, 0);
-    std::ifstream restoredFile(dir / "prefs.db", std::ios::binary);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(restoredFile), std::istreambuf_iterator<char>()), "garbage");
+    {
+        auto kept = engine::Preferences::Open((dir / "kept.db").string());
+        kept->SetString("save", good);
+        ASSERT_TRUE(kept->Save());
+    }
+    fs::rename(dir / "kept.db", dir / "prefs.db.unreadable-20261223-100000");
+    EXPECT_EQ(Tool("restore --data-dir '" + dir.string() + "' prefs.db.unreadable-20261223-100000").status, 0);
+    EXPECT_EQ(engine::Preferences::OpenReadOnly((dir / "prefs.db").string())->GetString("save"), good);
     int kept = 0;
     for (const auto& entry : fs::directory_iterator(dir))
         kept += entry.path().filename().string().rfind("prefs.db.before-restore-", 0) == 0;
     EXPECT_EQ(kept, 1);
     EXPECT_NE(Tool("restore --data-dir '" + dir.string() + "' nothing-like-it").status, 0);
+    fs::remove_all(dir);
+}
+
+TEST(SaveBackups, ARestoreThatCannotWorkSaysSoAndWritesNothing) {
+    ASSERT_TRUE(fs::exists(SAVE_TOOL)) << "build hexfit-save first";
+    engine::Log::SetQuiet(true);
+    std::string pattern = (fs::temp_directory_path() / "hexfit-backups-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path dir = pattern;
+    const std::string save = Base64::Encode(std::string(R"({"Billing":{}})"));
+    {
+        auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
+        prefs->SetString("save", save);
+        prefs->SetString("save.backup-20261224-101600", "damaged!");
+        ASSERT_TRUE(prefs->Save());
+    }
+    std::ofstream(dir / "prefs.db.unreadable-20261223-090000", std::ios::binary) << "garbage";
+    const auto keys = [&] { return engine::Preferences::OpenReadOnly((dir / "prefs.db").string())->Keys(); };
+    const std::vector<std::string> before = keys();
+    struct Case {
+        const char* name;
+        const char* said;
+    };
+    for (const Case& c : {Case{"save.backup-20990101-000000", "No backup named save.backup-20990101-000000"},
+                          Case{"save.backup-20261224-101600", "does not decode"},
+                          Case{"prefs.db.unreadable-20261223-090000", "cannot be read as stored preferences"}}) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = Tool("restore --data-dir '" + dir.string() + "' " + c.name, true);
+        EXPECT_NE(run.status, 0);
+        EXPECT_NE(run.out.find(c.said), std::string::npos) << run.out;
+        EXPECT_EQ(keys(), before) << "no backup row of the save written first";
+        EXPECT_EQ(engine::Preferences::OpenReadOnly((dir / "prefs.db").string())->GetString("save"), save);
+    }
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.unreadable-20261223-090000")) << "the kept file stays where it is";
     fs::remove_all(dir);
 }
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 
@@ -25,6 +27,53 @@ TEST(LogBudget, LongLinesAreCutOnACharacterAndSayHowLongTheyWere) {
     const std::string kept = cut.substr(0, cut.find("... (cut"));
     EXPECT_EQ(wide.compare(0, kept.size(), kept), 0);
     EXPECT_NE(static_cast<unsigned char>(wide[kept.size()]) & 0xC0, 0x80) << "no half character";
+}
+
+TEST(LogBudget, ControlCharactersNeitherCutNorForgeALine) {
+    struct Case {
+        std::string message, written;
+    };
+    const std::vector<Case> cases = {
+        {std::string("settings.json holds a NUL\0 and more", 35), "settings.json holds a NUL\\x00 and more"},
+        {"value\n[error] forged line", "value\\x0a[error] forged line"},
+        {"tab\tstays, \x1b[31m escapes do not", "tab\tstays, \\x1b[31m escapes do not"},
+        {"Ж and other UTF-8 stay", "Ж and other UTF-8 stay"},
+    };
+    std::string pattern = (fs::temp_directory_path() / "hexfit-log-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string path = pattern + "/log.txt";
+    engine::Log::SetQuiet(true);
+    engine::Log::OpenFile(path);
+    for (const Case& c : cases) engine::Log::Warning(c.message);
+    engine::Log::CloseFile();
+    std::ifstream in(path);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), cases.size());
+    for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(lines[i], "[warning] " + cases[i].written);
+    fs::remove_all(pattern);
+}
+
+TEST(LogBudget, AnErrorMetAtEveryLookupIsWrittenOncePerStart) {
+    std::string pattern = (fs::temp_directory_path() / "hexfit-log-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const std::string path = pattern + "/log.txt";
+    engine::Log::SetQuiet(true);
+    const auto errorsWritten = [&] {
+        std::ifstream in(path);
+        size_t count = 0;
+        for (std::string line; std::getline(in, line);) count += line.find("settings.json is broken") != std::string::npos;
+        return count;
+    };
+    engine::Log::OpenFile(path);
+    for (int i = 0; i < 20; ++i) engine::Log::ErrorOnce("settings.json is broken");
+    engine::Log::ErrorOnce("settings.json is broken in another way");
+    EXPECT_EQ(errorsWritten(), 2u);
+    engine::Log::OpenFile(path);  // the next start
+    engine::Log::ErrorOnce("settings.json is broken");
+    engine::Log::CloseFile();
+    EXPECT_EQ(errorsWritten(), 3u);
+    fs::remove_all(pattern);
 }
 
 TEST(LogBudget, TheFileIsRotatedOnceItWouldPassTheBudget) {

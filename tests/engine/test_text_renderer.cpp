@@ -1,19 +1,21 @@
 // Text to pixels: the line height and ascent of every style are those of its whole face chain (the fallback
-// face included), Chinese falls back to its face, and the font files read through their mapping give the
-// file's very bytes (a missing or empty file none).
+// face included), Chinese falls back to its face, a damaged face gives way to the next, and the font files
+// are read whole (a missing or empty file gives none, one cut short while in use changes nothing).
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/FileBytes.h"
 #include "engine/LineBreak.h"
-#include "engine/MappedFile.h"
 #include "engine/TextRenderer.h"
+#include "support/LogWatch.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -155,7 +157,46 @@ TEST(TextRenderer, AFolderWithoutFontsDrawsNothingAndSaysSo) {
     EXPECT_EQ(h, 0);
 }
 
-TEST(MappedFile, GivesTheFileBytesOrNothing) {
+TEST(TextRenderer, ADamagedFaceGivesWayToTheNextAndIsLogged) {
+    ASSERT_TRUE(TTF_WasInit() || TTF_Init() == 0) << TTF_GetError();
+    std::ifstream in(FONT_DIR + "/DejaVuSans.ttf", std::ios::binary);
+    const std::string body((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    struct Case {
+        std::string name, bytes;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", std::string(body.size(), 'x')},
+        {"cut to its first 4 KiB", body.substr(0, 4096)},
+        {"cut in half", body.substr(0, body.size() / 2)},
+        {"its glyph table zeroed", body.substr(0, 1024) + std::string(body.size() - 1024, '\0')},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::ofstream(dir.path / "DejaVuSans.ttf", std::ios::binary) << c.bytes;
+        std::filesystem::copy_file(FONT_DIR + "/DroidSansFallbackFull.ttf", dir.path / "DroidSansFallbackFull.ttf");
+        testsupport::LogWatch log;
+        TextRenderer text(dir.path.string());
+        SurfacePtr drawn = text.Render({"Play", FontStyle::Body, 32});
+        ASSERT_TRUE(drawn);
+        EXPECT_GT(OpaquePixels(drawn.get()), 20) << "drawn by the next face";
+        EXPECT_TRUE(log.Has("Font DejaVuSans.ttf")) << "the damaged face is named in the log";
+    }
+}
+
+TEST(FileBytes, StayWholeWhenTheFileIsCutShortWhileInUse) {
+    TempDir dir;
+    const std::string path = (dir.path / "face.ttf").string();
+    const std::string bytes(3 * 4096 + 17, 'f');
+    std::ofstream(path, std::ios::binary) << bytes;
+    const FileBytes file(path);
+    ASSERT_EQ(file.Size(), bytes.size());
+    std::filesystem::resize_file(path, 0);  // an update of the font package, say
+    EXPECT_EQ(std::string(file.Data(), file.Size()), bytes) << "read, never a page of a file that is gone";
+}
+
+TEST(FileBytes, GivesTheFileBytesOrNothing) {
     TempDir dir;
     std::string bytes;
     for (int i = 0; i < 70000; ++i) bytes += static_cast<char>(i * 31 % 251);
@@ -163,12 +204,12 @@ TEST(MappedFile, GivesTheFileBytesOrNothing) {
     std::ofstream(dir.path / "empty.bin", std::ios::binary).flush();
     std::filesystem::create_directories(dir.path / "folder");
 
-    const MappedFile some((dir.path / "some.bin").string());
+    const FileBytes some((dir.path / "some.bin").string());
     ASSERT_NE(some.Data(), nullptr);
     ASSERT_EQ(some.Size(), bytes.size());
     EXPECT_EQ(std::string(some.Data(), some.Size()), bytes);
     for (const char* name : {"empty.bin", "folder", "missing.bin"}) {
-        const MappedFile none((dir.path / name).string());
+        const FileBytes none((dir.path / name).string());
         EXPECT_EQ(none.Data(), nullptr) << name;
         EXPECT_EQ(none.Size(), 0u) << name;
     }

@@ -45,6 +45,7 @@ protected:
     engine::HeadlessHost host;
     LogWatch log;
     int64_t deviceSeconds = 1'000'000;
+    int64_t playSeconds = 0;  // the monotonic play clock
     double trustedSeconds = 1.7e9;
     engine::GameObject* application = nullptr;
     UIManager* uiManager = nullptr;  // given to the game when set
@@ -64,6 +65,7 @@ protected:
             managers.uiManager = uiManager;
             game.SetManagers(managers);
             game.GameHelper().SetClock([this] { return deviceSeconds; });
+            game.GameHelper().SetPlayClock([this] { return playSeconds; });
         }
         host.Step();
         EXPECT_NE(GameManager::Instance(), nullptr);
@@ -130,6 +132,7 @@ TEST_F(GameManagerTest, TheWholeStateSurvivesASaveAndAStartUp) {
     game.Rooms().GetRoom(0)->UpgradeItem(0);
     game.Rooms().GetRoom(0)->UpgradeItem(1);
     deviceSeconds += 75;
+    playSeconds += 75;
     game.Save(false);
 
     const std::optional<SaveDictionary> saved = StoredSave();
@@ -275,10 +278,13 @@ TEST_F(GameManagerTest, PostStartCallbacksRunExactlyOnce) {
 TEST_F(GameManagerTest, BackgroundTimeIsNotPlayTimeButAdvancesTheOfflineClock) {
     GameManager& game = StartGame();
     deviceSeconds += 30;
+    playSeconds += 30;
     host.Rt().SetApplicationPaused(true);  // saves locally
     EXPECT_EQ(game.TotalTimeInGame(), 30);
 
-    deviceSeconds += 4000;  // in the background
+    deviceSeconds += 4000;
+
+    playSeconds += 4000;  // in the background
     trustedSeconds += 4000.9;
     host.Rt().SetApplicationPaused(false);
     EXPECT_EQ(game.TotalTimeInGame(), 30);
@@ -286,6 +292,8 @@ TEST_F(GameManagerTest, BackgroundTimeIsNotPlayTimeButAdvancesTheOfflineClock) {
     EXPECT_TRUE(log.Has("Delta seconds: 4000"));
 
     deviceSeconds += 10;
+
+    playSeconds += 10;
     host.Rt().SetApplicationPaused(true);
     EXPECT_EQ(game.TotalTimeInGame(), 40);
     EXPECT_EQ((*StoredSave())["totalTime"], 40);
@@ -293,13 +301,36 @@ TEST_F(GameManagerTest, BackgroundTimeIsNotPlayTimeButAdvancesTheOfflineClock) {
 
 TEST_F(GameManagerTest, PlayTimeKeepsCountingPast2038) {
     deviceSeconds = 2147483647 - 20;  // 2038-01-19 03:13:47 UTC
+    playSeconds = deviceSeconds;
     GameManager& game = StartGame();
     deviceSeconds += 100;
+    playSeconds += 100;
     game.Save(false);
     EXPECT_EQ(game.TotalTimeInGame(), 100);
     deviceSeconds += 3600;
+    playSeconds += 3600;
     game.Save(false);
     EXPECT_EQ(game.TotalTimeInGame(), 3700);
+}
+
+TEST_F(GameManagerTest, PlayTimeIsTheFrameClocksNotTheDeviceClocks) {
+    GameManager& game = StartGame();
+    game.GameHelper().SetPlayClock(nullptr);  // the engine's own
+    game.Save(false);
+    const int32_t before = game.TotalTimeInGame();
+    struct Jump {
+        const char* name;
+        int64_t seconds;
+    };
+    for (const Jump& jump : {Jump{"the device clock set a year ahead", 31'536'000},
+                             Jump{"and two years back", -2 * 31'536'000}}) {
+        SCOPED_TRACE(jump.name);
+        deviceSeconds += jump.seconds;
+        host.StepSeconds(3);
+        game.Save(false);
+    }
+    EXPECT_GE(game.TotalTimeInGame(), before + 5);
+    EXPECT_LE(game.TotalTimeInGame(), before + 6) << "six seconds of frames, whatever the device clock said";
 }
 
 TEST_F(GameManagerTest, RatingIsAStoredPreferenceOutsideTheSave) {

@@ -1,5 +1,6 @@
-// A level record file past the size limit is refused before it is read.
+// A level record file past the size limit is refused before it is read, and only a regular file is read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "game/board/GameLevel.h"
+#include "rules/input/InputLimitRules.h"
 #include "rules/level/LevelFormat.h"
 
 namespace {
@@ -38,6 +40,22 @@ TEST(LevelLimits, AHugeRecordFileIsNotEvenRead) {
     EXPECT_FALSE(levelformat::ReadLevelFile(root / "Levels" / "World_1" / "Level_1.asset", &error).has_value());
     EXPECT_NE(error.find("more than the 65536"), std::string::npos) << error;
     fs::remove_all(root);
+}
+
+TEST(LevelLimits, OutsideFilesAreReadOnlyWhenRegular) {
+    std::string pattern = (fs::temp_directory_path() / "hexfit-levels-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path fifo = fs::path(pattern) / "Level_1.asset";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const fs::path folder = fs::path(pattern) / "Level_2.asset";
+    fs::create_directories(folder);
+    for (const fs::path& path : {fifo, folder}) {
+        // A FIFO with no writer held the reader (of a stored catalogue file, say) in open() for ever.
+        const InputLimitRules::FileText read = InputLimitRules::ReadFileUpTo(path, 1024);
+        EXPECT_FALSE(read.text.has_value()) << path;
+        EXPECT_NE(read.error.find("is not a regular file"), std::string::npos) << read.error;
+    }
+    fs::remove_all(pattern);
 }
 
 }  // namespace

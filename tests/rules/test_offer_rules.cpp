@@ -118,8 +118,11 @@ TEST(OfferRules, TimeRunsDownOnlyForRunningOffersAndEndsBelowZero) {
     records = {Running(OfferType::KeysOffer, -5)};
     progression::AdvanceOffers(records, INT32_MAX);
     EXPECT_EQ(records[0].LeftTime, INT32_MIN);
-    records = {Running(OfferType::KeysOffer, 10)};
-    progression::AdvanceOffers(records, INT32_MIN);
-    EXPECT_EQ(records[0].LeftTime, INT32_MAX);
-    EXPECT_FALSE(records[0].IsFinished);
+
+    // The clock set back, by a year or by the most the range holds: the offer keeps the time it had.
+    for (const int32_t back : {-1, -31'536'000, INT32_MIN}) {
+        records = {Running(OfferType::KeysOffer, 12 * 3600 - 5)};
+        progression::AdvanceOffers(records, back);
+        EXPECT_EQ(records[0], Running(OfferType::KeysOffer, 12 * 3600 - 5)) << back;
+    }
 }

@@ -43,8 +43,14 @@ TEST(DailyBonusRules, DaysChangeAtUtcMidnight) {
     for (const Due& c :
          {Due{0, 19675, true, "a new player"}, Due{19675, 19675, false, "the same day"},
           Due{19675, 19676, true, "the next day"}, Due{19675, 19705, true, "thirty days on, the same day of the month"},
-          Due{19675, 19674, false, "the clock set back a day"}, Due{19675, -5, false, "the clock set before 1970"}})
+          Due{19675, 19674, false, "the clock set back a day"},
+          Due{19675, 19673, true, "stored two days ahead of today: a clock that ran ahead"},
+          Due{46022, 19675, true, "stored in 2096 by a clock set to it"},
+          Due{INT32_MAX, 19675, true, "stored on the last day there is"},
+          Due{19675, -5, true, "the clock set before 1970, far behind the stored day"}}) {
         EXPECT_EQ(progression::IsDailyGiftDue(c.stored, c.today), c.due) << c.why;
+        EXPECT_EQ(progression::DayToStore(c.stored, c.today), c.due ? c.today : c.stored) << c.why;
+    }
 }
 
 TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
@@ -73,18 +79,40 @@ TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
     RegisterGameDialogs(*DialogController::instance(), {DialogType::DailyGift});
     EXPECT_FALSE(DailyBonusDay::IsGiftDueToday());
 
-    // Clock set back a week: nothing until it passes the stored day again.
+    // Clock set back a day: nothing until it passes the stored day again (a week back is a clock gone
+    // wrong, see below).
     const int32_t keys = GameManager::Instance()->Chest().Tokens();
-    for (int day = 19669; day <= 19676; ++day) {
+    for (int day = 19675; day <= 19676; ++day) {
         trustedSeconds = day * 86400.0 + 100;
         EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << day;
     }
-    trustedSeconds = 19669 * 86400.0;
+    trustedSeconds = 19675 * 86400.0;
     openGift();
     EXPECT_EQ(GameManager::Instance()->DailyBonusDay(), 19676) << "an earlier day never replaces a later one";
     trustedSeconds = 19677 * 86400.0;
     EXPECT_TRUE(DailyBonusDay::IsGiftDueToday());
     EXPECT_EQ(GameManager::Instance()->Chest().Tokens(), keys + 80);
+}
+
+TEST_F(DailyBonusTest, AGiftPaidUnderAClockSetTo2099DoesNotLockTheGiftForYears) {
+    GameManager& game = Start();
+    auto openGift = [&] {
+        DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+        host.Step();
+        if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
+        host.StepSeconds(1);
+    };
+    trustedSeconds = 4'070'908'800.0 + 10;  // 2099-01-01, the only clock there was
+    openGift();
+    const int32_t day2099 = game.DailyBonusDay();
+    EXPECT_GT(day2099, 47'000);
+    trustedSeconds = 19675.0 * 86400 + 10;  // the clock put right
+    EXPECT_TRUE(DailyBonusDay::IsGiftDueToday()) << "not in 72 years";
+    const int32_t keys = game.Chest().Tokens();
+    openGift();
+    EXPECT_EQ(game.Chest().Tokens(), keys + 80);
+    EXPECT_EQ(game.DailyBonusDay(), 19675) << "today replaces the day that was never real";
+    EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << "and the gift is once a day again";
 }
 
 TEST_F(DailyBonusTest, ThePopupPaysAndSavesWhenItOpensEvenIfClosedAtOnce) {

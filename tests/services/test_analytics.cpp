@@ -217,6 +217,29 @@ TEST_F(AnalyticsTest, EngineModuleAppendsOneJsonLinePerEvent) {
     fs::remove(path);
 }
 
+TEST_F(AnalyticsTest, EngineModuleFileStaysWithinItsBudgetWithOneOlderFile) {
+    const fs::path dir = fs::temp_directory_path() / ("hexfit-analytics-budget-" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path path = dir / EngineAnalyticsFileModule::FILE_NAME;
+    constexpr size_t BUDGET = 4096;
+    // A file past the budget from an earlier run is moved aside at the first event.
+    std::ofstream(path) << std::string(BUDGET + 10, 'o') << '\n';
+    EngineAnalyticsFileModule module(path.string(), BUDGET);
+    for (int i = 0; i < 500; ++i)
+        ASSERT_EQ(module.CustomEvent("Level_Start", {{"value", std::string(40, 'v')}}), EngineAnalyticsResult::Ok);
+    const fs::path older = engine::Log::RotatedPath(path.string());
+    EXPECT_LE(fs::file_size(path), BUDGET);
+    EXPECT_LE(fs::file_size(older), BUDGET);
+    EXPECT_GT(fs::file_size(older), BUDGET / 2) << "the older half is kept";
+    for (const fs::path& file : {path, older}) {
+        std::ifstream in(file);
+        for (std::string line; std::getline(in, line);)
+            EXPECT_EQ(nlohmann::json::parse(line)["event"], "custom") << "every line whole";
+    }
+    fs::remove_all(dir);
+}
+
 TEST_F(AnalyticsTest, EngineModuleThatCannotWriteLogsTheReason) {
     auto& engineAnalytics = AddService<EngineAnalytics>(
         "VexoAnalytics", std::make_unique<EngineAnalyticsFileModule>("/nonexistent-dir/analytics.jsonl"));

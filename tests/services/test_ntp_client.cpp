@@ -11,6 +11,7 @@
 #include <chrono>
 #include <thread>
 
+#include "hexfit/BuildDay.h"
 #include "services/time/ServerTimeEntity.h"
 #include "services/time/StandardServerTimeGetter.h"
 #include "services/time/TimeEntity.h"
@@ -22,9 +23,18 @@ using namespace std::chrono_literals;
 using Packet = StandardServerTimeGetter::Packet;
 
 constexpr uint32_t NEW_YEAR_2024_NTP = 3913056000u;
-// 2090-01-01 and 2101-01-01 00:00:00 in NTP seconds (the era after the 2036 wrap).
-constexpr uint32_t NEW_YEAR_2090_NTP = 1700933504u;
+// 2099-01-01 and 2101-01-01 00:00:00 in NTP seconds (the era after the 2036 wrap).
+constexpr uint32_t NEW_YEAR_2099_NTP = 1984930304u;
 constexpr uint32_t NEW_YEAR_2101_NTP = 2048002304u;
+
+// A day after the day this build was made, in NTP seconds (they wrap in 2036).
+uint32_t BuildDayNtp(int64_t daysAfter) {
+    return static_cast<uint32_t>(int64_t{HEXFIT_BUILD_DAY_UNIX_SECONDS} + daysAfter * 86400 + 2'208'988'800);
+}
+// That day as the time the client reads.
+UtcTime BuildDayTime(int64_t daysAfter, double fraction = 0) {
+    return TimeUtc::FromUnixSeconds(double(HEXFIT_BUILD_DAY_UNIX_SECONDS + daysAfter * 86400) + fraction);
+}
 constexpr uint32_t HALF_SECOND = 0x8000'0000u;
 
 std::vector<uint8_t> Reply(uint8_t mode, uint8_t stratum, uint32_t seconds, uint32_t fraction, size_t size = 48) {
@@ -95,10 +105,10 @@ private:
 };
 
 TEST(NtpClient, GoodReplyGivesTheTransmitTimeAndTheRequestIsAClientPacket) {
-    FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, HALF_SECOND));
+    FakeTimeServer server(Reply(4, 2, BuildDayNtp(400), HALF_SECOND));
     const StandardServerTimeGetter getter("127.0.0.1", server.Port(), 500ms);
     const UtcTime time = getter.GetNetworkTime();
-    EXPECT_EQ(TimeUtc::IsoText(time), "2090-01-01 00:00:00.500");
+    EXPECT_EQ(time, BuildDayTime(400, 0.5));
     ASSERT_EQ(server.request.size(), 48u);
     EXPECT_EQ(server.request[0], 0x1B);
     for (size_t i = 1; i < 48; ++i) EXPECT_EQ(server.request[i], 0) << i;
@@ -117,7 +127,10 @@ TEST(NtpClient, RejectedRepliesAndSilenceRaiseErrors) {
         {"short", Reply(4, 2, NEW_YEAR_2024_NTP, 0, 40), "40 bytes"},
         {"no transmit time", Reply(4, 2, 0, 0), "without a transmit time"},
         {"a time before this build", Reply(4, 2, NEW_YEAR_2024_NTP, 0), "before this build (2024-01-01"},
-        {"a time after 2100", Reply(4, 2, NEW_YEAR_2101_NTP, 0), "after 2100 (2101-01-01"},
+        {"a time after 2100", Reply(4, 2, NEW_YEAR_2101_NTP, 0), "5 years after this build (2101-01-01"},
+        // One reply saying 2099 held the daily gift back for 72 years.
+        {"a time in 2099", Reply(4, 2, NEW_YEAR_2099_NTP, 0), "5 years after this build (2099-01-01"},
+        {"a time six years after this build", Reply(4, 2, BuildDayNtp(6 * 366), 0), "5 years after this build"},
         {"no answer", {}, "within 150 ms"},
     };
     for (const auto& c : cases) {
@@ -179,7 +192,7 @@ TEST(NtpClient, UnresolvableHostRaisesAnError) {
 }
 
 TEST(NtpClient, TheHostIsLookedUpForItsIpv4AddressAndThePortOfTheGetter) {
-    FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, 0));
+    FakeTimeServer server(Reply(4, 2, BuildDayNtp(400), 0));
     std::string askedHost, askedService;
     int askedFamily = -1;
     const StandardServerTimeGetter getter(
@@ -190,7 +203,7 @@ TEST(NtpClient, TheHostIsLookedUpForItsIpv4AddressAndThePortOfTheGetter) {
             askedFamily = hints->ai_family;
             return Numeric("127.0.0.1", service, hints, found);
         });
-    EXPECT_EQ(TimeUtc::IsoText(getter.GetNetworkTime()), "2090-01-01 00:00:00.000");
+    EXPECT_EQ(getter.GetNetworkTime(), BuildDayTime(400));
     EXPECT_EQ(askedHost, "time.example");
     EXPECT_EQ(askedService, std::to_string(server.Port()));
     EXPECT_EQ(askedFamily, AF_INET);
@@ -214,10 +227,11 @@ TEST(NtpClient, TimestampConversion) {
             << c.seconds;
 }
 
-TEST(NtpClient, TrustedYearsRunFromThisBuildTo2100) {
+TEST(NtpClient, TrustedYearsRunFromThisBuildForFiveYears) {
     EXPECT_LE(StandardServerTimeGetter::EarliestTrustedTime(), TimeUtc::Now());
     EXPECT_GT(StandardServerTimeGetter::EarliestTrustedTime(), TimeUtc::FromUnixSeconds(1704067200.0));
-    EXPECT_EQ(TimeUtc::IsoText(StandardServerTimeGetter::LatestTrustedTime()), "2100-01-01 00:00:00.000");
+    const auto span = StandardServerTimeGetter::LatestTrustedTime() - StandardServerTimeGetter::EarliestTrustedTime();
+    EXPECT_EQ(std::chrono::duration_cast<std::chrono::hours>(span).count(), (5 * 365 + 1) * 24 + 6);
 }
 
 // Polls the way the time manager does, once a "frame".
@@ -235,7 +249,7 @@ TEST(NtpClient, ServerEntityExchangesOffTheCallingThread) {
     std::string error;
     {
         // The server holds its reply: the exchange can only be pending until the test lets it answer.
-        FakeTimeServer server(Reply(4, 2, NEW_YEAR_2090_NTP, 0));
+        FakeTimeServer server(Reply(4, 2, BuildDayNtp(400), 0));
         server.Hold();
         ServerTimeEntity entity(StandardServerTimeGetter("127.0.0.1", server.Port(), 60s));
         entity.BeginUtcNow();
@@ -245,7 +259,7 @@ TEST(NtpClient, ServerEntityExchangesOffTheCallingThread) {
         while (!server.Asked()) std::this_thread::sleep_for(1ms);
         server.Release();
         ASSERT_EQ(PollUntilDone(entity, time, error), TimePoll::Answered) << error;
-        EXPECT_EQ(TimeUtc::IsoText(time), "2090-01-01 00:00:00.000");
+        EXPECT_EQ(time, BuildDayTime(400));
         // Between exchanges the answer is carried forward, never asked again on the spot.
         std::this_thread::sleep_for(50ms);
         UtcTime carried;

@@ -4,6 +4,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "rules/input/PictureHeaderRules.h"
 #include "services/ourgames/OurGamesImage.h"
 
@@ -49,6 +53,12 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
         {"jpeg", Jpeg(640, 480), true, 640, 480},
         {"jpeg bomb", Jpeg(60000, 60000), false},
         {"gif", std::string("GIF89a\x40\x01\xC8\x00", 10), true, 320, 200},
+        {"gif with its first frame", std::string("GIF89a\x40\x01\xC8\x00\0\0\0,\0\0\0\0\x40\x01\xC8\x00\0", 23), true,
+         320, 200},
+        // A 16 x 16 screen whose first frame, past an extension, is 65535 wide: the decoder took 4 GB for it.
+        {"gif frame larger than its screen",
+         std::string("GIF89a\x10\0\x10\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\xff\xff\x10\0\0", 37),
+         false},
         {"svg with width and height", Svg(R"(width="120" height="80")"), true, 120, 80},
         {"svg by its view box", Svg(R"(viewBox="0 0 64 48")"), true, 64, 48},
         {"svg of 30000 x 30000", Svg(R"(width="30000" height="30000")"), false},
@@ -58,6 +68,16 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
         {"svg in inches", Svg(R"(width="100in" height="1in")"), false},
         {"svg with no size", Svg(""), false},
         {"stroke-width is no width", Svg(R"(stroke-width="5" viewBox="0 0 5 5")"), true, 5, 5},
+        // The size of the root element, not of an <svg> the parser never takes for it.
+        {"svg size in a comment before the root",
+         R"(<!-- <svg width="16" height="16"> --><svg width="20000" height="20000"></svg>)", false},
+        {"svg size in a quoted value of the root",
+         R"(<svg data-x='<svg width="16" height="16">' width="20000" height="20000"></svg>)", false},
+        {"svg size named inside another value", R"(<svg class=" width='16' height='16'" viewBox="0 0 9000 9000">)",
+         false},
+        {"svg after a doctype and a comment", R"(<!DOCTYPE svg><!-- a -> b --><svg width="12" height="9"/>)", true,
+         12, 9},
+        {"svg root in a comment only", R"(<html><!-- <svg width="16" height="16"> --></html>)", false},
         {"text", "hello", false},
         {"empty", "", false},
     };
@@ -72,6 +92,53 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
             EXPECT_FALSE(checked.Error.empty());
         }
     }
+}
+
+TEST(PictureHeader, ASideBeyondAnyIntegerIsRefusedInWords) {
+    const auto checked = PictureHeaderRules::Check(Svg(R"(viewBox="0 0 1.2e85 3")"));
+    ASSERT_FALSE(checked.Header);
+    EXPECT_NE(checked.Error.find("1.2e+85x3"), std::string::npos) << checked.Error;
+}
+
+// Counts the largest block SDL is asked for, passing every call on to SDL's own functions.
+class LargestSdlAllocation {
+public:
+    LargestSdlAllocation() {
+        SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
+        s_self = this;
+        SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, _free);
+    }
+    ~LargestSdlAllocation() {
+        SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free);
+        s_self = nullptr;
+    }
+    size_t Largest() const { return _largest; }
+
+private:
+    static void Note(size_t size) { s_self->_largest = std::max(s_self->_largest, size); }
+    static void* Malloc(size_t size) { return Note(size), s_self->_malloc(size); }
+    static void* Calloc(size_t count, size_t size) { return Note(count * size), s_self->_calloc(count, size); }
+    static void* Realloc(void* at, size_t size) { return Note(size), s_self->_realloc(at, size); }
+    static inline LargestSdlAllocation* s_self = nullptr;
+    SDL_malloc_func _malloc;
+    SDL_calloc_func _calloc;
+    SDL_realloc_func _realloc;
+    SDL_free_func _free;
+    size_t _largest = 0;
+};
+
+TEST(PictureHeader, AnSvgIsNeverRasterisedLargerThanItsCheckedSize) {
+    // The root declares 16 × 16; a nested <svg> makes the parser take the picture as 20000 × 20000.
+    const std::string hidden = R"(<svg xmlns="http://www.w3.org/2000/svg" width="16" height="16">)"
+                               R"(<svg width="20000" height="20000"/><rect width="16" height="16" fill="#f00"/></svg>)";
+    std::string refused;
+    LargestSdlAllocation memory;
+    const auto picture = OurGamesImage::Decode(hidden, &refused);
+    if (picture) {
+        EXPECT_LE(picture->w, 16);
+        EXPECT_LE(picture->h, 16);
+    }
+    EXPECT_LT(memory.Largest(), 2048u * 2048 * 4) << "a 20000 x 20000 raster is 1.6 GB";
 }
 
 TEST(PictureHeader, DecodeRefusesABombAndTakesARealPicture) {

@@ -2,12 +2,17 @@
 // value counts as set.
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "services/platform/PlatformSettings.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -50,6 +55,34 @@ TEST_F(PlatformSettingsTest, UnusableFilesAreIgnored) {
          {std::string("not json"), std::string("[\"ntp_host\"]"), std::string(R"({"ntp_host":123})"), deep, huge}) {
         WriteFile(text);
         EXPECT_EQ(Get(), "default.pool") << text.substr(0, 40);
+    }
+}
+
+TEST_F(PlatformSettingsTest, AHostileFileIsRefusedAtOnceAndLoggedOncePerStartForWhatItIs) {
+    const fs::path file = _dir / PlatformSettings::SETTINGS_FILE;
+    struct Case {
+        std::string name;
+        std::function<void()> make;
+        std::string logged;
+    };
+    const std::vector<Case> cases = {
+        // A FIFO with no writer held the start in open() for ever.
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); }, "is not a regular file"},
+        {"a folder", [&] { fs::create_directories(file); }, "is not a regular file"},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", file); }, "is not a regular file"},
+        {"Latin-1 text", [&] { WriteFile("{\"ntp_host\":\"caf\xe9\"}"); }, "is not valid UTF-8"},
+        {"a number for a text", [&] { WriteFile(R"({"ntp_host":123})"); }, "is not a text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(file);
+        c.make();
+        engine::Log::OpenFile((_dir / "log.txt").string());  // a start
+        testsupport::LogWatch log;
+        for (int lookup = 0; lookup < 20; ++lookup) EXPECT_EQ(Get(), "default.pool");
+        EXPECT_EQ(log.Count(c.logged), 1u) << log.ErrorText();
+        EXPECT_EQ(log.ErrorLines().size(), 1u) << log.ErrorText();
+        engine::Log::CloseFile();
     }
 }
 

@@ -72,6 +72,17 @@ bool MoveWithCompanions(const fs::path& from, const fs::path& to) {
 int RestoreKey(const fs::path& path, const std::string& key, std::ostream& out) {
     auto prefs = OpenExisting(path);
     if (!prefs) return EXIT_FAILED;
+    // Checked before anything is written: a name that is not there, or a save the game would only set
+    // aside again, leaves the stored preferences as they are.
+    if (!prefs->HasKey(key) && !prefs->UnreadableKeys().count(key)) {
+        std::cerr << "No backup named " << key << " in " << path.string() << '\n';
+        return EXIT_FAILED;
+    }
+    GameSavingLogic logic(nullptr, nullptr);
+    if (!prefs->HasKey(key) || !logic.TryLoadGame(prefs->GetString(key), nullptr)) {
+        std::cerr << key << " does not decode: the game would set it aside again, so it is not restored\n";
+        return EXIT_FAILED;
+    }
     PreferencesSaveStorage storage(*prefs);
     std::string replaced;
     if (prefs->HasKey(GameSavingLogic::SAVE_KEY) || prefs->UnreadableKeys().count(GameSavingLogic::SAVE_KEY)) {
@@ -91,6 +102,11 @@ int RestoreKey(const fs::path& path, const std::string& key, std::ostream& out) 
 
 int RestoreFile(const fs::path& dir, const std::string& name, std::ostream& out) {
     const fs::path current = dir / DATABASE_FILE;
+    if (!engine::Preferences::OpenReadOnly((dir / name).string())) {
+        std::cerr << name << " cannot be read as stored preferences: the game would set it aside again, so it is not "
+                  << "restored\n";
+        return EXIT_FAILED;
+    }
     std::error_code error;
     std::string replaced;
     if (fs::exists(current, error)) {

@@ -1,5 +1,7 @@
 #include "game/board/MainController.h"
 
+#include "dialogs/GameUIManager.h"
+#include "dialogs/Toast.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Runtime.h"
@@ -12,8 +14,10 @@
 #include "rules/GameShape.h"
 #include "rules/Scene.h"
 #include "rules/level/HexGrid.h"
+#include "rules/level/LevelRules.h"
 #include "rules/level/daily/CivilDate.h"
 #include "services/audio/Sound.h"
+#include "services/localization/Localization.h"
 
 namespace {
 void PlaySound(Sound::Others sound) {
@@ -51,7 +55,11 @@ void MainController::Start() {
 
 void MainController::StartLevel(const std::string& name) {
     if (!gameLevel) {
-        engine::Log::Warning("[MainController]. No level record " + name);
+        LeaveUnplayableLevel(name, "there is no readable record");
+        return;
+    }
+    if (const auto why = levelrules::WhyUnplayable(*gameLevel)) {
+        LeaveUnplayableLevel(name, *why);
         return;
     }
     if (TileRegion* board = tileRegion.Get()) {
@@ -66,6 +74,19 @@ void MainController::StartLevel(const std::string& name) {
         return;
     }
     RefreshTutorialObjects();
+}
+
+void MainController::LeaveUnplayableLevel(const std::string& name, const std::string& why) {
+    GameState::canPlay = false;
+    // Back where the level was chosen: the daily puzzle on the world selection, a world's level on its list.
+    const Scene back = dailyDay != 0 ? Scene::WorldSelection : Scene::LevelSelection;
+    engine::Log::Error("[MainController]. Level " + name + " cannot be played: " + why + "; back to the " +
+                       (dailyDay != 0 ? "world" : "level") + " selection");
+    if (Toast* toast = Toast::instance())
+        toast->ShowMessage(Localization::Localize("Level/Damaged"), GameUIManager::MESSAGE_SECONDS);
+    // Long enough to read the line, on this screen: the next one has a toast of its own.
+    Timer::Schedule(*this, GameUIManager::MESSAGE_SECONDS,
+                    [back] { engine::Runtime::Instance()->LoadScene(SceneIndex(back)); });
 }
 
 void MainController::RefreshTutorialObjects() {

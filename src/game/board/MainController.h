@@ -52,6 +52,8 @@ private:
     void LeaveCompletedLevel(int unlockedLevel);
     void LeaveCompletedDaily();
     void ShowPopupOnApplication(LevelDialog dialog);
+    // The record cannot be played: logged, the player told, and back to the level selection.
+    void LeaveUnplayableLevel(const std::string& name, const std::string& why);
 
     LevelServices _services;
     static inline engine::Ref<MainController> _instance;

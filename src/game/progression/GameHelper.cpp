@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <cmath>
 
+#include "engine/Clock.h"
 #include "engine/Log.h"
 #include "game/progression/GameState.h"
 #include "rules/progression/ExperienceRules.h"
 
-GameHelper::GameHelper() : _clock(&GameHelper::SystemSeconds) {}
+GameHelper::GameHelper() : _clock(&GameHelper::SystemSeconds), _playClock(&GameHelper::EngineSeconds) {}
 
 int32_t GameHelper::GetExpaFromMap() { return GetExpaFromMap(GameState::chosenWorld); }
 
@@ -25,6 +27,12 @@ int32_t GameHelper::GetExpaFromMap(int worldNum) {
 void GameHelper::SetClock(SecondsClock clock) {
     _clock = clock ? std::move(clock) : SecondsClock(&GameHelper::SystemSeconds);
 }
+
+void GameHelper::SetPlayClock(SecondsClock clock) {
+    _playClock = clock ? std::move(clock) : SecondsClock(&GameHelper::EngineSeconds);
+}
+
+int64_t GameHelper::EngineSeconds() { return static_cast<int64_t>(std::floor(engine::Clock::Current().unscaledTime)); }
 
 int64_t GameHelper::SystemSeconds() {
     using namespace std::chrono;

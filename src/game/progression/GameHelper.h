@@ -27,7 +27,14 @@ public:
     void SetClock(SecondsClock clock);
     static int64_t SystemSeconds();
 
+    // Whole seconds of play: the engine's frame clock, which is monotonic and takes at most a tenth of a
+    // second from any one frame, so setting the device clock or stopping the process adds or removes nothing.
+    int64_t GetPlaySeconds() const { return _playClock(); }
+    void SetPlayClock(SecondsClock clock);
+    static int64_t EngineSeconds();
+
 private:
     SecureInt _maxGetExpaPerMap;
     SecondsClock _clock;
+    SecondsClock _playClock;
 };

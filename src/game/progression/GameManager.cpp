@@ -141,7 +141,7 @@ engine::Routine GameManager::ConsentRoutine() {
     if (IsConsentPromptPending()) ShowConsentPrompt();
 }
 
-void GameManager::RestartPlayTime() { _playTime.Restart(_gameHelper.GetCurrentSeconds()); }
+void GameManager::RestartPlayTime() { _playTime.Restart(_gameHelper.GetPlaySeconds()); }
 
 void GameManager::CorrectTimeAfterPause() {
     TimeManager* time = GetManagers().timeManager.Get();
@@ -310,7 +310,7 @@ SaveDictionary GameManager::SaveToDictionary() {
     using namespace DictionaryExtensions;
     SaveDictionary data = Game::SaveToDictionary();
     _totalTimeInGame.SetValue(
-        progression::AddPlayTime(TotalTimeInGame(), _playTime.Collect(_gameHelper.GetCurrentSeconds())));
+        progression::AddPlayTime(TotalTimeInGame(), _playTime.Collect(_gameHelper.GetPlaySeconds())));
 
     SetDouble(data, LAST_SAVE_TIME_KEY, _lastSaveTimeSeconds.Value(), 0, true);
     SetInt(data, TIME_KEY, TotalTimeInGame(), 0, true);

@@ -11,6 +11,11 @@ std::string TooLargeMessage(std::string_view what, size_t size, size_t limit) {
 }
 
 FileText ReadFileUpTo(const std::filesystem::path& path, size_t maxBytes) {
+    // A FIFO would hold the open for ever, a device hand over endless bytes: only a regular file is read.
+    std::error_code error;
+    const auto status = std::filesystem::status(path, error);
+    if (!error && std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return {std::nullopt, path.string() + " is not a regular file"};
     std::ifstream in(path, std::ios::binary);
     if (!in) return {std::nullopt, path.string() + " cannot be opened"};
     in.seekg(0, std::ios::end);

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstring>
 
+#include <fmt/format.h>
+
 namespace PictureHeaderRules {
 namespace {
 
@@ -59,7 +61,27 @@ std::optional<PictureHeader> JpegHeader(std::string_view b) {
 
 std::optional<PictureHeader> GifHeader(std::string_view b) {
     if (b.size() < 10) return std::nullopt;
-    return PictureHeader{PictureType::Gif, LittleEndian16(b, 6), LittleEndian16(b, 8)};
+    PictureHeader header{PictureType::Gif, LittleEndian16(b, 6), LittleEndian16(b, 8)};
+    if (b.size() < 13) return header;
+    // The decoder makes its picture the size of the first frame, which may be far larger than the screen
+    // the header declares: the larger of the two counts.
+    size_t at = 13;
+    const auto flags = static_cast<unsigned char>(b[10]);
+    if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // the global colour table
+    while (at < b.size()) {
+        const auto block = static_cast<unsigned char>(b[at]);
+        if (block == 0x2C) {  // image descriptor: left, top, width, height
+            if (at + 9 > b.size()) break;
+            header.Width = std::max<int64_t>(header.Width, LittleEndian16(b, at + 5));
+            header.Height = std::max<int64_t>(header.Height, LittleEndian16(b, at + 7));
+            break;
+        }
+        if (block != 0x21 || at + 2 >= b.size()) break;  // the trailer, or not a GIF block
+        at += 2;                                          // extension introducer and label
+        while (at < b.size() && b[at] != 0) at += 1 + static_cast<unsigned char>(b[at]);
+        ++at;  // the block terminator
+    }
+    return header;
 }
 
 std::optional<PictureHeader> BmpHeader(std::string_view b) {
@@ -81,25 +103,62 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-// The value of one attribute of the element text, or nothing.
+// The value of one attribute of the element text, or nothing. The attributes are read one after the
+// other, as a parser does: a name inside another attribute's quoted value is no attribute.
 std::optional<std::string_view> Attribute(std::string_view element, std::string_view name) {
     size_t at = 0;
-    while ((at = element.find(name, at)) != std::string_view::npos) {
-        const bool startsWord = at > 0 && IsSpace(element[at - 1]);
-        size_t next = at + name.size();
-        while (next < element.size() && IsSpace(element[next])) ++next;
-        if (startsWord && next < element.size() && element[next] == '=') {
-            ++next;
-            while (next < element.size() && IsSpace(element[next])) ++next;
-            if (next >= element.size() || (element[next] != '"' && element[next] != '\'')) return std::nullopt;
-            const char quote = element[next];
-            const size_t end = element.find(quote, next + 1);
-            if (end == std::string_view::npos) return std::nullopt;
-            return element.substr(next + 1, end - next - 1);
-        }
-        at = next;
+    for (;;) {
+        while (at < element.size() && IsSpace(element[at])) ++at;
+        const size_t nameStart = at;
+        while (at < element.size() && !IsSpace(element[at]) && element[at] != '=') ++at;
+        const std::string_view found = element.substr(nameStart, at - nameStart);
+        if (found.empty() || found == "/") return std::nullopt;
+        while (at < element.size() && IsSpace(element[at])) ++at;
+        if (at >= element.size() || element[at] != '=') return std::nullopt;
+        ++at;
+        while (at < element.size() && IsSpace(element[at])) ++at;
+        if (at >= element.size() || (element[at] != '"' && element[at] != '\'')) return std::nullopt;
+        const size_t end = element.find(element[at], at + 1);
+        if (end == std::string_view::npos) return std::nullopt;
+        if (found == name) return element.substr(at + 1, end - at - 1);
+        at = end + 1;
     }
-    return std::nullopt;
+}
+
+// Where the root element starts: past a byte order mark, the XML declaration, comments, processing
+// instructions and a doctype.
+size_t RootStart(std::string_view b) {
+    size_t at = b.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    for (;;) {
+        while (at < b.size() && IsSpace(b[at])) ++at;
+        std::string_view close;
+        if (b.substr(at, 4) == "<!--")
+            close = "-->";
+        else if (b.substr(at, 2) == "<?")
+            close = "?>";
+        else if (b.substr(at, 2) == "<!")
+            close = ">";
+        else
+            return at;
+        const size_t end = b.find(close, at + 2);
+        if (end == std::string_view::npos) return std::string_view::npos;
+        at = end + close.size();
+    }
+}
+
+// The end of the tag that starts at `from`: its first '>' outside a quoted value.
+size_t TagEnd(std::string_view b, size_t from) {
+    char quote = 0;
+    for (size_t at = from; at < b.size(); ++at) {
+        if (quote) {
+            if (b[at] == quote) quote = 0;
+        } else if (b[at] == '"' || b[at] == '\'') {
+            quote = b[at];
+        } else if (b[at] == '>') {
+            return at;
+        }
+    }
+    return std::string_view::npos;
 }
 
 // A length in pixels as SVG renderers take it (96 per inch); nothing for a percentage or bad one.
@@ -145,9 +204,12 @@ std::optional<std::pair<double, double>> ViewBox(std::string_view text) {
 }
 
 Checked SvgCheck(std::string_view b, int64_t maxSide) {
-    const size_t start = b.find("<svg");
-    if (start == std::string_view::npos) return Refuse("no svg element");
-    const size_t end = b.find('>', start);
+    // The root's own size: an <svg> in a comment or in a quoted value is not the picture.
+    const size_t start = RootStart(b);
+    if (start == std::string_view::npos || b.substr(start, 4) != "<svg" || start + 4 >= b.size() ||
+        !(IsSpace(b[start + 4]) || b[start + 4] == '>' || b[start + 4] == '/'))
+        return Refuse("no svg root element");
+    const size_t end = TagEnd(b, start);
     if (end == std::string_view::npos) return Refuse("an unfinished svg element");
     const std::string_view element = b.substr(start + 4, end - start - 4);
     double width = -1, height = -1;
@@ -171,9 +233,8 @@ Checked SvgCheck(std::string_view b, int64_t maxSide) {
     }
     if (width < 0 || height < 0) return Refuse("an SVG that declares no size");
     if (width > static_cast<double>(maxSide) || height > static_cast<double>(maxSide))
-        return Refuse("an SVG of " + std::to_string(static_cast<int64_t>(width)) + "x" +
-                      std::to_string(static_cast<int64_t>(height)) + ", more than " + std::to_string(maxSide) +
-                      " a side");
+        // %g: a side of 1e85 has no 64-bit integer form.
+        return Refuse(fmt::format("an SVG of {:g}x{:g}, more than {} a side", width, height, maxSide));
     return {PictureHeader{PictureType::Svg, static_cast<int64_t>(std::ceil(width)),
                           static_cast<int64_t>(std::ceil(height))},
             {}};

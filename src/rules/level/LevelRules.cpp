@@ -797,4 +797,18 @@ std::string OutlineKey(std::span<const BoardCell> cells) {
     return BoardKey(outline);
 }
 
+std::optional<std::string> WhyUnplayable(const levelformat::GameLevelData& record) {
+    const levelformat::ParsedLevel level = levelformat::ParseLevel(record);
+    // A record with a faulty entry is built up to the fault, which the board logs.
+    if (!level.Ok()) return std::nullopt;
+    if (level.Board.Slots().empty()) return "its board has no free cell";
+    levelsolver::SolverOptions options;
+    options.MaxSolutions = 1;
+    options.MaxNodes = PLAYABLE_CHECK_NODES;
+    const levelsolver::SolveResult solved = levelsolver::Solve(level, options);
+    if (!solved.Error.empty()) return solved.Error;
+    if (!solved.Solvable && solved.Exhausted) return "no way to cover its board with its pieces";
+    return std::nullopt;
+}
+
 }  // namespace levelrules

@@ -141,4 +141,10 @@ std::string BoardKey(std::span<const levelformat::BoardCell> cells);
 // The board's outline wherever it sits: the cells it covers, stones counted as cells.
 std::string OutlineKey(std::span<const levelformat::BoardCell> cells);
 
+// A level the player could never finish: a board without a free slot, or one the solver proves has no
+// solution within the budget (a search that runs out of budget counts as playable). A record with a
+// faulty entry is not judged here: it is built up to the fault. Why, or nothing when it can be played.
+inline constexpr std::int64_t PLAYABLE_CHECK_NODES = 200'000;
+std::optional<std::string> WhyUnplayable(const levelformat::GameLevelData& record);
+
 }  // namespace levelrules

@@ -13,6 +13,16 @@ int32_t DayIndex(double unixSeconds) {
     return static_cast<int32_t>(days);
 }
 
-bool IsDailyGiftDue(int32_t storedDay, int32_t today) { return today > storedDay; }
+bool IsStoredDayFromAClockAhead(int32_t storedDay, int32_t today) {
+    return static_cast<int64_t>(storedDay) > static_cast<int64_t>(today) + 1;
+}
+
+bool IsDailyGiftDue(int32_t storedDay, int32_t today) {
+    return today > storedDay || IsStoredDayFromAClockAhead(storedDay, today);
+}
+
+int32_t DayToStore(int32_t storedDay, int32_t today) {
+    return today > storedDay || IsStoredDayFromAClockAhead(storedDay, today) ? today : storedDay;
+}
 
 }  // namespace progression

@@ -60,6 +60,8 @@ std::optional<OfferType> OfferToStartAfterShop(const OfferRecords& records, int3
 }
 
 void AdvanceOffers(OfferRecords& records, int32_t deltaSeconds) {
+    // A clock set back gives no time back: a 12-hour offer never grows past its twelve hours.
+    if (deltaSeconds <= 0) return;
     for (OfferSaveData& record : records) {
         if (record.IsFinished) continue;
         record.LeftTime = AddSaturating(record.LeftTime, -static_cast<int64_t>(deltaSeconds));

@@ -33,8 +33,8 @@ bool ShouldCheckOfferAfterShop(const OfferRecords& records, bool isBuyStarted);
 // After the wait: the starter pack to start, if any. The levels finished do not matter here.
 std::optional<OfferType> OfferToStartAfterShop(const OfferRecords& records, int32_t hints);
 
-// Every running record loses deltaSeconds (stopping at the ends of the 32-bit range) and finishes once its
-// time is below 0.
+// Every running record loses deltaSeconds (stopping at the end of the 32-bit range) and finishes once its
+// time is below 0. A negative delta (the clock set back) changes nothing.
 void AdvanceOffers(OfferRecords& records, int32_t deltaSeconds);
 
 }  // namespace progression

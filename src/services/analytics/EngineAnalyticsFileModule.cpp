@@ -1,5 +1,8 @@
 #include "services/analytics/EngineAnalyticsFileModule.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "services/time/TimeUtc.h"
 
 namespace {
@@ -9,12 +12,26 @@ const char* AcquisitionName(EngineAcquisitionType type) {
 }
 }  // namespace
 
+bool EngineAnalyticsFileModule::OpenWithRoomFor(size_t lineBytes) {
+    if (!_file.is_open()) {
+        std::error_code error;
+        const auto size = std::filesystem::file_size(_path, error);
+        _fileBytes = error ? 0 : static_cast<size_t>(size);
+        _file.open(_path, std::ios::app);
+        if (!_file) return false;
+    }
+    if (_fileBytes == 0 || _fileBytes + lineBytes <= _budget) return true;
+    _file.close();
+    std::error_code error;
+    std::filesystem::rename(_path, engine::Log::RotatedPath(_path), error);
+    _file.clear();
+    _file.open(_path, std::ios::trunc);
+    _fileBytes = 0;
+    return static_cast<bool>(_file);
+}
+
 EngineAnalyticsResult EngineAnalyticsFileModule::Append(const std::string& event, nlohmann::ordered_json fields) {
     if (_path.empty()) return EngineAnalyticsResult::NotInitialized;
-    if (!_file.is_open()) {
-        _file.open(_path, std::ios::app);
-        if (!_file) return EngineAnalyticsResult::WriteFailed;
-    }
     nlohmann::ordered_json line;
     line["time"] = TimeUtc::ToUnixSeconds(TimeUtc::Now());
     line["event"] = event;
@@ -26,8 +43,14 @@ EngineAnalyticsResult EngineAnalyticsFileModule::Append(const std::string& event
     } catch (const std::exception&) {
         return EngineAnalyticsResult::InvalidData;
     }
+    if (!OpenWithRoomFor(text.size() + 1)) {
+        _file.close();
+        _file.clear();
+        return EngineAnalyticsResult::WriteFailed;
+    }
     _file << text << '\n';
     _file.flush();
+    _fileBytes += text.size() + 1;
     if (!_file) {
         _file.close();
         _file.clear();

@@ -13,6 +13,7 @@
 #include <deque>
 #include <filesystem>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "engine/Log.h"
@@ -103,7 +104,14 @@ LinuxNotificationFacility::LinuxNotificationFacility(Environment environment)
         const std::filesystem::path socket = std::filesystem::path(_environment.runtimeDir) / "bus";
         if (IsSocket(socket)) _environment.sessionBusAddress = "unix:path=" + socket.string();
     }
-    std::thread(&Worker::Loop, _worker).detach();
+    try {
+        std::thread(&Worker::Loop, _worker).detach();
+    } catch (const std::system_error& error) {
+        // No thread left to start (a process at its limits): no notifications, and saying so.
+        engine::Log::Error(TAG + std::string("no thread for notifications: ") + error.what());
+        _environment.sessionBusAddress.clear();
+        _worker->stop = true;
+    }
 }
 
 LinuxNotificationFacility::~LinuxNotificationFacility() {
@@ -122,6 +130,7 @@ bool LinuxNotificationFacility::CanScheduleLater() const {
 
 void LinuxNotificationFacility::Post(std::function<void()> job) {
     const std::lock_guard lock(_worker->mutex);
+    if (_worker->stop) return;  // no worker to run it
     _worker->jobs.push_back(std::move(job));
     _worker->wake.notify_all();
 }

@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "rules/input/InputLimitRules.h"
 #include "rules/input/PictureHeaderRules.h"
 
@@ -20,10 +22,22 @@ Picture Decode(const std::string& bytes, std::string* refused) {
     if (!checked.Header) return refuse(checked.Error);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) return nullptr;
-    // Decoded as the type its header declared, so no other loader gets to guess at the bytes.
-    engine::SurfacePtr loaded(IMG_LoadTyped_RW(rw, 1, PictureHeaderRules::LoaderTypeName(checked.Header->Type)));
+    const PictureHeaderRules::PictureHeader& header = *checked.Header;
+    engine::SurfacePtr loaded;
+    if (header.Type == PictureHeaderRules::PictureType::Svg) {
+        // The size read from the text may not be the one the SVG parser takes (a root hidden behind a
+        // comment or inside a quoted value): the picture is rasterised to fit within the checked size,
+        // so however large the parser thinks it is, no more pixels than that are ever drawn.
+        loaded.reset(IMG_LoadSizedSVG_RW(rw, static_cast<int>(std::max<int64_t>(header.Width, 1)),
+                                         static_cast<int>(std::max<int64_t>(header.Height, 1))));
+        SDL_RWclose(rw);
+    } else {
+        // Decoded as the type its header declared, so no other loader gets to guess at the bytes.
+        loaded.reset(IMG_LoadTyped_RW(rw, 1, PictureHeaderRules::LoaderTypeName(header.Type)));
+    }
     if (!loaded) return nullptr;
-    if (loaded->w > PictureHeaderRules::MAX_SIDE || loaded->h > PictureHeaderRules::MAX_SIDE)
+    if (loaded->w > std::max<int64_t>(header.Width, 1) || loaded->h > std::max<int64_t>(header.Height, 1) ||
+        loaded->w > PictureHeaderRules::MAX_SIDE || loaded->h > PictureHeaderRules::MAX_SIDE)
         return refuse("a picture that decoded larger than its header said");
     // One pixel format for every source, so scaling and saving never meet a palette.
     SDL_Surface* converted = SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0);

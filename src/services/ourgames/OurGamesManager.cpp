@@ -266,14 +266,23 @@ using PendingPicture = std::shared_ptr<std::future<OurGamesManager::DecodedPictu
 
 // Decoding is the slow part; a worker does it while frames go on.
 PendingPicture StartDecoding(std::string bytes) {
-    return std::make_shared<std::future<OurGamesManager::DecodedPicture>>(
-        std::async(std::launch::async, [bytes = std::move(bytes)] {
-            OurGamesManager::DecodedPicture decoded;
-            decoded.picture = OurGamesImage::Decode(bytes, &decoded.refused);
-            // SDL keeps per-thread data (its error text) that only this call gives back.
-            SDL_TLSCleanup();
-            return decoded;
-        }));
+    try {
+        return std::make_shared<std::future<OurGamesManager::DecodedPicture>>(
+            std::async(std::launch::async, [bytes = std::move(bytes)] {
+                OurGamesManager::DecodedPicture decoded;
+                decoded.picture = OurGamesImage::Decode(bytes, &decoded.refused);
+                // SDL keeps per-thread data (its error text) that only this call gives back.
+                SDL_TLSCleanup();
+                return decoded;
+            }));
+    } catch (const std::system_error& error) {
+        // No thread left to decode on: the picture is not shown this time.
+        std::promise<OurGamesManager::DecodedPicture> none;
+        OurGamesManager::DecodedPicture decoded;
+        decoded.refused = std::string("no thread to decode it on: ") + error.what();
+        none.set_value(std::move(decoded));
+        return std::make_shared<std::future<OurGamesManager::DecodedPicture>>(none.get_future());
+    }
 }
 
 std::function<bool()> IsDecoded(PendingPicture pending) {

@@ -9,9 +9,11 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
+#include "engine/RegularFile.h"
 #include "engine/Runtime.h"
 #include "rules/input/InputLimitRules.h"
 #include "rules/input/JsonReadRules.h"
+#include "rules/input/Utf8Rules.h"
 
 namespace PlatformSettings {
 namespace {
@@ -23,35 +25,40 @@ std::optional<std::string> FromFile(std::string_view name, const std::string& da
         if (!runtime || runtime->DataDir().empty()) return std::nullopt;
         dir = runtime->DataDir();
     }
-    const std::filesystem::path path = std::filesystem::path(dir) / SETTINGS_FILE;
-    std::error_code missing;
-    if (!std::filesystem::exists(path, missing)) return std::nullopt;
-    const auto text = InputLimitRules::ReadFileUpTo(path, InputLimitRules::SETTINGS_BYTES);
-    if (!text.text) {
-        engine::Log::Error("Settings file refused: " + text.error);
+    const std::string path = (std::filesystem::path(dir) / SETTINGS_FILE).string();
+    // Only a regular file: a FIFO put in its place would hold the start in open() for ever.
+    const engine::file::ReadText file = engine::file::ReadRegular(path, InputLimitRules::SETTINGS_BYTES);
+    if (file.status == engine::file::ReadStatus::Missing) return std::nullopt;
+    if (file.status != engine::file::ReadStatus::Read) {
+        engine::Log::ErrorOnce("Settings file refused: " + file.error);
         return std::nullopt;
     }
-    return FromText(*text.text, name, path.string());
+    return FromText(file.text, name, path);
 }
 
 }  // namespace
 
 std::optional<std::string> FromText(std::string_view text, std::string_view name, const std::string& source) {
+    // Every setting looked up meets the same fault: it is logged once per start.
     if (text.size() > InputLimitRules::SETTINGS_BYTES) {
-        engine::Log::Error("Settings file refused: " +
-                           InputLimitRules::TooLargeMessage(source, text.size(), InputLimitRules::SETTINGS_BYTES));
+        engine::Log::ErrorOnce("Settings file refused: " + InputLimitRules::TooLargeMessage(
+                                                               source, text.size(), InputLimitRules::SETTINGS_BYTES));
+        return std::nullopt;
+    }
+    if (!Utf8Rules::IsValid(text)) {
+        engine::Log::ErrorOnce("Settings file " + source + " is not valid UTF-8; it is ignored");
         return std::nullopt;
     }
     const auto parsed = JsonReadRules::Parse(text);
     if (!parsed || !parsed->is_object()) {
-        engine::Log::Error("Settings file " + source + " is not a JSON object; it is ignored");
+        engine::Log::ErrorOnce("Settings file " + source + " is not a JSON object; it is ignored");
         return std::nullopt;
     }
     const nlohmann::json& json = *parsed;
     const auto it = json.find(std::string(name));
     if (it == json.end()) return std::nullopt;
     if (!it->is_string()) {
-        engine::Log::Error("Setting '" + std::string(name) + "' in " + source + " is not a text; it is ignored");
+        engine::Log::ErrorOnce("Setting '" + std::string(name) + "' in " + source + " is not a text; it is ignored");
         return std::nullopt;
     }
     return it->get<std::string>();

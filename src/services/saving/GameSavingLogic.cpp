@@ -4,6 +4,7 @@
 
 #include "engine/Hash.h"
 #include "engine/Preferences.h"
+#include "rules/input/Utf8Rules.h"
 #include "rules/save/Base64.h"
 #include "rules/save/DictionaryJson.h"
 
@@ -11,41 +12,6 @@ namespace {
 
 // C++ exceptions carry no stack trace; the line says so instead of leaving a gap.
 constexpr std::string_view NO_STACK_TRACE = "unavailable";
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length;
-        uint32_t codePoint;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2;
-            codePoint = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3;
-            codePoint = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4;
-            codePoint = lead & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size()) return false;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) return false;
-            codePoint = (codePoint << 6) | (next & 0x3F);
-        }
-        const uint32_t smallest = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (codePoint < smallest || codePoint > 0x10FFFF || (codePoint >= 0xD800 && codePoint <= 0xDFFF)) return false;
-        i += length;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -203,7 +169,7 @@ bool GameSavingLogic::TryLoadGame(std::string_view base64SaveJson, const LoadAct
         LogException("Load exception: ", "The saved text is not valid Base64");
         return false;
     }
-    if (!IsValidUtf8(*saveJson)) {
+    if (!Utf8Rules::IsValid(*saveJson)) {
         LogException("Load exception: ", "The saved text is not valid UTF-8");
         return false;
     }

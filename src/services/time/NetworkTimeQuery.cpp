@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "rules/save/DictionaryNumberText.h"
@@ -20,6 +21,17 @@ NetworkTimeQuery::NetworkTimeQuery(StandardServerTimeGetter getter)
       _resolveTimeout(getter.Timeout()),
       _host(getter.Host()) {
     // The thread keeps the state alive; whoever asked may be gone by the time it ends.
+    try {
+        StartThread(std::move(getter));
+    } catch (const std::system_error& error) {
+        // No thread left to start: the query ends at once without a time.
+        const std::lock_guard lock(_shared->mutex);
+        _shared->error = std::string("no thread for the time query: ") + error.what();
+        _shared->done = true;
+    }
+}
+
+void NetworkTimeQuery::StartThread(StandardServerTimeGetter getter) {
     std::thread([shared = _shared, getter = std::move(getter)] {
         std::optional<UtcTime> time;
         std::string error;

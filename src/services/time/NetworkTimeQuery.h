@@ -22,6 +22,7 @@ public:
     std::optional<UtcTime> Result(std::string& error);
 
 private:
+    void StartThread(StandardServerTimeGetter getter);
     struct Shared;
     std::shared_ptr<Shared> _shared;
     std::chrono::steady_clock::time_point _started;

@@ -94,7 +94,8 @@ std::optional<UtcTime> StandardServerTimeGetter::ReadReply(std::span<const uint8
         return std::nullopt;
     }
     if (time > LatestTrustedTime()) {
-        whyRejected = "reply with a time after 2100 (" + TimeUtc::IsoText(time) + ")";
+        whyRejected = "reply with a time more than " + NumberText::FormatInteger(TRUSTED_YEARS) +
+                      " years after this build (" + TimeUtc::IsoText(time) + ")";
         return std::nullopt;
     }
     whyRejected.clear();
@@ -106,8 +107,8 @@ UtcTime StandardServerTimeGetter::EarliestTrustedTime() {
 }
 
 UtcTime StandardServerTimeGetter::LatestTrustedTime() {
-    // 2100-01-01 00:00:00 UTC.
-    return UtcTime(std::chrono::seconds(int64_t{4'102'444'800}));
+    constexpr int64_t YEAR_SECONDS = 365 * 86400 + 86400 / 4;
+    return EarliestTrustedTime() + std::chrono::seconds(TRUSTED_YEARS * YEAR_SECONDS);
 }
 
 UtcTime StandardServerTimeGetter::GetNetworkTime() const { return Exchange(Resolve()); }

@@ -48,8 +48,10 @@ public:
     sockaddr_in Resolve() const;
     UtcTime Exchange(const sockaddr_in& address) const;
 
-    // Replies outside these are refused: a clock before this build was made, or past 2100, is
-    // a broken or hostile server, not the time.
+    // Replies outside these are refused: a clock before this build was made, or more than
+    // TRUSTED_YEARS after it, is a broken or hostile server, not the time (one reply saying 2099
+    // would otherwise hold the daily gift back for decades).
+    static constexpr int TRUSTED_YEARS = 5;
     static UtcTime EarliestTrustedTime();
     static UtcTime LatestTrustedTime();
 
