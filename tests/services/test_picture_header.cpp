@@ -59,6 +59,10 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
         {"gif frame larger than its screen",
          std::string("GIF89a\x10\0\x10\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\xff\xff\x10\0\0", 37),
          false},
+        // The decoder steps over stray bytes before the first frame; so must the rule (a 65535 x 41743 frame).
+        {"gif frame behind a stray byte",
+         std::string("GIF89a\x10\0\x10\0\x80\0\xff\x39\x61\x17\0\x10\0\x78,\0\0\x0f\xa3\xff\xff\0\xb3\0\0;", 32),
+         false},
         {"svg with width and height", Svg(R"(width="120" height="80")"), true, 120, 80},
         {"svg by its view box", Svg(R"(viewBox="0 0 64 48")"), true, 64, 48},
         {"svg of 30000 x 30000", Svg(R"(width="30000" height="30000")"), false},

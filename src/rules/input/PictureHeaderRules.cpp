@@ -76,8 +76,14 @@ std::optional<PictureHeader> GifHeader(std::string_view b) {
             header.Height = std::max<int64_t>(header.Height, LittleEndian16(b, at + 7));
             break;
         }
-        if (block != 0x21 || at + 2 >= b.size()) break;  // the trailer, or not a GIF block
-        at += 2;                                          // extension introducer and label
+        if (block == 0x3B) break;  // the trailer
+        // The decoder steps over any other byte while it looks for the first frame, so the rule does too.
+        if (block != 0x21) {
+            ++at;
+            continue;
+        }
+        if (at + 2 >= b.size()) break;
+        at += 2;  // extension introducer and label
         while (at < b.size() && b[at] != 0) at += 1 + static_cast<unsigned char>(b[at]);
         ++at;  // the block terminator
     }
