@@ -52,16 +52,11 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
         {"png cut short", Png(10, 10).substr(0, 20), false},
         {"jpeg", Jpeg(640, 480), true, 640, 480},
         {"jpeg bomb", Jpeg(60000, 60000), false},
-        {"gif", std::string("GIF89a\x40\x01\xC8\x00", 10), true, 320, 200},
-        {"gif with its first frame", std::string("GIF89a\x40\x01\xC8\x00\0\0\0,\0\0\0\0\x40\x01\xC8\x00\0", 23), true,
-         320, 200},
-        // A 16 x 16 screen whose first frame, past an extension, is 65535 wide: the decoder took 4 GB for it.
+        // GIFs are refused whatever they declare: the system decoder is not safe on hostile ones.
+        {"gif", std::string("GIF89a\x40\x01\xC8\x00", 10), false},
+        {"gif with its first frame", std::string("GIF89a\x40\x01\xC8\x00\0\0\0,\0\0\0\0\x40\x01\xC8\x00\0", 23), false},
         {"gif frame larger than its screen",
          std::string("GIF89a\x10\0\x10\0\x80\0\0\xff\xff\xff\0\0\0!\xf9\x04\x01\0\0\0\0,\0\0\0\0\xff\xff\x10\0\0", 37),
-         false},
-        // The decoder steps over stray bytes before the first frame; so must the rule (a 65535 x 41743 frame).
-        {"gif frame behind a stray byte",
-         std::string("GIF89a\x10\0\x10\0\x80\0\xff\x39\x61\x17\0\x10\0\x78,\0\0\x0f\xa3\xff\xff\0\xb3\0\0;", 32),
          false},
         {"svg with width and height", Svg(R"(width="120" height="80")"), true, 120, 80},
         {"svg by its view box", Svg(R"(viewBox="0 0 64 48")"), true, 64, 48},

@@ -59,37 +59,6 @@ std::optional<PictureHeader> JpegHeader(std::string_view b) {
     return std::nullopt;
 }
 
-std::optional<PictureHeader> GifHeader(std::string_view b) {
-    if (b.size() < 10) return std::nullopt;
-    PictureHeader header{PictureType::Gif, LittleEndian16(b, 6), LittleEndian16(b, 8)};
-    if (b.size() < 13) return header;
-    // The decoder makes its picture the size of the first frame, which may be far larger than the screen
-    // the header declares: the larger of the two counts.
-    size_t at = 13;
-    const auto flags = static_cast<unsigned char>(b[10]);
-    if (flags & 0x80) at += 3u << ((flags & 7) + 1);  // the global colour table
-    while (at < b.size()) {
-        const auto block = static_cast<unsigned char>(b[at]);
-        if (block == 0x2C) {  // image descriptor: left, top, width, height
-            if (at + 9 > b.size()) break;
-            header.Width = std::max<int64_t>(header.Width, LittleEndian16(b, at + 5));
-            header.Height = std::max<int64_t>(header.Height, LittleEndian16(b, at + 7));
-            break;
-        }
-        if (block == 0x3B) break;  // the trailer
-        // The decoder steps over any other byte while it looks for the first frame, so the rule does too.
-        if (block != 0x21) {
-            ++at;
-            continue;
-        }
-        if (at + 2 >= b.size()) break;
-        at += 2;  // extension introducer and label
-        while (at < b.size() && b[at] != 0) at += 1 + static_cast<unsigned char>(b[at]);
-        ++at;  // the block terminator
-    }
-    return header;
-}
-
 std::optional<PictureHeader> BmpHeader(std::string_view b) {
     if (b.size() < 26) return std::nullopt;
     const uint32_t infoSize = LittleEndian16(b, 14) | (LittleEndian16(b, 16) << 16);
@@ -262,13 +231,15 @@ Checked Check(std::string_view bytes, int64_t maxSide) {
     } else if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xFF\xD8\xFF") {
         header = JpegHeader(bytes);
     } else if (bytes.substr(0, 6) == "GIF87a" || bytes.substr(0, 6) == "GIF89a") {
-        header = GifHeader(bytes);
+        // The system's GIF decoder corrupts the heap on some damaged files (a wild free found by fuzzing, not
+        // tied to one input), so a downloaded GIF is never handed to it.
+        return Refuse("a GIF picture, which this game does not decode");
     } else if (bytes.substr(0, 2) == "BM") {
         header = BmpHeader(bytes);
     } else if (LooksLikeSvg(bytes)) {
         return SvgCheck(bytes, maxSide);
     } else {
-        return Refuse("not a PNG, JPEG, GIF, BMP or SVG picture");
+        return Refuse("not a PNG, JPEG, BMP or SVG picture");
     }
     if (!header) return Refuse("a picture header that cannot be read");
     if (header->Width <= 0 || header->Height <= 0) return Refuse("a picture without pixels");

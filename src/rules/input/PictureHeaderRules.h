@@ -25,7 +25,7 @@ struct Checked {
     std::string Error;                    // otherwise, why not
 };
 
-// PNG, JPEG, GIF and BMP by their signature, SVG by its root element; anything else is refused, as is
+// PNG, JPEG and BMP by their signature, SVG by its root element; a GIF and anything else are refused, as is
 // a declared side above maxSide (an SVG must declare its size by width and height or by its viewBox).
 Checked Check(std::string_view bytes, int64_t maxSide = MAX_SIDE);
 
