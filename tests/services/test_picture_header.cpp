@@ -66,6 +66,8 @@ TEST(PictureHeader, TypeAndDeclaredSizeDecideBeforeDecoding) {
         {"svg sized by a view box bomb", Svg(R"(width="100%" viewBox="0 0 30000 30000")"), false},
         {"svg in inches", Svg(R"(width="100in" height="1in")"), false},
         {"svg with no size", Svg(""), false},
+        {"svg of no height", Svg(R"(width="10" height="0")"), false},
+        {"svg with a flat view box", Svg(R"(viewBox="0 3 2 0")"), false},
         {"stroke-width is no width", Svg(R"(stroke-width="5" viewBox="0 0 5 5")"), true, 5, 5},
         // The size of the root element, not of an <svg> the parser never takes for it.
         {"svg size in a comment before the root",

@@ -207,6 +207,7 @@ Checked SvgCheck(std::string_view b, int64_t maxSide) {
         }
     }
     if (width < 0 || height < 0) return Refuse("an SVG that declares no size");
+    if (!(width > 0 && height > 0)) return Refuse("a picture without pixels");  // a zero side, or not a number
     if (width > static_cast<double>(maxSide) || height > static_cast<double>(maxSide))
         // %g: a side of 1e85 has no 64-bit integer form.
         return Refuse(fmt::format("an SVG of {:g}x{:g}, more than {} a side", width, height, maxSide));
