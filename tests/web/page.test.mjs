@@ -1,10 +1,11 @@
 // The page as a phone has it: a touch screen at pixel ratio 3, the canvas sharp at that ratio and following a
 // rotation, a finger's tap pressing buttons, and the browser's back gesture and Escape as the back key.
+// And a page played with the keyboard alone.
 import assert from 'node:assert/strict';
 import { after, before, test } from 'node:test';
 
 import { LOOK_SEED } from './look.mjs';
-import { gameTimePassed, launch, nextFrames, serve, stablePoint, waitFor } from './harness.mjs';
+import { gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, waitFor } from './harness.mjs';
 
 const HOME = 0, WORLDS = 1;
 
@@ -75,5 +76,33 @@ test('a phone: sharp at its pixel ratio, follows a rotation, taps with a finger,
     await back();
     await waitFor(page, `home after ${how}`, settledIn(HOME));
   }
+  await context.close();
+});
+
+test('the keyboard alone: Tab to a button, Enter presses it, Escape goes back', async () => {
+  const { context, page } = await openPage(browser);
+  await page.goto(server.url + '?seed=' + LOOK_SEED);
+  await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR', 60000);
+  // The focus stays in the dialog in front: Tab to its button and press it.
+  const tabTo = async (what, accept) => {
+    for (let i = 0; i < 20 && !accept(await query(page)); ++i) {
+      await page.keyboard.press('Tab');
+      await nextFrames(page, 2);
+    }
+    assert.ok(accept(await query(page)), `Tab reaches ${what}: ${JSON.stringify(await query(page))}`);
+  };
+  await tabTo('the consent button', (s) => s?.focus === 'AcceptButton');
+  await page.keyboard.press('Enter');
+  await waitFor(page, 'home without a dialog', (s) => settledIn(HOME)(s) && !s.dialog);
+  await tabTo('Play', (s) => s?.focus === 'PlayButton');
+  await page.keyboard.press('Space');
+  await waitFor(page, 'the world selection', settledIn(WORLDS));
+  await gameTimePassed(page, 1.5); // the gift comes a moment after the screen
+  if ((await query(page)).dialog) {
+    await page.keyboard.press('Escape');
+    await waitFor(page, 'the dialog closed', (s) => settledIn(WORLDS)(s) && !s.dialog);
+  }
+  await page.keyboard.press('Escape');
+  await waitFor(page, 'home again', settledIn(HOME));
   await context.close();
 });

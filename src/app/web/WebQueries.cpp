@@ -70,6 +70,8 @@ std::string Describe() {
     engine::Text* message = front && front->message ? front->message->GetComponent<engine::Text>() : nullptr;
     state["message"] = message ? nlohmann::json(message->GetText()) : nlohmann::json();
     state["quit"] = front ? At(FindByName(front->gameObject(), "QuitButton")) : nlohmann::json();
+    const engine::GameObject* focused = Rt().GetInput().Focus().Focused();
+    state["focus"] = focused ? nlohmann::json(focused->Name()) : nlohmann::json();
     ButtonPlay* play = FindComponent<ButtonPlay>([](ButtonPlay&) { return true; });
     state["play"] = play ? At(&play->gameObject()) : nlohmann::json();
     nlohmann::json worlds = nlohmann::json::object();
@@ -91,6 +93,8 @@ std::string Describe() {
 extern "C" {
 
 // The screen as JSON: scene, settled, dialog, its message, toast, dismiss, quit, play, worlds, levels, moves (points are [x, y]).
+// The screen as JSON: scene, settled, dialog, dismiss, focus (the focused object's name), play, worlds, levels,
+// moves (points are [x, y]).
 EMSCRIPTEN_KEEPALIVE const char* hexfit_query() {
     static std::string answer;
     answer = engine::Runtime::Instance() ? app::Describe() : std::string("null");

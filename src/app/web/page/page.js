@@ -197,6 +197,12 @@
   // Keep the keyboard with the game after a tap.
   canvas.addEventListener('pointerdown', function () { canvas.focus(); });
 
+  // The keys the game plays with must not move the page's focus away from it or scroll the page (the
+  // loading screen's own Retry button keeps its keys).
+  var GAME_KEYS = ['Tab', ' ', 'Enter', 'ArrowLeft', 'ArrowRight', 'ArrowUp', 'ArrowDown'];
+  window.addEventListener('keydown', function (e) {
+    if (GAME_KEYS.indexOf(e.key) >= 0 && !(e.target instanceof HTMLButtonElement)) e.preventDefault();
+  });
   showProgress();
   loadFirst();
 })();
