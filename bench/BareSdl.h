@@ -68,9 +68,8 @@ inline Frame Capture(engine::Runtime& rt) {
     return frame;
 }
 
-inline void Draw(SDL_Renderer* renderer, SDL_Color clear, const std::vector<Quad>& quads, size_t from = 0) {
-    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
-    SDL_RenderClear(renderer);
+// The quads from `from` on, each through the fast call that fits it.
+inline void DrawQuads(SDL_Renderer* renderer, const std::vector<Quad>& quads, size_t from) {
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     for (size_t i = from; i < quads.size(); ++i) {
         const Quad& q = quads[i];
@@ -87,23 +86,16 @@ inline void Draw(SDL_Renderer* renderer, SDL_Color clear, const std::vector<Quad
     }
 }
 
+inline void Draw(SDL_Renderer* renderer, SDL_Color clear, const std::vector<Quad>& quads, size_t from = 0) {
+    SDL_SetRenderDrawColor(renderer, clear.r, clear.g, clear.b, 255);
+    SDL_RenderClear(renderer);
+    DrawQuads(renderer, quads, from);
+}
+
 inline void Draw(SDL_Renderer* renderer, const Frame& frame) {
     if (!frame.cache) return Draw(renderer, frame.clear, frame.quads);
     SDL_RenderCopy(renderer, frame.cache.get(), nullptr, nullptr);
-    static const int indices[6] = {0, 1, 2, 0, 2, 3};
-    for (size_t i = frame.from; i < frame.quads.size(); ++i) {
-        const Quad& q = frame.quads[i];
-        if (!q.upright) {
-            SDL_RenderGeometry(renderer, q.texture, q.vertices, 4, indices, 6);
-        } else if (!q.texture) {
-            SDL_SetRenderDrawColor(renderer, q.color.r, q.color.g, q.color.b, q.color.a);
-            SDL_RenderFillRect(renderer, &q.dst);
-        } else {
-            SDL_SetTextureColorMod(q.texture, q.color.r, q.color.g, q.color.b);
-            SDL_SetTextureAlphaMod(q.texture, q.color.a);
-            SDL_RenderCopy(renderer, q.texture, &q.src, &q.dst);
-        }
-    }
+    DrawQuads(renderer, frame.quads, frame.from);
 }
 
 // The share of copied pixels that SDL copies 1:1 (source and target of one size) rather than scaling.

@@ -14,6 +14,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
+#include "support/Utf8.h"
 #include "engine/LineBreak.h"
 #include "engine/Runtime.h"
 #include "engine/SdlHandles.h"
@@ -30,20 +31,6 @@ inline constexpr size_t SHORT_WORD = 7;
 inline constexpr float MIN_READABLE_TYPE = 16;
 // The least contrast between a text and what lies behind it (the usual rule for body text).
 inline constexpr double MIN_CONTRAST = 4.5;
-
-inline uint32_t FirstCodePoint(const std::string& s, bool last = false) {
-    if (s.empty()) return 0;
-    size_t i = 0;
-    if (last) {
-        i = s.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    }
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
 
 inline size_t CodePoints(const std::string& s) {
     size_t n = 0;

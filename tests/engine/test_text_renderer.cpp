@@ -16,6 +16,7 @@
 #include "engine/LineBreak.h"
 #include "engine/TextRenderer.h"
 #include "support/LogWatch.h"
+#include "support/Utf8.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -215,21 +216,6 @@ TEST(FileBytes, GivesTheFileBytesOrNothing) {
     }
 }
 
-namespace {
-// The first (or last) code point of a line of UTF-8.
-uint32_t EdgeCodePoint(const std::string& s, bool last) {
-    size_t i = 0;
-    if (last) {
-        i = s.size() - 1;
-        while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    }
-    const auto c = static_cast<unsigned char>(s[i]);
-    const int extra = c >= 0xF0 ? 3 : c >= 0xE0 ? 2 : c >= 0xC0 ? 1 : 0;
-    uint32_t cp = extra == 0 ? c : c & (0x3F >> extra);
-    for (int k = 1; k <= extra && i + k < s.size(); ++k) cp = cp << 6 | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    return cp;
-}
-}  // namespace
 
 // Wrapped at every width from one character to the whole text, no line starts with closing punctuation or ends
 // with opening punctuation, and a word held by word joiners stays on one line; no character is lost.
@@ -261,10 +247,10 @@ TEST(TextRenderer, LinesKeepPunctuationAndJoinedWordsWithTheirNeighbours) {
                 ASSERT_FALSE(line.empty());
                 joined += line;
                 if (i > 0) {
-                    EXPECT_FALSE(linebreak::ClosesLine(EdgeCodePoint(line, false))) << line;
+                    EXPECT_FALSE(linebreak::ClosesLine(FirstCodePoint(line, false))) << line;
                 }
                 if (i + 1 < lines.size()) {
-                    EXPECT_FALSE(linebreak::OpensLine(EdgeCodePoint(line, true))) << line;
+                    EXPECT_FALSE(linebreak::OpensLine(FirstCodePoint(line, true))) << line;
                 }
                 if (!c.keptFirst.empty()) {
                     EXPECT_EQ(line.find(c.keptFirst) == std::string::npos, line.find(c.keptLast) == std::string::npos)
