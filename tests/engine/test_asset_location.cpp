@@ -37,9 +37,9 @@ struct LayoutCase {
 
 TEST_F(AssetLocation, FoundFromTheExecutableInEveryLayout) {
     const LayoutCase cases[] = {
-        {"game in a build tree", "build/assets", "build/src"}, {"test or benchmark", "build/assets", "build/tests"},
-        {"tool", "build/assets", "build/tools/levels"},        {"installed tree", "usr/share/hexfit", "usr/bin"},
-        {"beside the executable", "game/assets", "game"},
+        {"game in a build tree", "build/assets", "build/src"},    {"test or benchmark", "build/assets", "build/tests"},
+        {"tool", "build/assets", "build/tools/levels"},           {"installed tree", "usr/share/hexfit", "usr/bin"},
+        {"installed in games/", "usr/share/hexfit", "usr/games"}, {"beside the executable", "game/assets", "game"},
     };
     for (const LayoutCase& c : cases) {
         fs::remove_all(root);
