@@ -52,10 +52,12 @@ constexpr float TOP_BAR_Y = 560;
 constexpr Vec2 BOARD_CENTRE{0, 150};
 // The board places its cells 30 right of and 52 below its design position.
 constexpr Vec2 BOARD_DESIGN_POSITION{BOARD_CENTRE.x - 30, BOARD_CENTRE.y + 52};
-constexpr float TRAY_CENTRE_Y = -390;
-// The tray centres its cells 13.7 above its container.
-constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - 13.7f;
-constexpr Vec2 TRAY_PANEL_SIZE{616, 318};
+// The tray panel runs from under the hint button nearly to the bottom of the layout area.
+constexpr float TRAY_CENTRE_Y = -418;
+constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - hexgrid::TRAY_CELLS_LIFT;
+constexpr Vec2 TRAY_PANEL_SIZE{616, 374};
+// The tray's cells grow to fill the panel but for this margin on every side (room for the shadows).
+constexpr float TRAY_PANEL_PADDING = 22;
 constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
 constexpr float HINT_BUTTON_SIZE = ui::style::SCREEN_BUTTON_SIZE;
 constexpr float FINGER_SIZE = 150;
@@ -121,9 +123,12 @@ void BuildTray(GameObject& canvas, BoardRefs& refs) {
     auto& image = panel.AddComponent<engine::Image>(boardart::TrayPanel());
     image.type = engine::Image::Type::Sliced;
     image.raycastTarget = false;
-    refs.bottomRegionBGTransform = &Frame(tray, "TrayCells");
-    refs.trayTouchTransform = &Frame(tray, "TrayTouch");
-    refs.piecesBottomTransform = &Frame(tray, "TrayPieces");
+    GameObject& zoom = Frame(tray, "TrayZoom");
+    refs.trayZoomTransform = &zoom;
+    refs.trayRoom = TRAY_PANEL_SIZE - Vec2{2 * TRAY_PANEL_PADDING, 2 * TRAY_PANEL_PADDING};
+    refs.bottomRegionBGTransform = &Frame(zoom, "TrayCells");
+    refs.trayTouchTransform = &Frame(zoom, "TrayTouch");
+    refs.piecesBottomTransform = &Frame(zoom, "TrayPieces");
     for (GameObject* o :
          {refs.bottomRegionBGTransform.Get(), refs.trayTouchTransform.Get(), refs.piecesBottomTransform.Get()})
         o->anchor = {0.5f, 0.5f};

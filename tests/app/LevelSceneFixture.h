@@ -70,7 +70,8 @@ protected:
         Initializer::ResetForNewRuntime();
         app::LevelSceneOptions options;
         options.uiLayers = launch != Launch::WithoutApplication;
-        options.levelSource = [record](int, int) { return record; };
+        levelRecord = std::move(record);
+        options.levelSource = [this](int, int) { return levelRecord; };
         host->Rt().RegisterScene(SceneIndex(Scene::LevelSelection), "LevelSelection", [] { app::BuildSceneDialogs(); });
         host->Rt().RegisterScene(SceneIndex(Scene::Level), "Level", [this, options, launch] {
             if (launch == Launch::StraightIntoTheLevel)
@@ -164,6 +165,8 @@ protected:
     // Runs on the started game before the level is loaded (the saved state a player brings to the level).
     std::function<void(GameManager&)> prepareGame;
     std::unique_ptr<engine::HeadlessHost> host;
+    // The record the level scene loads: the one given to Start, or another set before the scene is loaded again.
+    std::optional<GameLevel> levelRecord;
     TestLogger audioLog;
     FakeSoundPlayer* player = nullptr;
 };

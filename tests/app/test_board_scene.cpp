@@ -173,7 +173,8 @@ TEST_F(LevelScene, ARealLevelPlayedThroughKeepsEveryCellOnItsSlot) {
 TEST_F(LevelScene, TrayPiecesTakeTouchesAroundTheirCells) {
     Start();
     Piece& domino = P(0);
-    const float layoutUnit = OnCanvas("Tray")->LossyScale().x;
+    // The tray's own unit: it grows with the tray.
+    const float layoutUnit = OnCanvas("Tray")->FindChild("TrayZoom")->LossyScale().x;
     const vec3 beside = Anchor(domino) + vec3{30.0f * layoutUnit, 0, 0};  // past the drawn cell, inside the area
     ASSERT_EQ(host->Rt().GetInput().RaycastTopMost({beside.x, beside.y})->Name(), "TouchArea");
     host->PointerDown(beside);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
 
@@ -45,6 +46,10 @@ public:
     engine::Ref<engine::GameObject> highlightsTransform;
     // Optional: holds the tray pieces' touch areas; drawn under the tray pieces, in the tray's frame.
     engine::Ref<engine::GameObject> trayTouchTransform;
+    // Optional: the parent of the three tray containers, scaled as one so the tray's cells fill trayRoom (layout
+    // units of its own parent, centred where the tray centres its cells).
+    engine::Ref<engine::GameObject> trayZoomTransform;
+    engine::Vec2 trayRoom{0.0f, 0.0f};
 
     // Piece colours by piece id.
     std::vector<CellSkin> tileSprites;

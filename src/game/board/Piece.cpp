@@ -32,8 +32,23 @@ void Piece::LateUpdate() {
     SpreadCells();
 }
 
-float Piece::CellSpread(float pieceScale, float boardScale) {
-    const float tray = hexgrid::SCALED_TILE;
+namespace {
+// The scale of object in the frame of the hand (the container of dragged pieces); its own scale without one.
+float ScaleInHand(const engine::GameObject& object) {
+    BoardRefs* refs = BoardRefs::instance();
+    const engine::GameObject* hand = refs ? refs->dragRegion.Get() : nullptr;
+    if (!hand || hand->LossyScale().x <= 0.0f) return object.localScale.x;
+    return object.LossyScale().x / hand->LossyScale().x;
+}
+}  // namespace
+
+float Piece::TrayScale() {
+    BoardRefs* refs = BoardRefs::instance();
+    const engine::GameObject* tray = refs ? refs->piecesBottomTransform.Get() : nullptr;
+    return tray ? hexgrid::SCALED_TILE * ScaleInHand(*tray) : hexgrid::SCALED_TILE;
+}
+
+float Piece::CellSpread(float pieceScale, float boardScale, float tray) {
     if (pieceScale <= tray || boardScale <= tray || pieceScale > boardScale + 1e-4f) return 1.0f;
     // Between the tray and the board the cell pitch grows from the tray's to the board's in step with the
     // drawn cell size, so the look of a flight is unchanged.
@@ -44,10 +59,10 @@ float Piece::CellSpread(float pieceScale, float boardScale) {
 
 void Piece::SpreadCells() {
     if (isHint || tiles.empty() || defaultPositions.size() != tiles.size()) return;
-    const float scale = gameObject().localScale.x;
+    const float scale = ScaleInHand(gameObject());
     if (scale == _spreadForScale) return;
     _spreadForScale = scale;
-    const float spread = CellSpread(scale, boardScale.x);
+    const float spread = CellSpread(scale, boardScale.x, TrayScale());
     const glm::vec3 anchor = hexgrid::CellCenter(defaultPositions.front());
     for (size_t i = 0; i < tiles.size(); ++i)
         tiles[i]->gameObject().localPosition = (hexgrid::CellCenter(defaultPositions[i]) - anchor) * spread;
@@ -120,7 +135,7 @@ void Piece::OnEndDrag(engine::PointerEventData&) {
             .SetSpeed(TO_BOARD_SPEED)
             .OnComplete([this] { CompleteMoveToBoard(); });
     } else {
-        Tweens().Scale(self, Uniform(hexgrid::SCALED_TILE), 0.0f).SetSpeed(TO_TRAY_SCALE_SPEED);
+        Tweens().Scale(self, Uniform(TrayScale()), 0.0f).SetSpeed(TO_TRAY_SCALE_SPEED);
         const glm::vec3 home = bottomBackground ? bottomBackground->gameObject().WorldPosition() : beginPosition;
         Tweens().Move(self, home, 0.0f).SetSpeed(TO_TRAY_SPEED).OnComplete([this] { CompleteMoveToBottom_EndDrag(); });
     }
@@ -134,7 +149,7 @@ void Piece::MoveToBottom() {
     if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->dragRegion)
         self.SetParent(refs->dragRegion.Get(), true);
     if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->ClearCovers(*this);
-    Tweens().Scale(self, Uniform(hexgrid::SCALED_TILE), 0.0f).SetSpeed(TO_TRAY_SCALE_SPEED);
+    Tweens().Scale(self, Uniform(TrayScale()), 0.0f).SetSpeed(TO_TRAY_SCALE_SPEED);
     const glm::vec3 home = bottomBackground ? bottomBackground->gameObject().WorldPosition() : self.WorldPosition();
     Tweens().Move(self, home, 0.0f).SetSpeed(REPLAY_TO_TRAY_SPEED).OnComplete([this] { CompleteMoveToBottom(); });
     status = Status::OnTween;

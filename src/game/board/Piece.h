@@ -55,9 +55,12 @@ public:
     void LateUpdate() override;
 
     // How far the cells stand from the anchor, as a factor of their full-size offsets, for a piece drawn at
-    // pieceScale: 1 in the tray, rising to 1 / boardScale on the board, so there each cell sits centred on its
-    // own slot and only shrinks about its centre.
-    static float CellSpread(float pieceScale, float boardScale);
+    // pieceScale: 1 in the tray (at trayScale), rising to 1 / boardScale on the board, so there each cell sits
+    // centred on its own slot and only shrinks about its centre.
+    static float CellSpread(float pieceScale, float boardScale, float trayScale);
+    // The scale a piece lying in the tray has in the hand's frame: the tray scale, times how much the tray is
+    // grown to fill its panel.
+    static float TrayScale();
     // The colour of id on every cell, and the shadows for the status. The board calls it as soon as the id is
     // set too, so a piece made in the middle of a frame is never drawn uncoloured.
     void ApplyColour();

@@ -18,6 +18,7 @@
 #include "rules/board/FadeOrder.h"
 #include "rules/board/HintRules.h"
 #include "rules/board/MatchRules.h"
+#include "rules/board/TrayFit.h"
 #include "rules/board/TrayTouchRules.h"
 #include "rules/level/HexGrid.h"
 #include <glm/common.hpp>
@@ -109,6 +110,7 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
     engine::Runtime::BuildBatch batch;
     const levelformat::ParsedPieces parsed = levelformat::ParsePieces(gameLevel.pieces);
     hexgrid::CellExtent extent;
+    std::vector<glm::vec2> trayCells;
     const float half = hexgrid::SCALED_TILE;
     for (size_t index = 0; index < parsed.Pieces.size(); ++index) {
         const levelformat::PieceRecord& record = parsed.Pieces[index];
@@ -130,6 +132,7 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
             if (first) piece.bottomBackground = &background;
             first = false;
             extent.Add(local);
+            trayCells.emplace_back(local);
         }
     }
     if (parsed.Error) {
@@ -144,7 +147,16 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
         tray->size = size;
     }
     if (refs->trayTouchTransform) BuildTrayTouchAreas(*refs->trayTouchTransform, at, size);
+    if (refs->trayZoomTransform) ZoomTray(*refs->trayZoomTransform, refs->trayRoom, trayCells);
     return true;
+}
+
+void TileRegion::ZoomTray(engine::GameObject& zoom, glm::vec2 room, std::span<const glm::vec2> cellCentres) {
+    const float z = boardrules::TrayZoom(boardrules::TrayCellsExtent(cellCentres), room);
+    zoom.localScale = {z, z, 1.0f};
+    // The tray containers centre the cells TRAY_CELLS_LIFT above their origin; grown about that point, the cells
+    // keep their centre.
+    zoom.localPosition = {0.0f, hexgrid::TRAY_CELLS_LIFT * (1.0f - z), 0.0f};
 }
 
 void TileRegion::BuildTrayTouchAreas(engine::GameObject& container, glm::vec2 trayPosition, glm::vec2 traySize) {

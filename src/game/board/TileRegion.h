@@ -98,6 +98,7 @@ private:
     void ShowHintPiece(const Piece& piece, const Piece& place);
     void LogFault(const char* field, const std::string& message) const;
     void BuildTrayTouchAreas(engine::GameObject& container, glm::vec2 trayPosition, glm::vec2 traySize);
+    static void ZoomTray(engine::GameObject& zoom, glm::vec2 room, std::span<const glm::vec2> cellCentres);
 
     // Touch area of each piece, by piece index.
     std::vector<engine::Ref<engine::GameObject>> _trayTouchAreas;

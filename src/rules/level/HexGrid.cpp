@@ -87,6 +87,6 @@ glm::vec2 BoardSize(std::span<const glm::vec2> cells) {
 
 glm::vec2 BoardShift(glm::vec2 size) { return {-(size.x / 2.0f - 30.0f), -(size.y / 2.0f + 52.0f)}; }
 
-glm::vec2 TrayPosition(glm::vec2 size) { return {-size.x / 2.0f, 13.7f - size.y / 2.0f}; }
+glm::vec2 TrayPosition(glm::vec2 size) { return {-size.x / 2.0f, TRAY_CELLS_LIFT - size.y / 2.0f}; }
 
 }  // namespace hexgrid

@@ -66,6 +66,8 @@ glm::vec2 BoardSize(std::span<const glm::vec2> cells);
 
 // How far the board moves its own rectangle once it knows its size: (-(W/2 - 30), -(H/2 + 52)).
 glm::vec2 BoardShift(glm::vec2 size);
+// How far above its containers' origin the tray centres its cells.
+inline constexpr float TRAY_CELLS_LIFT = 13.7f;
 // Local position of the tray rectangles for a tray of this size: (-W/2, 13.7 - H/2).
 glm::vec2 TrayPosition(glm::vec2 size);
 
