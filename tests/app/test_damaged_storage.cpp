@@ -20,6 +20,7 @@
 #include "rules/save/Base64.h"
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -38,14 +39,10 @@ protected:
         engine::Log::SetQuiet(true);
         ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
         ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
-        std::string pattern = (fs::temp_directory_path() / "hexfit-damaged-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
     }
     void TearDown() override {
         ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
         ::unsetenv("HEXFIT_OUR_GAMES_URL");
-        fs::remove_all(dir);
     }
 
     struct Start {
@@ -85,7 +82,8 @@ protected:
         return start;
     }
 
-    fs::path dir;
+    testsupport::TempFolder folder{"hexfit-damaged"};
+    const fs::path dir = folder.Path();
 };
 
 TEST_F(DamagedStorageStart, AnUnreadableSaveIsKeptThePlayerToldOnceAndSavingWorks) {

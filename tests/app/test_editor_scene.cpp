@@ -26,6 +26,7 @@
 #include "rules/Scene.h"
 #include "rules/level/EditorRules.h"
 #include "rules/level/LevelRules.h"
+#include "support/TempFolder.h"
 #include <glm/geometric.hpp>
 
 namespace {
@@ -37,18 +38,12 @@ namespace fs = std::filesystem;
 class Editor : public testing::Test {
 protected:
     void SetUp() override {
-        levelsDir =
-            fs::temp_directory_path() /
-            ("hexfit-editor-scene-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "-" +
-             std::to_string(::getpid()));  // other checkouts on the machine run the same tests
-        fs::remove_all(levelsDir);
         // A small window: these tests look at objects, not pixels, and software drawing is most of their time.
         host = std::make_unique<engine::HeadlessHost>("", 180, 320);
         ASSERT_TRUE(host->Ok());
     }
     void TearDown() override {
         host.reset();
-        fs::remove_all(levelsDir);
     }
 
     void Open() {
@@ -93,7 +88,8 @@ protected:
         ASSERT_TRUE(host->StepUntil([&] { return piece.status == Piece::Status::OnBottom; }));
     }
 
-    fs::path levelsDir;
+    testsupport::TempFolder folder{"hexfit-editor-scene"};
+    fs::path levelsDir = folder / "levels";  // made by the editor when it first writes
     std::unique_ptr<engine::HeadlessHost> host;
 };
 

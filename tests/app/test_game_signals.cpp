@@ -16,6 +16,7 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -56,8 +57,8 @@ TEST(GameSignals, AHeadlessRunStopsSavedOnSigtermAndSigint) {
     ASSERT_TRUE(fs::exists(GAME)) << "build the game first";
     for (int signal : {SIGTERM, SIGINT}) {
         SCOPED_TRACE(signal);
-        std::string dir = (fs::temp_directory_path() / "hexfit-signal-XXXXXX").string();
-        ASSERT_NE(mkdtemp(dir.data()), nullptr);
+        const testsupport::TempFolder folder("hexfit-signal");
+        const std::string dir = folder.String();
         int pipeFds[2];
         ASSERT_EQ(::pipe(pipeFds), 0);
         posix_spawn_file_actions_t actions;
@@ -92,7 +93,6 @@ TEST(GameSignals, AHeadlessRunStopsSavedOnSigtermAndSigint) {
         auto prefs = engine::Preferences::Open((fs::path(dir) / "prefs.db").string());
         ASSERT_NE(prefs, nullptr);
         EXPECT_FALSE(prefs->GetString(GameSavingLogic::SAVE_KEY).empty()) << "the progress was saved";
-        fs::remove_all(dir);
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/Preferences.h"
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -127,9 +128,8 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
     if (!engine::KillPointsHonoured()) GTEST_SKIP() << "built without HEXFIT_TEST_HOOKS";
     ASSERT_TRUE(fs::exists(GAME)) << "build the game first";
     engine::Log::SetQuiet(true);
-    std::string pattern = (fs::temp_directory_path() / "hexfit-kill-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string dataDir = pattern;
+    const testsupport::TempFolder folder("hexfit-kill");
+    const std::string dataDir = folder.String();
     std::mt19937 random(20261224);
     int lastFinished = 0;  // highest level of world 1 a run reported finished
     std::map<std::string, int> kills;
@@ -172,7 +172,6 @@ TEST(KillDuringPlay, TheStoredSaveAlwaysDecodesAndIsNeverOlderThanTheLastFinishe
                 counts.c_str(), lastFinished);
     EXPECT_GE(lastFinished, 3) << "the runs got somewhere";
     for (const KillPlan& plan : PLANS) EXPECT_GT(kills[plan.point], 0) << "no round killed at " << plan.point;
-    fs::remove_all(dataDir);
 }
 
 }  // namespace

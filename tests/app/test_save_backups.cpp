@@ -14,6 +14,7 @@
 #include "engine/Preferences.h"
 #include "rules/save/Base64.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -41,9 +42,8 @@ ToolRun Tool(const std::string& arguments, bool errors = false) {
 TEST(SaveBackups, TheToolListsAndRestoresWhatTheGameKept) {
     ASSERT_TRUE(fs::exists(SAVE_TOOL)) << "build hexfit-save first";
     engine::Log::SetQuiet(true);
-    std::string pattern = (fs::temp_directory_path() / "hexfit-backups-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testsupport::TempFolder folder("hexfit-backups");
+    const fs::path dir = folder.Path();
     const std::string good = Base64::Encode(std::string(R"({"Billing":{},"hints":9})"));
     {
         auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
@@ -85,15 +85,13 @@ TEST(SaveBackups, TheToolListsAndRestoresWhatTheGameKept) {
         kept += entry.path().filename().string().rfind("prefs.db.before-restore-", 0) == 0;
     EXPECT_EQ(kept, 1);
     EXPECT_NE(Tool("restore --data-dir '" + dir.string() + "' nothing-like-it").status, 0);
-    fs::remove_all(dir);
 }
 
 TEST(SaveBackups, ARestoreThatCannotWorkSaysSoAndWritesNothing) {
     ASSERT_TRUE(fs::exists(SAVE_TOOL)) << "build hexfit-save first";
     engine::Log::SetQuiet(true);
-    std::string pattern = (fs::temp_directory_path() / "hexfit-backups-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testsupport::TempFolder folder("hexfit-backups");
+    const fs::path dir = folder.Path();
     const std::string save = Base64::Encode(std::string(R"({"Billing":{}})"));
     {
         auto prefs = engine::Preferences::Open((dir / "prefs.db").string());
@@ -119,7 +117,6 @@ TEST(SaveBackups, ARestoreThatCannotWorkSaysSoAndWritesNothing) {
         EXPECT_EQ(engine::Preferences::OpenReadOnly((dir / "prefs.db").string())->GetString("save"), save);
     }
     EXPECT_TRUE(fs::exists(dir / "prefs.db.unreadable-20261223-090000")) << "the kept file stays where it is";
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -7,26 +7,22 @@
 #include <filesystem>
 #include <fstream>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
 class AssetLocation : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hexfit-assets-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = fs::canonical(pattern);
-    }
-    void TearDown() override { fs::remove_all(root); }
-
     void Folder(const fs::path& relative) { fs::create_directories(root / relative); }
     void Assets(const fs::path& relative) {
         Folder(relative);
         std::ofstream(root / relative / engine::ASSETS_MARKER) << "test\n";
     }
 
-    fs::path root;
+    testsupport::TempFolder folder{"hexfit-assets"};
+    const fs::path root = folder.Path();
 };
 
 struct LayoutCase {

@@ -20,6 +20,7 @@
 #include "engine/Image.h"
 #include "engine/RasterCache.h"
 #include "engine/Text.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -264,8 +265,8 @@ TEST(Drawing, UnseenFramesAreSkippedAndAScreenshotStillShowsTheCurrentFrame) {
 }
 
 TEST(Drawing, RastersKeptOnDiskComeBackExactlyAndOnlyForTheirSource) {
-    const auto folder = std::filesystem::temp_directory_path() / ("hexfit-rasters-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+    const testsupport::TempFolder temp("hexfit-rasters");
+    const std::filesystem::path folder = temp.Path();
     RasterCache& cache = RasterCache::Instance();
     cache.SetFolder(folder.string());
     SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, 7, 5, 32, SDL_PIXELFORMAT_RGBA32));
@@ -288,7 +289,6 @@ TEST(Drawing, RastersKeptOnDiskComeBackExactlyAndOnlyForTheirSource) {
         std::filesystem::resize_file(entry.path(), 40);
     EXPECT_FALSE(cache.Load(source, 7, 5));
     cache.SetFolder("");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(Drawing, RastersStayWithinTheirBudgetAndComeBackWhenDrawnAgain) {

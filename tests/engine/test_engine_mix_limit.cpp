@@ -20,6 +20,7 @@
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
 #include "engine/MixLimiter.h"
+#include "support/TempFolder.h"
 
 using engine::MixLimiter;
 
@@ -114,8 +115,8 @@ std::vector<float> RecordedSamples(const std::filesystem::path& file) {
 }  // namespace
 
 TEST(MixLimiter, OverlappingEffectsRecordedByTheDiskDriverNeverReachFullScale) {
-    const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("hexfit-mix-" + std::to_string(::getpid()) + ".raw");
+    const testsupport::TempFolder folder("hexfit-mix");
+    const std::filesystem::path file = folder / "mix.raw";
     ::setenv("SDL_AUDIODRIVER", "disk", 1);
     ::setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
     engine::HeadlessHost host;
@@ -140,7 +141,6 @@ TEST(MixLimiter, OverlappingEffectsRecordedByTheDiskDriverNeverReachFullScale) {
     EXPECT_EQ(Mix_Playing(-1), 0);
     const std::vector<float> samples = RecordedSamples(file);
     device.Close();
-    std::filesystem::remove(file);
 
     ASSERT_GT(samples.size(), static_cast<size_t>(RATE)) << "a second of sound at least was recorded";
     size_t fullScale = 0;

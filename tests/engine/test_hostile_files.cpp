@@ -17,21 +17,16 @@
 #include "engine/RasterCache.h"
 #include "engine/RegularFile.h"
 #include "support/LogWatch.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-fs::path FreshFolder(const std::string& name) {
-    const fs::path folder = fs::temp_directory_path() / ("hexfit-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
 TEST(RegularFile, OnlyARegularFileIsReadAndNothingElseBlocks) {
-    const fs::path folder = FreshFolder("regular");
+    const testsupport::TempFolder temp("hexfit-regular");
+    const fs::path folder = temp.Path();
     const std::string text = folder / "text", fifo = folder / "fifo", dir = folder / "dir";
     std::ofstream(text) << "{\"a\":1}";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
@@ -60,7 +55,6 @@ TEST(RegularFile, OnlyARegularFileIsReadAndNothingElseBlocks) {
             EXPECT_NE(read.error.find(c.path), std::string::npos) << read.error;
         }
     }
-    fs::remove_all(folder);
 }
 
 struct RasterFile {
@@ -81,7 +75,8 @@ struct RasterFile {
 };
 
 TEST(RasterCacheFile, ADamagedFileIsRefusedLoggedAndDeleted) {
-    const fs::path folder = FreshFolder("raster-cache");
+    const testsupport::TempFolder temp("hexfit-raster-cache");
+    const fs::path folder = temp.Path();
     RasterCache& cache = RasterCache::Instance();
     cache.SetFolder(folder.string());
     struct Case {
@@ -119,11 +114,11 @@ TEST(RasterCacheFile, ADamagedFileIsRefusedLoggedAndDeleted) {
         EXPECT_FALSE(fs::exists(files[0])) << "drawn again from the picture, not read again";
     }
     cache.SetFolder("");
-    fs::remove_all(folder);
 }
 
 TEST(RasterCacheFile, AFifoInPlaceOfAStoredRasterIsRemovedNotWaitedOn) {
-    const fs::path folder = FreshFolder("raster-fifo");
+    const testsupport::TempFolder temp("hexfit-raster-fifo");
+    const fs::path folder = temp.Path();
     RasterCache& cache = RasterCache::Instance();
     cache.SetFolder(folder.string());
     const std::string source = "<svg>fifo</svg>";
@@ -136,7 +131,6 @@ TEST(RasterCacheFile, AFifoInPlaceOfAStoredRasterIsRemovedNotWaitedOn) {
     EXPECT_TRUE(log.Has("is not a regular file"));
     EXPECT_FALSE(fs::exists(fs::symlink_status(stored)));
     cache.SetFolder("");
-    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -39,9 +40,8 @@ TEST(LogBudget, ControlCharactersNeitherCutNorForgeALine) {
         {"tab\tstays, \x1b[31m escapes do not", "tab\tstays, \\x1b[31m escapes do not"},
         {"Ж and other UTF-8 stay", "Ж and other UTF-8 stay"},
     };
-    std::string pattern = (fs::temp_directory_path() / "hexfit-log-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string path = pattern + "/log.txt";
+    const testsupport::TempFolder folder("hexfit-log");
+    const std::string path = (folder / "log.txt").string();
     engine::Log::SetQuiet(true);
     engine::Log::OpenFile(path);
     for (const Case& c : cases) engine::Log::Warning(c.message);
@@ -51,13 +51,11 @@ TEST(LogBudget, ControlCharactersNeitherCutNorForgeALine) {
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     ASSERT_EQ(lines.size(), cases.size());
     for (size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(lines[i], "[warning] " + cases[i].written);
-    fs::remove_all(pattern);
 }
 
 TEST(LogBudget, AnErrorMetAtEveryLookupIsWrittenOncePerStart) {
-    std::string pattern = (fs::temp_directory_path() / "hexfit-log-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const std::string path = pattern + "/log.txt";
+    const testsupport::TempFolder folder("hexfit-log");
+    const std::string path = (folder / "log.txt").string();
     engine::Log::SetQuiet(true);
     const auto errorsWritten = [&] {
         std::ifstream in(path);
@@ -73,13 +71,11 @@ TEST(LogBudget, AnErrorMetAtEveryLookupIsWrittenOncePerStart) {
     engine::Log::ErrorOnce("settings.json is broken");
     engine::Log::CloseFile();
     EXPECT_EQ(errorsWritten(), 3u);
-    fs::remove_all(pattern);
 }
 
 TEST(LogBudget, TheFileIsRotatedOnceItWouldPassTheBudget) {
-    std::string pattern = (fs::temp_directory_path() / "hexfit-log-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testsupport::TempFolder folder("hexfit-log");
+    const fs::path dir = folder.Path();
     const std::string path = (dir / "log.txt").string();
     constexpr size_t BUDGET = 64 * 1024;
     // A log already past the budget from an earlier run is moved aside at once.
@@ -95,7 +91,6 @@ TEST(LogBudget, TheFileIsRotatedOnceItWouldPassTheBudget) {
     EXPECT_LE(fs::file_size(path), BUDGET);
     EXPECT_LE(fs::file_size(engine::Log::RotatedPath(path)), BUDGET);
     EXPECT_GT(fs::file_size(engine::Log::RotatedPath(path)), BUDGET / 2) << "the older half is kept";
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <limits>
 
+#include "support/TempFolder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -15,12 +17,8 @@ namespace fs = std::filesystem;
 class PreferencesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hexfit-prefs-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         _path = (_dir / "prefs.db").string();
     }
-    void TearDown() override { fs::remove_all(_dir); }
 
     std::unique_ptr<engine::Preferences> Open() {
         auto prefs = engine::Preferences::Open(_path);
@@ -28,7 +26,8 @@ protected:
         return prefs;
     }
 
-    fs::path _dir;
+    testsupport::TempFolder _folder{"hexfit-prefs"};
+    const fs::path _dir = _folder.Path();
     std::string _path;
 };
 

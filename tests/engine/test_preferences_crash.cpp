@@ -14,6 +14,7 @@
 #include "engine/KillPoint.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -84,9 +85,8 @@ constexpr KillStep STEPS[] = {
 
 TEST(PreferencesCrash, KillAtEveryStepOfASaveLeavesTheLastCommittedState) {
     if (!engine::KillPointsHonoured()) GTEST_SKIP() << "built without HEXFIT_TEST_HOOKS";
-    std::string pattern = (fs::temp_directory_path() / "hexfit-crash-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path dir = pattern;
+    const testsupport::TempFolder folder("hexfit-crash");
+    const fs::path dir = folder.Path();
     const std::string path = (dir / "prefs.db").string();
     engine::Log::SetQuiet(true);
 
@@ -112,7 +112,6 @@ TEST(PreferencesCrash, KillAtEveryStepOfASaveLeavesTheLastCommittedState) {
         lastRound = round;
     }
     RecordProperty("saved_rounds", lastRound);
-    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -24,12 +25,8 @@ class DamagedPreferences : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        std::string pattern = (fs::temp_directory_path() / "hexfit-damage-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         _path = (_dir / "prefs.db").string();
     }
-    void TearDown() override { fs::remove_all(_dir); }
 
     // Files beside prefs.db whose names start with "prefs.db.<reason>-".
     std::vector<fs::path> KeptFiles(const std::string& reason) const {
@@ -50,7 +47,8 @@ protected:
         ASSERT_TRUE(prefs->Save());
     }
 
-    fs::path _dir;
+    testsupport::TempFolder _folder{"hexfit-damage"};
+    const fs::path _dir = _folder.Path();
     std::string _path;
 };
 

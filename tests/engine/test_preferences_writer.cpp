@@ -12,6 +12,7 @@
 
 #include "engine/Log.h"
 #include "engine/Preferences.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -45,9 +46,6 @@ class PreferencesWriter : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        std::string pattern = (fs::temp_directory_path() / "hexfit-writer-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        dir = pattern;
         path = (dir / "prefs.db").string();
         prefs = engine::Preferences::Open(path);
         ASSERT_NE(prefs, nullptr);
@@ -56,10 +54,10 @@ protected:
     }
     void TearDown() override {
         prefs.reset();
-        fs::remove_all(dir);
         engine::Log::SetQuiet(false);
     }
-    fs::path dir;
+    testsupport::TempFolder folder{"hexfit-writer"};
+    const fs::path dir = folder.Path();
     std::string path;
     std::unique_ptr<engine::Preferences> prefs;
 };
@@ -121,9 +119,8 @@ namespace {
 
 TEST(PreferencesFolder, AFolderRemovedWhileRunningIsMadeAgainWithEveryValue) {
     engine::Log::SetQuiet(true);
-    std::string pattern = (fs::temp_directory_path() / "hexfit-folder-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path data = fs::path(pattern) / "data" / "inner";
+    const testsupport::TempFolder folder("hexfit-folder");
+    const fs::path data = folder / "data" / "inner";
     fs::create_directories(data);
     const std::string path = (data / "prefs.db").string();
     bool madeAgain = false;
@@ -134,7 +131,7 @@ TEST(PreferencesFolder, AFolderRemovedWhileRunningIsMadeAgainWithEveryValue) {
         prefs->SetString("save", "five levels");
         prefs->SetInt("sound", 1);
         ASSERT_TRUE(prefs->Save());
-        fs::remove_all(fs::path(pattern) / "data");
+        fs::remove_all(folder / "data");
         prefs->SetString("save", "six levels");
         EXPECT_TRUE(prefs->Save());
     }
@@ -143,7 +140,6 @@ TEST(PreferencesFolder, AFolderRemovedWhileRunningIsMadeAgainWithEveryValue) {
     auto reread = engine::Preferences::Open(path);
     ASSERT_NE(reread, nullptr);
     EXPECT_EQ(reread->GetInt("sound"), 1);
-    fs::remove_all(pattern);
     engine::Log::SetQuiet(false);
 }
 

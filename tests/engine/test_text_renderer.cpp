@@ -16,6 +16,7 @@
 #include "engine/LineBreak.h"
 #include "engine/TextRenderer.h"
 #include "support/LogWatch.h"
+#include "support/TempFolder.h"
 #include "support/Utf8.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -75,12 +76,6 @@ ChainLine ChainMetrics(const std::vector<std::string>& faces, int pixelSize) {
     }
     return line;
 }
-
-struct TempDir {
-    std::filesystem::path path = std::filesystem::temp_directory_path() / ("hexfit-text-" + std::to_string(::getpid()));
-    TempDir() { std::filesystem::create_directories(path); }
-    ~TempDir() { std::filesystem::remove_all(path); }
-};
 
 }  // namespace
 
@@ -149,8 +144,8 @@ TEST(TextRenderer, ChineseIsDrawnByTheFallbackFaceAndLatinBesideIt) {
 }
 
 TEST(TextRenderer, AFolderWithoutFontsDrawsNothingAndSaysSo) {
-    TempDir dir;
-    TextRenderer text(dir.path.string());
+    const testsupport::TempFolder dir("hexfit-text");
+    TextRenderer text(dir.Path().string());
     EXPECT_FALSE(text.HasFonts());
     int w = -1, h = -1;
     text.Measure({"Play", FontStyle::Body, 16}, w, h);
@@ -174,11 +169,11 @@ TEST(TextRenderer, ADamagedFaceGivesWayToTheNextAndIsLogged) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDir dir;
-        std::ofstream(dir.path / "DejaVuSans.ttf", std::ios::binary) << c.bytes;
-        std::filesystem::copy_file(FONT_DIR + "/DroidSansFallbackFull.ttf", dir.path / "DroidSansFallbackFull.ttf");
+        const testsupport::TempFolder dir("hexfit-text");
+        std::ofstream(dir.Path() / "DejaVuSans.ttf", std::ios::binary) << c.bytes;
+        std::filesystem::copy_file(FONT_DIR + "/DroidSansFallbackFull.ttf", dir.Path() / "DroidSansFallbackFull.ttf");
         testsupport::LogWatch log;
-        TextRenderer text(dir.path.string());
+        TextRenderer text(dir.Path().string());
         SurfacePtr drawn = text.Render({"Play", FontStyle::Body, 32});
         ASSERT_TRUE(drawn);
         EXPECT_GT(OpaquePixels(drawn.get()), 20) << "drawn by the next face";
@@ -187,8 +182,8 @@ TEST(TextRenderer, ADamagedFaceGivesWayToTheNextAndIsLogged) {
 }
 
 TEST(FileBytes, StayWholeWhenTheFileIsCutShortWhileInUse) {
-    TempDir dir;
-    const std::string path = (dir.path / "face.ttf").string();
+    const testsupport::TempFolder dir("hexfit-text");
+    const std::string path = (dir.Path() / "face.ttf").string();
     const std::string bytes(3 * 4096 + 17, 'f');
     std::ofstream(path, std::ios::binary) << bytes;
     const FileBytes file(path);
@@ -198,19 +193,19 @@ TEST(FileBytes, StayWholeWhenTheFileIsCutShortWhileInUse) {
 }
 
 TEST(FileBytes, GivesTheFileBytesOrNothing) {
-    TempDir dir;
+    const testsupport::TempFolder dir("hexfit-text");
     std::string bytes;
     for (int i = 0; i < 70000; ++i) bytes += static_cast<char>(i * 31 % 251);
-    std::ofstream(dir.path / "some.bin", std::ios::binary) << bytes;
-    std::ofstream(dir.path / "empty.bin", std::ios::binary).flush();
-    std::filesystem::create_directories(dir.path / "folder");
+    std::ofstream(dir.Path() / "some.bin", std::ios::binary) << bytes;
+    std::ofstream(dir.Path() / "empty.bin", std::ios::binary).flush();
+    std::filesystem::create_directories(dir.Path() / "folder");
 
-    const FileBytes some((dir.path / "some.bin").string());
+    const FileBytes some((dir.Path() / "some.bin").string());
     ASSERT_NE(some.Data(), nullptr);
     ASSERT_EQ(some.Size(), bytes.size());
     EXPECT_EQ(std::string(some.Data(), some.Size()), bytes);
     for (const char* name : {"empty.bin", "folder", "missing.bin"}) {
-        const FileBytes none((dir.path / name).string());
+        const FileBytes none((dir.Path() / name).string());
         EXPECT_EQ(none.Data(), nullptr) << name;
         EXPECT_EQ(none.Size(), 0u) << name;
     }

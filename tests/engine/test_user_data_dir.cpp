@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/Runtime.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -16,12 +17,8 @@ namespace fs = std::filesystem;
 class UserDataDir : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hexfit-home-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        home = fs::canonical(pattern);
         setenv("HOME", home.c_str(), 1);
     }
-    void TearDown() override { fs::remove_all(home); }
 
     // The folder a started headless runtime keeps its data in.
     fs::path DataDirWith(const std::optional<std::string>& xdgDataHome) {
@@ -39,7 +36,8 @@ protected:
         return fs::path(runtime.DataDir()).lexically_normal();
     }
 
-    fs::path home;
+    testsupport::TempFolder folder{"hexfit-home"};
+    const fs::path home = folder.Path();
 };
 
 TEST_F(UserDataDir, FollowsXdgDataHomeOnlyWhenItIsAnAbsolutePath) {

@@ -12,6 +12,7 @@
 #include "rules/level/EditorRules.h"
 #include "rules/level/LevelFormat.h"
 #include "rules/level/LevelRules.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -137,13 +138,8 @@ TEST(EditorRules, VerdictNamesTheFiguresOrTheFaults) {
 
 class EditorStore : public testing::Test {
 protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("hexfit-editor-store-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-    fs::path dir;
+    testsupport::TempFolder folder{"hexfit-editor-store"};
+    const fs::path dir = folder / "levels";  // made by the store when it first writes
 };
 
 TEST_F(EditorStore, RecordsGoToTheirExactFileAndNowhereElse) {

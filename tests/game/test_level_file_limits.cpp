@@ -11,6 +11,7 @@
 #include "game/board/GameLevel.h"
 #include "rules/input/InputLimitRules.h"
 #include "rules/level/LevelFormat.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -24,9 +25,8 @@ std::string MillionCellRecord() {
 
 TEST(LevelLimits, AHugeRecordFileIsNotEvenRead) {
     engine::Log::SetQuiet(true);
-    std::string pattern = (fs::temp_directory_path() / "hexfit-levels-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path root = pattern;
+    const testsupport::TempFolder folder("hexfit-levels");
+    const fs::path root = folder.Path();
     fs::create_directories(root / "Levels" / "World_1");
     std::ofstream(root / "Levels" / "World_1" / "Level_1.asset") << MillionCellRecord();
     std::string logged;
@@ -39,15 +39,13 @@ TEST(LevelLimits, AHugeRecordFileIsNotEvenRead) {
     std::string error;
     EXPECT_FALSE(levelformat::ReadLevelFile(root / "Levels" / "World_1" / "Level_1.asset", &error).has_value());
     EXPECT_NE(error.find("more than the 65536"), std::string::npos) << error;
-    fs::remove_all(root);
 }
 
 TEST(LevelLimits, OutsideFilesAreReadOnlyWhenRegular) {
-    std::string pattern = (fs::temp_directory_path() / "hexfit-levels-XXXXXX").string();
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    const fs::path fifo = fs::path(pattern) / "Level_1.asset";
+    const testsupport::TempFolder temp("hexfit-levels");
+    const fs::path fifo = temp / "Level_1.asset";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const fs::path folder = fs::path(pattern) / "Level_2.asset";
+    const fs::path folder = temp / "Level_2.asset";
     fs::create_directories(folder);
     for (const fs::path& path : {fifo, folder}) {
         // A FIFO with no writer held the reader (of a stored catalogue file, say) in open() for ever.
@@ -55,7 +53,6 @@ TEST(LevelLimits, OutsideFilesAreReadOnlyWhenRegular) {
         EXPECT_FALSE(read.text.has_value()) << path;
         EXPECT_NE(read.error.find("is not a regular file"), std::string::npos) << read.error;
     }
-    fs::remove_all(pattern);
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "services/audio/AudioManager.h"
 #include "services/consent/GdprManager.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/TempFolder.h"
 
 using namespace engine;
 
@@ -312,13 +313,9 @@ TEST(AchievementRows, TranslatedWithTheTargetAndTheirProgress) {
     EXPECT_EQ(rows[3].description, "Finish 1 levels");
 }
 
-std::string TempDataDir() {
-    std::random_device rd;
-    return (std::filesystem::temp_directory_path() / ("hexfit-consent-" + std::to_string(rd()))).string();
-}
-
 TEST(Consent, ShownUntilClosedThenNeverAgain) {
-    const std::string dataDir = TempDataDir();
+    const testsupport::TempFolder folder("hexfit-consent");
+    const std::string dataDir = folder.String();
     uitest::RecordingLogger logger;
     {
         HeadlessHost host(dataDir);
@@ -355,13 +352,11 @@ TEST(Consent, ShownUntilClosedThenNeverAgain) {
         gdpr.Init(&logger);
         EXPECT_TRUE(gdpr.IsShown());
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 TEST(Consent, SettingsReplaceTheDocumentAddresses) {
-    const std::string dataDir = TempDataDir();
-    std::filesystem::create_directories(dataDir);
+    const testsupport::TempFolder folder("hexfit-consent");
+    const std::string dataDir = folder.String();
     {
         std::ofstream settings(std::filesystem::path(dataDir) / "settings.json");
         settings << R"({"privacy_policy_url": "https://legal.example/privacy"})";
@@ -378,8 +373,6 @@ TEST(Consent, SettingsReplaceTheDocumentAddresses) {
         EXPECT_EQ(host.Rt().OpenedUrls(),
                   (std::vector<std::string>{"https://legal.example/privacy", "https://docs.example/terms"}));
     }
-    std::error_code ec;
-    std::filesystem::remove_all(dataDir, ec);
 }
 
 // With no address set (the default) the documents this build ships open in the game, in the player's

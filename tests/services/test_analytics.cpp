@@ -16,6 +16,7 @@
 #include "services/analytics/FirebaseAnalytics.h"
 #include "services/analytics/FirebaseAnalyticsDesktopSdk.h"
 #include "services/core/IGameLogger.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -189,8 +190,8 @@ TEST_F(AnalyticsTest, FirebaseOnTheDesktopSaysItIsMissingWithoutAnErrorAndStaysS
 }
 
 TEST_F(AnalyticsTest, EngineModuleAppendsOneJsonLinePerEvent) {
-    const fs::path path = fs::temp_directory_path() / ("hexfit-analytics-" + std::to_string(::getpid()) + ".jsonl");
-    fs::remove(path);
+    const testsupport::TempFolder folder("hexfit-analytics");
+    const fs::path path = folder / "analytics.jsonl";
     auto& engineAnalytics =
         AddService<EngineAnalytics>("VexoAnalytics", std::make_unique<EngineAnalyticsFileModule>(path.string()));
     auto& manager = Manager({&engineAnalytics});
@@ -214,14 +215,11 @@ TEST_F(AnalyticsTest, EngineModuleAppendsOneJsonLinePerEvent) {
     EXPECT_EQ(lines[2]["event"], "ad_start");
     EXPECT_EQ(lines[2]["placement"], "HintAds");
     EXPECT_TRUE(lines[2]["time"].is_number());
-    fs::remove(path);
 }
 
 TEST_F(AnalyticsTest, EngineModuleFileStaysWithinItsBudgetWithOneOlderFile) {
-    const fs::path dir = fs::temp_directory_path() / ("hexfit-analytics-budget-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-    const fs::path path = dir / EngineAnalyticsFileModule::FILE_NAME;
+    const testsupport::TempFolder folder("hexfit-analytics-budget");
+    const fs::path path = folder / EngineAnalyticsFileModule::FILE_NAME;
     constexpr size_t BUDGET = 4096;
     // A file past the budget from an earlier run is moved aside at the first event.
     std::ofstream(path) << std::string(BUDGET + 10, 'o') << '\n';
@@ -237,7 +235,6 @@ TEST_F(AnalyticsTest, EngineModuleFileStaysWithinItsBudgetWithOneOlderFile) {
         for (std::string line; std::getline(in, line);)
             EXPECT_EQ(nlohmann::json::parse(line)["event"], "custom") << "every line whole";
     }
-    fs::remove_all(dir);
 }
 
 TEST_F(AnalyticsTest, EngineModuleThatCannotWriteLogsTheReason) {

@@ -11,24 +11,19 @@
 #include "services/notifications/LinuxNotificationFacility.h"
 #include "services/notifications/LinuxReminderCommands.h"
 #include "services/time/TimeUtc.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A runtime folder with no user systemd in it.
-fs::path EmptyRuntimeDir() {
-    const fs::path dir = fs::temp_directory_path() / ("hexfit-runtime-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    return dir;
-}
 
 TEST(LinuxNotifications, ShowsOnTheSessionsNotificationService) {
     testbus::PrivateNotificationBus bus;
     ASSERT_TRUE(bus.Ready()) << "dbus-daemon and the test's notification service";
     // libnotify finds the session bus the way every desktop program does.
     ::setenv("DBUS_SESSION_BUS_ADDRESS", bus.address.c_str(), 1);
-    LinuxNotificationFacility facility({bus.address, EmptyRuntimeDir().string()});
+    const testsupport::TempFolder runtimeDir("hexfit-runtime");  // no user systemd in it
+    LinuxNotificationFacility facility({bus.address, runtimeDir.String()});
     ASSERT_TRUE(facility.IsSupported());
     facility.Initialize();
     facility.ScheduleNotification(1, "Your puzzles miss you! «ü» \"$(x)\"", "", 0);
@@ -46,7 +41,8 @@ TEST(LinuxNotifications, ShowsOnTheSessionsNotificationService) {
 }
 
 TEST(LinuxNotifications, NoSessionBusMeansUnsupported) {
-    LinuxNotificationFacility facility({"", EmptyRuntimeDir().string()});
+    const testsupport::TempFolder runtimeDir("hexfit-runtime");  // no user systemd in it
+    LinuxNotificationFacility facility({"", runtimeDir.String()});
     EXPECT_FALSE(facility.IsSupported());
     EXPECT_FALSE(facility.CanScheduleLater());
     facility.Initialize();
@@ -59,7 +55,8 @@ TEST(LinuxNotifications, NoSessionBusMeansUnsupported) {
 TEST(LinuxNotifications, WithoutAUserSystemdTheLaterReminderIsReportedNotScheduled) {
     testbus::PrivateNotificationBus bus;
     ASSERT_TRUE(bus.Ready());
-    LinuxNotificationFacility facility({bus.address, EmptyRuntimeDir().string()});
+    const testsupport::TempFolder runtimeDir("hexfit-runtime");  // no user systemd in it
+    LinuxNotificationFacility facility({bus.address, runtimeDir.String()});
     ASSERT_TRUE(facility.IsSupported());
     EXPECT_FALSE(facility.CanScheduleLater());
     std::vector<std::string> infos;

@@ -10,6 +10,7 @@
 #include "engine/Resources.h"
 #include "services/localization/LocalizationAssets.h"
 #include "services/localization/TranslationTable.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -104,18 +105,12 @@ TEST(TranslationTable, LanguageListKeepsOrderAndReportsBadCodes) {
 
 class LocalizationFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        _root = std::filesystem::path(testing::TempDir()) /
-                ("l10n_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
-                 std::to_string(::getpid()));
-        std::filesystem::remove_all(_root);
-        std::filesystem::create_directories(_root / "localization");
-    }
-    void TearDown() override { std::filesystem::remove_all(_root); }
+    void SetUp() override { std::filesystem::create_directories(_root / "localization"); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(_root / "localization" / name, std::ios::binary) << text;
     }
-    std::filesystem::path _root;
+    testsupport::TempFolder _folder{"hexfit-l10n"};
+    const std::filesystem::path _root = _folder.Path();
 };
 
 TEST_F(LocalizationFolder, MissingTableIsReportedAndTheOthersStillLoad) {

@@ -21,6 +21,7 @@
 #include "services/core/INetworkChecker.h"
 #include "services/ourgames/OurGamesCachePath.h"
 #include "services/ourgames/OurGamesManager.h"
+#include "support/TempFolder.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -29,12 +30,6 @@ struct SwitchableNetwork final : INetworkChecker {
     bool available = true;
     bool IsInternetAvailable() override { return available; }
 };
-
-fs::path MakeTempFolder() {
-    std::string pattern = (fs::temp_directory_path() / "hexfit-ourgames-XXXXXX").string();
-    const char* made = ::mkdtemp(pattern.data());
-    return made ? fs::path(made) : fs::path();
-}
 
 void WriteText(const fs::path& path, const std::string& text) {
     fs::create_directories(path.parent_path());
@@ -71,8 +66,6 @@ protected:
     void SetUp() override {
         if (!NginxTestServer::IsInstalled())
             GTEST_SKIP() << "nginx is not installed (scripts/setup installs nginx-light)";
-        folder = MakeTempFolder();
-        ASSERT_FALSE(folder.empty());
         server = std::make_unique<NginxTestServer>(folder / "server");
         ASSERT_TRUE(server->Running()) << server->ErrorLog();
         catalogue = server->Root() / "games-data" / "our-games";
@@ -80,8 +73,6 @@ protected:
     }
     void TearDown() override {
         server.reset();
-        std::error_code error;
-        if (!folder.empty()) fs::remove_all(folder, error);
     }
 
     // The server's catalogue: version, the document and the pictures it names.
@@ -142,7 +133,9 @@ protected:
     fs::path Cache() const { return dataFolder / "OurGames"; }
 
     engine::HeadlessHost host;
-    fs::path folder, catalogue, dataFolder;
+    testsupport::TempFolder temp{"hexfit-ourgames"};
+    const fs::path folder = temp.Path();
+    fs::path catalogue, dataFolder;
     std::unique_ptr<NginxTestServer> server;
     SwitchableNetwork network;
     TestLogger logger;
@@ -257,9 +250,8 @@ TEST_F(OurGamesTest, OnlyWebAddressesAreOpened) {
 }
 
 TEST(OurGamesCachePath, OnlyPlainRelativePathsInsideTheFolder) {
-    // A folder of this run's own: other test runs on the machine use the same temporary folder.
-    const fs::path base = MakeTempFolder();
-    ASSERT_FALSE(base.empty());
+    const testsupport::TempFolder temp("hexfit-ourgames");
+    const fs::path base = temp.Path();
     struct Case {
         std::string path;
         bool allowed;
@@ -278,7 +270,6 @@ TEST(OurGamesCachePath, OnlyPlainRelativePathsInsideTheFolder) {
     if (!error) {
         EXPECT_FALSE(OurGamesCachePath::PicturePath(base, "out/a.png").has_value());
     }
-    fs::remove_all(base, error);
 }
 
 namespace {

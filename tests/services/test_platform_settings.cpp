@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "services/platform/PlatformSettings.h"
 #include "support/LogWatch.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -22,18 +23,16 @@ class PlatformSettingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        _dir = fs::temp_directory_path() / ("hexfit-settings-" + std::to_string(::getpid()));
-        fs::create_directories(_dir);
         ::unsetenv("HEXFIT_NTP_HOST");
     }
     void TearDown() override {
         ::unsetenv("HEXFIT_NTP_HOST");
-        fs::remove_all(_dir);
     }
     void WriteFile(const std::string& text) { std::ofstream(_dir / PlatformSettings::SETTINGS_FILE) << text; }
     std::string Get() { return PlatformSettings::Get(PlatformSettings::NTP_HOST, "default.pool", _dir.string()); }
 
-    fs::path _dir;
+    testsupport::TempFolder _folder{"hexfit-settings"};
+    const fs::path _dir = _folder.Path();
 };
 
 TEST_F(PlatformSettingsTest, EnvironmentThenFileThenDefault) {

@@ -13,6 +13,7 @@
 #include "services/core/SecureValue.h"
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -42,15 +43,11 @@ class SavingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        std::string pattern = (fs::temp_directory_path() / "hexfit-saving-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        _dir = pattern;
         Reopen();
     }
     void TearDown() override {
         _logic.reset();
         _prefs.reset();
-        fs::remove_all(_dir);
     }
 
     // A new run: stored preferences opened again, a fresh saving logic.
@@ -76,7 +73,8 @@ protected:
         return false;
     }
 
-    fs::path _dir;
+    testsupport::TempFolder _folder{"hexfit-saving"};
+    const fs::path _dir = _folder.Path();
     std::unique_ptr<engine::Preferences> _prefs;
     RecordingLogger _logger;
     std::unique_ptr<GameSavingLogic> _logic;
