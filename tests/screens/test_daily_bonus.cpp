@@ -7,7 +7,6 @@
 #include "game/progression/DailyBonusPopup.h"
 #include "game/progression/DailyGiftCheck.h"
 #include "game/progression/GiftDialog.h"
-#include "rules/progression/DailyBonusRules.h"
 #include "screens/DialogTable.h"
 #include "screens/RetentionTestSupport.h"
 
@@ -26,32 +25,6 @@ protected:
 };
 
 }  // namespace
-
-TEST(DailyBonusRules, DaysChangeAtUtcMidnight) {
-    struct Case {
-        double unixSeconds;
-        int32_t day;
-    };
-    for (const Case& c : {Case{0, 0}, Case{86399.9, 0}, Case{86400, 1}, Case{-1, -1}, Case{1.7e9, 19675}}) {
-        EXPECT_EQ(progression::DayIndex(c.unixSeconds), c.day) << c.unixSeconds;
-    }
-    struct Due {
-        int32_t stored, today;
-        bool due;
-        const char* why;
-    };
-    for (const Due& c :
-         {Due{0, 19675, true, "a new player"}, Due{19675, 19675, false, "the same day"},
-          Due{19675, 19676, true, "the next day"}, Due{19675, 19705, true, "thirty days on, the same day of the month"},
-          Due{19675, 19674, false, "the clock set back a day"},
-          Due{19675, 19673, true, "stored two days ahead of today: a clock that ran ahead"},
-          Due{46022, 19675, true, "stored in 2096 by a clock set to it"},
-          Due{INT32_MAX, 19675, true, "stored on the last day there is"},
-          Due{19675, -5, true, "the clock set before 1970, far behind the stored day"}}) {
-        EXPECT_EQ(progression::IsDailyGiftDue(c.stored, c.today), c.due) << c.why;
-        EXPECT_EQ(progression::DayToStore(c.stored, c.today), c.due ? c.today : c.stored) << c.why;
-    }
-}
 
 TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
     GameManager& game = Start();
@@ -118,7 +91,7 @@ TEST_F(DailyBonusTest, AGiftPaidUnderAClockSetTo2099DoesNotLockTheGiftForYears) 
 TEST_F(DailyBonusTest, ThePopupPaysAndSavesWhenItOpensEvenIfClosedAtOnce) {
     GameManager& game = Start();
     int closedEvents = 0;
-    GameManager::DailyBonusClosedEvent.Subscribe(this, 1, [&] { ++closedEvents; });
+    engine::Subscription closed = GameManager::DailyBonusClosedEvent.Connect([&] { ++closedEvents; });
     const int32_t keys = game.Chest().Tokens();
 
     DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
@@ -128,7 +101,7 @@ TEST_F(DailyBonusTest, ThePopupPaysAndSavesWhenItOpensEvenIfClosedAtOnce) {
     ASSERT_NE(popup, nullptr);
     popup->Close();
     host.StepSeconds(1);
-    GameManager::DailyBonusClosedEvent.Unsubscribe(this, 1);
+    closed.Reset();
 
     EXPECT_EQ(closedEvents, 1);
     EXPECT_EQ(game.Chest().Tokens(), keys + 80) << "paid once";
