@@ -128,9 +128,11 @@ TEST_P(DesktopShop, SaysItCannotSellBeforeAnyTapAndTranslatesTheReason) {
     host.StepSeconds(0.4);
 
     std::string reason;
-    billing->PurchaseFailedEvent.Subscribe(&reason, 1, [&](const std::string&, const std::string& r) { reason = r; });
-    billing->BuyProduct("hints_1");
-    billing->PurchaseFailedEvent.Unsubscribe(&reason, 1);
+    {
+        const engine::Subscription failed =
+            billing->PurchaseFailedEvent.Connect([&](const std::string&, const std::string& r) { reason = r; });
+        billing->BuyProduct("hints_1");
+    }
     EXPECT_EQ(reason, "Billing is not initialized");
     host.Step();
     EXPECT_EQ(Toasted(),

@@ -38,7 +38,7 @@ SaveDictionary Parse(const char* json) { return *DictionaryJson::Read(json); }
 TEST_F(ProgressionObjects, PlayerLevelsUpOncePerGainAndRaisesTheEvent) {
     Player player;
     LevelUpCounter counter;
-    Player::LevelUpEvent.Subscribe(&counter, &LevelUpCounter::OnLevelUp);
+    const engine::Subscription levelUps = Player::LevelUpEvent.Connect(&counter, &LevelUpCounter::OnLevelUp);
 
     player.AddExpa(10);
     EXPECT_EQ(player.Level(), 1);
@@ -54,8 +54,6 @@ TEST_F(ProgressionObjects, PlayerLevelsUpOncePerGainAndRaisesTheEvent) {
     EXPECT_EQ(player.Level(), 3);
     EXPECT_EQ(player.Expa(), 6);
     EXPECT_EQ(counter.count, 3);
-
-    Player::LevelUpEvent.Unsubscribe(&counter, &LevelUpCounter::OnLevelUp);
 }
 
 TEST_F(ProgressionObjects, ScoreUnlocksAtPlayerLevelTwo) {

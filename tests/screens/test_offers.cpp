@@ -125,14 +125,13 @@ TEST_F(OffersTest, BuyingTheStarterPackCreditsItClosesThePopupAndHidesTheButton)
     const int32_t expaX2 = game.Player().ExpaX2Count();
     const int32_t tokensX2 = game.Player().TokensX2Count();
     int hintsBought = 0, tokensBought = 0;
-    GameManager::HintsBuyedByPurchaseEvent.Subscribe(this, 1, [&] { ++hintsBought; });
-    GameManager::TokensBoughtEvent.Subscribe(this, 2, [&] { ++tokensBought; });
-
-    // What the store does after a successful purchase of the product.
-    BillingProductController store;
-    store.ApplyRewardToPlayer("starter_pack");
-    GameManager::HintsBuyedByPurchaseEvent.Unsubscribe(this, 1);
-    GameManager::TokensBoughtEvent.Unsubscribe(this, 2);
+    {
+        const engine::Subscription hints = GameManager::HintsBuyedByPurchaseEvent.Connect([&] { ++hintsBought; });
+        const engine::Subscription tokens = GameManager::TokensBoughtEvent.Connect([&] { ++tokensBought; });
+        // What the store does after a successful purchase of the product.
+        BillingProductController store;
+        store.ApplyRewardToPlayer("starter_pack");
+    }
 
     EXPECT_EQ(game.HintsCount(), 15);
     EXPECT_EQ(game.Chest().Tokens(), keys + 200);
