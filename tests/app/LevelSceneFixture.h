@@ -31,6 +31,7 @@
 #include "services/core/B64XSecurityModule.h"
 #include "services/core/Initializer.h"
 #include "support/LogWatch.h"
+#include "support/TestApplication.h"
 
 namespace boardtest {
 
@@ -100,17 +101,16 @@ protected:
     // The application object: the game with its protected counters, and the sound catalogue whose clips are
     // named after the effects.
     void BuildApplication() {
-        engine::GameObject& application = engine::GameObject::Create("Application");
-        application.AddComponent<B64XSecurityModule>();
-        application.AddComponent<GameManager>();
-        auto& audio = application.AddComponent<AudioManager>();
-        player = &engine::GameObject::Create("EffectsPlayer", &application).AddComponent<FakeSoundPlayer>();
-        audio.SetAudioSources({player});
-        audio.Init(&audioLog);
-        auto& sound = application.AddComponent<Sound>();
-        for (const char* name : {"Select", "OnBoard", "OnBottom", "Replay", "Complete"})
-            sound.otherClips.push_back(engine::AudioClip::Placeholder(name));
-        sound.buttonClips.push_back(engine::AudioClip::Placeholder("Button"));
+        testsupport::BuildTestApplication({.more = [this](engine::GameObject& application, Game::Managers&) {
+            auto& audio = application.AddComponent<AudioManager>();
+            player = &engine::GameObject::Create("EffectsPlayer", &application).AddComponent<FakeSoundPlayer>();
+            audio.SetAudioSources({player});
+            audio.Init(&audioLog);
+            auto& sound = application.AddComponent<Sound>();
+            for (const char* name : {"Select", "OnBoard", "OnBottom", "Replay", "Complete"})
+                sound.otherClips.push_back(engine::AudioClip::Placeholder(name));
+            sound.buttonClips.push_back(engine::AudioClip::Placeholder("Button"));
+        }});
     }
 
     GameManager& Game() { return *GameManager::Instance(); }

@@ -17,6 +17,7 @@
 #include "services/saving/GameSavingLogic.h"
 #include "services/time/TimeEntity.h"
 #include "services/time/TimeManager.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -54,16 +55,10 @@ protected:
     GameManager& StartGame() {
         {
             engine::Runtime::BuildBatch batch;
-            application = &engine::GameObject::Create("Application");
-            application->AddComponent<B64XSecurityModule>();
-            auto& game = application->AddComponent<GameManager>();
-            auto& time = application->AddComponent<TimeManager>();
-            auto& fake = engine::GameObject::Create("FakeTime", application).AddComponent<ManualTime>(trustedSeconds);
-            time.SetEntities({&fake});
-            Game::Managers managers;
-            managers.timeManager = &time;
-            managers.uiManager = uiManager;
-            game.SetManagers(managers);
+            const testsupport::TestApplication built =
+                testsupport::BuildTestApplication({.trustedSeconds = &trustedSeconds, .uiManager = uiManager});
+            application = built.object;
+            GameManager& game = *built.game;
             game.GameHelper().SetClock([this] { return deviceSeconds; });
             game.GameHelper().SetPlayClock([this] { return playSeconds; });
         }
@@ -240,13 +235,12 @@ TEST_F(GameManagerTest, SpendingHintsRaisesTheDecreaseEventAndIsNotBounded) {
         int decreased = 0;
         void OnDecreased() { ++decreased; }
     } listener;
-    GameManager::HintsDecreasedEvent.Subscribe(&listener, &Listener::OnDecreased);
+    const engine::Subscription decreased = GameManager::HintsDecreasedEvent.Connect(&listener, &Listener::OnDecreased);
     game.IncHintsCount(1);
     EXPECT_EQ(listener.decreased, 0);
     for (int i = 0; i < 5; ++i) game.IncHintsCount(-1);
     EXPECT_EQ(game.HintsCount(), -1);
     EXPECT_EQ(listener.decreased, 5);
-    GameManager::HintsDecreasedEvent.Unsubscribe(&listener, &Listener::OnDecreased);
 }
 
 TEST_F(GameManagerTest, PostStartCallbacksRunExactlyOnce) {

@@ -26,6 +26,7 @@
 #include "services/store/DevStoreBilling.h"
 #include "services/time/TimeEntity.h"
 #include "services/time/TimeManager.h"
+#include "support/TestApplication.h"
 
 namespace retentiontest {
 
@@ -74,41 +75,31 @@ public:
             engine::Runtime::BuildBatch batch;
             if (setup.withDialogs)
                 RegisterGameDialogs(ui::BuildDialogLayer(), {DialogType::StarterPack, DialogType::KeysOffer});
-            application = &engine::GameObject::Create("Application");
-            application->AddComponent<B64XSecurityModule>();
-            auto& game = application->AddComponent<GameManager>();
             // The texts in English, whatever the machine's language: the post-start step picks the stored one.
             host.Rt().Prefs().SetString(Localization::SAVE_KEY, "en");
-            auto& localization = application->AddComponent<AssetLocalization>();
-            auto& time = application->AddComponent<TimeManager>();
-            auto& manual =
-                engine::GameObject::Create("ManualTime", application).AddComponent<ManualTime>(trustedSeconds);
-            manual.framesToAnswer = trustedTimeFrames;
-            time.SetEntities({&manual});
-
-            auto& social = engine::GameObject::Create("Social", application).AddComponent<NativeSocialManager>();
-            social::SocialServices services = social::CreateDummySocialServices();
-            services.achievements = std::make_unique<RecordingAchievementService>(reports);
-            social.UseServices(std::move(services));
-
-            if (setup.achievements) {
-                auto& achievements =
-                    engine::GameObject::Create("Achievements", application).AddComponent<AchievementManager>();
-                achievements.SetAchievs(setup.achievements());
-            }
-            if (setup.withOffers) {
-                auto& offers = engine::GameObject::Create("Offers", application).AddComponent<OfferManager>();
-                offers.OfferPresets = DefaultOfferPresets();
-            }
-            Game::Managers managers;
-            managers.timeManager = &time;
-            managers.localization = &localization;
-            if (setup.withStore) {
-                auto& billing = engine::GameObject::Create("Billing", application).AddComponent<BillingManager>();
-                billing.SetBillings({&application->AddComponent<DevStoreBilling>()});
-                managers.billingManager = &billing;
-            }
-            game.SetManagers(managers);
+            testsupport::ApplicationParts parts{
+                .trustedSeconds = &trustedSeconds, .trustedTimeFrames = trustedTimeFrames, .localization = true};
+            parts.more = [&](engine::GameObject& root, Game::Managers& managers) {
+                auto& social = engine::GameObject::Create("Social", &root).AddComponent<NativeSocialManager>();
+                social::SocialServices services = social::CreateDummySocialServices();
+                services.achievements = std::make_unique<RecordingAchievementService>(reports);
+                social.UseServices(std::move(services));
+                if (setup.achievements) {
+                    auto& achievements =
+                        engine::GameObject::Create("Achievements", &root).AddComponent<AchievementManager>();
+                    achievements.SetAchievs(setup.achievements());
+                }
+                if (setup.withOffers) {
+                    auto& offers = engine::GameObject::Create("Offers", &root).AddComponent<OfferManager>();
+                    offers.OfferPresets = DefaultOfferPresets();
+                }
+                if (setup.withStore) {
+                    auto& billing = engine::GameObject::Create("Billing", &root).AddComponent<BillingManager>();
+                    billing.SetBillings({&root.AddComponent<DevStoreBilling>()});
+                    managers.billingManager = &billing;
+                }
+            };
+            application = testsupport::BuildTestApplication(parts).object;
         }
         host.Step();
         return *GameManager::Instance();

@@ -14,6 +14,7 @@
 #include "game/progression/Player.h"
 #include "services/core/B64XSecurityModule.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ protected:
     void SetUp() override {
         {
             engine::Runtime::BuildBatch batch;
-            engine::GameObject& application = engine::GameObject::Create("Application");
-            application.AddComponent<B64XSecurityModule>();
-            application.AddComponent<GameManager>();
-            application.AddComponent<Celebrations>();
+            testsupport::BuildTestApplication(
+                {.more = [](engine::GameObject& application, Game::Managers&) {
+                    application.AddComponent<Celebrations>();
+                }});
             localization = &engine::GameObject::Create("services").AddComponent<AssetLocalization>();
             toast = &ui::BuildToast();
         }

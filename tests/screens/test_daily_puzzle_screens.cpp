@@ -22,6 +22,7 @@
 #include "screens/popups/DailyPuzzlePopup.h"
 #include "services/core/B64XSecurityModule.h"
 #include "services/localization/AssetLocalization.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -122,17 +123,8 @@ protected:
         host.Rt().clearColor = engine::Color::FromRgb(0x2a7fb0);
         {
             engine::Runtime::BuildBatch batch;
-            engine::GameObject& application = engine::GameObject::Create("Application");
-            application.AddComponent<B64XSecurityModule>();
-            auto& game = application.AddComponent<GameManager>();
-            localization = &application.AddComponent<AssetLocalization>();
-            auto& time = application.AddComponent<TimeManager>();
-            time.SetEntities(
-                {&engine::GameObject::Create("ManualTime", &application).AddComponent<ManualTime>(trustedSeconds)});
-            Game::Managers managers;
-            managers.timeManager = &time;
-            managers.localization = localization;
-            game.SetManagers(managers);
+            localization =
+                testsupport::BuildTestApplication({.trustedSeconds = &trustedSeconds, .localization = true}).localization;
             dialogs = &ui::BuildGameUi();
             RegisterGameDialogs(*dialogs, {DialogType::DailyPuzzle, DialogType::DailyComplete});
         }

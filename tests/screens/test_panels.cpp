@@ -20,6 +20,7 @@
 #include "services/core/MainThreadExecutor.h"
 #include "services/localization/AssetLocalization.h"
 #include "support/ScriptedAds.h"
+#include "support/TestApplication.h"
 
 using namespace engine;
 
@@ -58,9 +59,7 @@ protected:
         ASSERT_TRUE(host.Ok());
         {
             Runtime::BuildBatch batch;
-            GameObject& application = GameObject::Create("Application");
-            application.AddComponent<B64XSecurityModule>();
-            application.AddComponent<GameManager>();
+            testsupport::BuildTestApplication();
             canvas = &GameObject::Create("Canvas");
             canvas->localScale = {0.01f, 0.01f, 1};
             canvas->size = {720, 1280};
@@ -211,9 +210,8 @@ protected:
         host.Step();
         ads->SetAdServices({Ref<BaseAdService>(service)});
         ads->Init(nullptr, executor, &adsUi, nullptr, nullptr);
-        GameManager::HintsBuyedByAdEvent.Subscribe(this, 1, [this] { ++hintsByAd; });
+        hintsByAdCounted = GameManager::HintsBuyedByAdEvent.Connect([this] { ++hintsByAd; });
     }
-    void TearDown() override { GameManager::HintsBuyedByAdEvent.Unsubscribe(this, 1); }
 
     RewardedVideoButton& MakeButton() {
         RewardedVideoButton& button = RewardedVideoButton::Create(*canvas, {0, 0});
@@ -232,6 +230,7 @@ protected:
     ScriptedAdService* service = nullptr;
     SilentAdsUi adsUi;
     int hintsByAd = 0;
+    Subscription hintsByAdCounted;
 };
 
 TEST_F(VideoButtonTest, CoverShowsUntilAVideoHasLoaded) {

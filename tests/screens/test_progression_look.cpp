@@ -29,6 +29,7 @@
 #include "services/core/B64XSecurityModule.h"
 #include "services/localization/AssetLocalization.h"
 #include "support/Pixels.h"
+#include "support/TestApplication.h"
 
 using namespace engine;
 
@@ -58,9 +59,7 @@ protected:
         host.Rt().clearColor = Color::FromRgb(0x2a7fb0);
         {
             Runtime::BuildBatch batch;
-            GameObject& application = GameObject::Create("Application");
-            application.AddComponent<B64XSecurityModule>();
-            application.AddComponent<GameManager>();
+            testsupport::BuildTestApplication();
             localization = &GameObject::Create("services").AddComponent<AssetLocalization>();
             localization->SelectLanguageCode(Language());
             dialogs = &ui::BuildGameUi();

@@ -35,6 +35,7 @@
 #include "services/core/MainThreadExecutor.h"
 #include "services/localization/AssetLocalization.h"
 #include "support/ScriptedAds.h"
+#include "support/TestApplication.h"
 
 namespace {
 
@@ -60,9 +61,7 @@ protected:
         LevelCompletePopup::ShowRoomPoints = false;
         {
             engine::Runtime::BuildBatch batch;
-            engine::GameObject& application = engine::GameObject::Create("Application");
-            application.AddComponent<B64XSecurityModule>();
-            application.AddComponent<GameManager>();
+            testsupport::BuildTestApplication();
             engine::GameObject& ui = engine::GameObject::Create("Dialogs");
             dialogs = &ui.AddComponent<DialogController>();
             RegisterGameDialogs(*dialogs, {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
@@ -136,11 +135,13 @@ TEST_F(ProgressionPopups, FirstCompletionOfTheFirstLevel) {
 
     // The second level of the world: a whole room point.
     ChestListener listener;
-    GameManager::WinPopupClosedEvent.Subscribe(&listener, &ChestListener::OnWinPopupClosed);
-    popup.Close();
-    host.StepSeconds(1);
+    {
+        const engine::Subscription closed =
+            GameManager::WinPopupClosedEvent.Connect(&listener, &ChestListener::OnWinPopupClosed);
+        popup.Close();
+        host.StepSeconds(1);
+    }
     EXPECT_EQ(listener.winPopupClosed, 1);
-    GameManager::WinPopupClosedEvent.Unsubscribe(&listener, &ChestListener::OnWinPopupClosed);
 
     LevelCompletePopup& second = FinishLevel(1, 2);
     EXPECT_FLOAT_EQ(second.roomPointsBar->fillAmount, 1.0f);
@@ -336,7 +337,7 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     EXPECT_TRUE(view.IsPulsing());
 
     ChestListener listener;
-    GameManager::ChestOpenedEvent.Subscribe(&listener, &ChestListener::OnChestOpened);
+    const engine::Subscription opened = GameManager::ChestOpenedEvent.Connect(&listener, &ChestListener::OnChestOpened);
     host.Tap(view.gameObject());
     host.Step(2);
     EXPECT_EQ(game->Chest().Tokens(), 150);
@@ -369,7 +370,6 @@ TEST_F(ProgressionPopups, ChestButtonAt99And250Keys) {
     host.StepSeconds(1);
     ASSERT_EQ(listener.rewards.size(), 1u);
     EXPECT_EQ(listener.rewards[0].RewardType, reward.RewardType);
-    GameManager::ChestOpenedEvent.Unsubscribe(&listener, &ChestListener::OnChestOpened);
 }
 
 // Every kind of chest reward pays into its own counter and no other.
@@ -421,9 +421,8 @@ TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     struct Upgrades {
         std::vector<std::pair<int, int>> seen;
     } upgrades;
-    UpgradeRoomWidget::ItemUpgradedEvent.Subscribe(&upgrades, 0, [&](int room, int item) {
-        upgrades.seen.push_back({room, item});
-    });
+    const engine::Subscription upgraded =
+        UpgradeRoomWidget::ItemUpgradedEvent.Connect([&](int room, int item) { upgrades.seen.push_back({room, item}); });
 
     dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
     host.StepSeconds(0.5);  // past the show animation
@@ -472,8 +471,6 @@ TEST_F(ProgressionPopups, UpgradeDialogWithOneAndWithNoFreePoint) {
     EXPECT_EQ(upgrades.seen.size(), 1u);
     host.StepSeconds(1.5);
     EXPECT_FALSE(widget.notEnoughPoints->ActiveSelf());
-
-    UpgradeRoomWidget::ItemUpgradedEvent.Unsubscribe(&upgrades, 0);
 }
 
 // The upgrade event is static and outlives every runtime: a dialog that goes with its runtime leaves it.
@@ -485,9 +482,7 @@ TEST(RoomUpgradePopupLifetime, LeavesTheUpgradeEventWithItsRuntime) {
         DialogController* dialogs = nullptr;
         {
             engine::Runtime::BuildBatch batch;
-            engine::GameObject& application = engine::GameObject::Create("Application");
-            application.AddComponent<B64XSecurityModule>();
-            application.AddComponent<GameManager>();
+            testsupport::BuildTestApplication();
             dialogs = &engine::GameObject::Create("Dialogs").AddComponent<DialogController>();
             RegisterGameDialogs(*dialogs, {DialogType::LevelComplete, DialogType::ChestReward, DialogType::RoomUpgrade,
                                            DialogType::FirstOpenRoom, DialogType::RoomCurrencyInfo});
