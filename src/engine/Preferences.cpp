@@ -16,6 +16,7 @@
 #include "engine/KillPoint.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/WriteAheadLogCheck.h"
 
 namespace engine {
 namespace {
@@ -176,6 +177,21 @@ bool MoveAside(const std::string& path, const std::string& aside) {
     return true;
 }
 
+// Copies the file and its journal companions byte for byte, leaving them in place.
+bool CopyAside(const std::string& path, const std::string& aside) {
+    for (const char* companion : {"", "-wal", "-shm"}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path + companion, ec)) continue;
+        std::filesystem::copy_file(path + companion, aside + companion, ec);
+        if (ec) {
+            Log::Error("[Preferences]. " + path + companion + " cannot be kept aside: " + ec.message());
+            for (const char* copied : {"", "-wal", "-shm"}) std::filesystem::remove(aside + copied, ec);
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void Preferences::DatabaseCloser::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -269,14 +285,28 @@ std::unique_ptr<Preferences> Preferences::OpenReadOnly(const std::string& dbPath
 }
 
 std::unique_ptr<Preferences> Preferences::OpenKeepingUnreadable(const std::string& dbPath) {
+    // Before SQLite opens the file: it would drop saves of a damaged log without a word, and write over it.
+    std::string keptLog;
+    if (const auto lost = wal::FindLostCommits(dbPath)) {
+        keptLog = AsideName(dbPath, "damaged");
+        if (!CopyAside(dbPath, keptLog)) return nullptr;
+        Log::Error("[Preferences]. " + dbPath + "-wal holds saves that would be lost (" + *lost +
+                   "); the store and its log are kept as " + keptLog + " and the saves before the damage are read");
+    }
     OpenFailure failure = OpenFailure::None;
-    if (auto preferences = OpenFile(dbPath, failure)) return preferences;
-    if (failure != OpenFailure::Unreadable) return nullptr;
-    const std::string aside = AsideName(dbPath, "unreadable");
-    if (!MoveAside(dbPath, aside)) return nullptr;
-    Log::Error("[Preferences]. " + dbPath + " could not be read; it is kept as " + aside + " and a new store begins");
     auto preferences = OpenFile(dbPath, failure);
-    if (preferences) preferences->_filesKeptAside.push_back(aside);
+    if (!preferences && failure == OpenFailure::Unreadable) {
+        const std::string aside = AsideName(dbPath, "unreadable");
+        if (!MoveAside(dbPath, aside)) return nullptr;
+        Log::Error("[Preferences]. " + dbPath + " could not be read; it is kept as " + aside + " and a new store begins");
+        preferences = OpenFile(dbPath, failure);
+        if (preferences) preferences->_filesKeptAside.push_back(aside);
+    }
+    if (preferences && !keptLog.empty()) {
+        // The damaged frames go from the live log, so that a later crash does not find them again.
+        Execute(preferences->_db.get(), "PRAGMA wal_checkpoint(TRUNCATE)");
+        preferences->_filesKeptAside.push_back(keptLog);
+    }
     return preferences;
 }
 

@@ -30,7 +30,10 @@ public:
     static std::unique_ptr<Preferences> Open(const std::string& dbPath);
     // As Open, but a file that is there and cannot be read as a preferences database (damaged,
     // truncated, something else) is first renamed beside itself with a time stamp, untouched, and a
-    // new store is created. Null only when no store can be made at the path at all.
+    // new store is created. A journal whose committed saves SQLite would drop (damaged, see
+    // WriteAheadLogCheck.h) is first copied aside with the file, byte for byte; the store then reads what
+    // comes before the damage. Either shows in FilesKeptAside. Null when no store can be made at the path
+    // at all, or a damaged journal cannot be kept aside (then it is left as it is).
     static std::unique_ptr<Preferences> OpenKeepingUnreadable(const std::string& dbPath);
     // For a store that cannot be written: what an existing file holds, read without writing anything to
     // it (not even its journal). The store keeps nothing (KeepsNothing). Null when it cannot be read.
