@@ -9,6 +9,7 @@
 #include "dialogs/DialogKit.h"
 #include "dialogs/kit/LocalizedText.h"
 #include "dialogs/kit/UiStyle.h"
+#include "dialogs/kit/VisibleArea.h"
 #include "engine/Animator.h"
 #include "engine/Image.h"
 #include "engine/Runtime.h"
@@ -268,6 +269,7 @@ void BuildLevelSelectScene() {
     engine::GameObject& blockerCanvas = Canvas("AllCanvasBlocker", 250);
     engine::GameObject& blocker = Node(blockerCanvas, "Blocker", {0, 0}, {LAYOUT_WIDTH + 800, LAYOUT_HEIGHT + 800});
     AddImage(blocker, engine::Sprite::White(), true).color = engine::colors::Clear;
+    blocker.AddComponent<ui::FillVisibleArea>().minSize = blocker.size;
     blockerCanvas.SetActive(false);
     controller._allCanvasBlocker = &blockerCanvas;
 }

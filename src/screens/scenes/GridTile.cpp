@@ -1,5 +1,10 @@
 #include "screens/scenes/GridTile.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "dialogs/kit/VisibleArea.h"
+#include "engine/GameObject.h"
 #include "engine/Image.h"
 
 namespace {
@@ -17,7 +22,24 @@ engine::GameObject& CopyImageObject(const engine::GameObject& source, engine::Ga
 }
 }  // namespace
 
-void GridTile::Start() {
+void GridTile::Start() { MakeCopies(); }
+
+void GridTile::Update() {
+    if (!coverWindow || !tile || !parentTransform) return;
+    const engine::Vec2 size = tile->RectSize();
+    const engine::Vec2 shown = ui::VisibleSize(*parentTransform);
+    if (size.x <= 0 || size.y <= 0) return;
+    const int right = static_cast<int>(std::ceil(shown.x / 2 / size.x));
+    const int top = static_cast<int>(std::ceil(shown.y / 2 / size.y));
+    if (right <= numRight && top <= numTop) return;
+    numRight = numLeft = std::max(numRight, right);
+    numTop = numBottom = std::max(numTop, top);
+    for (const auto& copy : parentTransform->Children()) engine::GameObject::Destroy(copy.get());
+    _copies = 0;
+    MakeCopies();
+}
+
+void GridTile::MakeCopies() {
     if (!tile || !parentTransform) return;
     const engine::Vec2 size = tile->RectSize();
     const float w = size.x, h = size.y;

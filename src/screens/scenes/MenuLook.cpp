@@ -7,6 +7,7 @@
 
 #include "dialogs/kit/LocalizedText.h"
 #include "dialogs/kit/UiSprites.h"
+#include "dialogs/kit/VisibleArea.h"
 #include "engine/Controls.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
@@ -88,6 +89,7 @@ engine::GameObject& Canvas(const std::string& name, int sortingOrder) {
 engine::GameObject& Background(engine::GameObject& canvas) {
     engine::GameObject& bg = Node(canvas, "Background", {0, 0}, {LAYOUT_WIDTH + 400, LAYOUT_HEIGHT + 400});
     AddImage(bg, GradientSprite());
+    bg.AddComponent<ui::FillVisibleArea>().minSize = bg.size;
     engine::GameObject& pattern = Node(bg, "HexPattern", {0, 0}, {0, 0});
     const float w = 3 * PATTERN_EDGE, h = std::sqrt(3.0f) * PATTERN_EDGE;
     engine::GameObject& tile = Node(bg, "HexTile", {0, 0}, {w, h});
@@ -101,6 +103,7 @@ engine::GameObject& Background(engine::GameObject& canvas) {
     grid.numTop = static_cast<int>(std::ceil((LAYOUT_HEIGHT / 2 + 200) / h));
     grid.numLeft = grid.numRight;
     grid.numBottom = grid.numTop;
+    grid.coverWindow = true;
     return bg;
 }
 
