@@ -9,6 +9,7 @@
 #include "dialogs/UiLayers.h"
 #include "dialogs/kit/LocalizedText.h"
 #include "dialogs/kit/UiStyle.h"
+#include "dialogs/kit/VisibleArea.h"
 #include "engine/Fault.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
@@ -23,6 +24,7 @@
 #include "game/board/GameMaster.h"
 #include "game/board/HintEffect.h"
 #include "game/board/HintText.h"
+#include "game/board/HintsOverPieces.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
 #include "game/board/Pooler.h"
@@ -61,6 +63,7 @@ constexpr float TRAY_PANEL_PADDING = 22;
 constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
 constexpr float HINT_BUTTON_SIZE = ui::style::SCREEN_BUTTON_SIZE;
 constexpr float FINGER_SIZE = 150;
+constexpr float HINT_OVER_PIECES_MIN_ALPHA = 0.6f;
 constexpr Vec2 TUTORIAL_LINE_POSITION{0, -196};
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
 constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
@@ -114,6 +117,16 @@ void BuildBoard(GameObject& canvas, BoardRefs& refs, TileRegion*& region) {
     group.blocksRaycasts = false;  // hints take no touches
     hints.AddComponent<HintEffect>();
     refs.hintPiecesTransform = &hints;
+    // Where a piece covers a hint, those cells show in a look of their own, breathing less deeply to stand out.
+    GameObject& over = Frame(board, "HintsOverPieces");
+    auto& overGroup = over.AddComponent<engine::CanvasGroup>();
+    overGroup.alpha = HINT_OVER_PIECES_MIN_ALPHA;
+    overGroup.blocksRaycasts = false;
+    auto& overPulse = over.AddComponent<HintEffect>();
+    overPulse.minAlpha = HINT_OVER_PIECES_MIN_ALPHA;
+    overPulse.maxAlpha = 1.0f;
+    over.AddComponent<HintsOverPieces>();
+    refs.hintsOverPiecesTransform = &over;
     refs.highlightsTransform = &Frame(board, "Highlights");
 }
 
@@ -220,6 +233,7 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     GameObject& background =
         menulook::Node(canvas, "Background", {0, 0}, {menulook::LAYOUT_WIDTH + 400, menulook::LAYOUT_HEIGHT + 400});
     background.AddComponent<engine::Image>(boardart::Background()).raycastTarget = false;
+    background.AddComponent<ui::FillVisibleArea>().minSize = background.size;
 
     GameObject& refsObject = GameObject::Create("BoardRefs");
     auto& refs = refsObject.AddComponent<BoardRefs>();

@@ -299,6 +299,24 @@ TEST_F(HintBoard, EverythingPlacedOrHintedAnswersNothing) {
     EXPECT_FALSE(boardrules::ChooseHint(pieces, hinted));
 }
 
+// Where a hint's cells lie under pieces: the place of C, with C itself one cell off, another piece on it, or
+// the place filled.
+TEST_F(HintBoard, HintCellsUnderAPieceAreThoseItCoversUntilThePlaceIsFilled) {
+    const std::vector<vec2>& place = pieces[2].DefaultPositions;  // (4,0) (4,1) (5,0)
+    EXPECT_EQ(boardrules::HintCellsUnderPieces(place, pieces), (std::vector<bool>{false, false, false}));
+    PlaceAt(pieces[2], {4, 1});  // C one row up: it covers (4,1), not (4,0); (5,0) moves with it to (5,1)
+    EXPECT_EQ(boardrules::HintCellsUnderPieces(place, pieces), (std::vector<bool>{false, true, false}));
+    PlaceAt(pieces[0], {5, 0});  // a domino over (5,0) too
+    EXPECT_EQ(boardrules::HintCellsUnderPieces(place, pieces), (std::vector<bool>{false, true, true}));
+    pieces[0].Status = Status::Dragging;  // what the hand holds covers nothing
+    EXPECT_EQ(boardrules::HintCellsUnderPieces(place, pieces), (std::vector<bool>{false, true, false}));
+    PlaceAt(pieces[2], {4, 0});  // C home: the place is filled and the hint needs no showing over it
+    EXPECT_EQ(boardrules::HintCellsUnderPieces(place, pieces), (std::vector<bool>{false, false, false}));
+    PlaceAt(pieces[3], {4, 0});  // so is it by the decoy of its shape
+    pieces[2].Status = Status::OnBottom;
+    EXPECT_EQ(boardrules::HintCellsUnderPieces(place, pieces), (std::vector<bool>{false, false, false}));
+}
+
 // ---------------------------------------------------------------------------------------------------------
 // Outline edges
 

@@ -150,6 +150,17 @@ engine::SpritePtr PieceCell(int index, uint8_t outerEdges) {
         key, [&] { return engine::Sprite::FromSvgText(key, PieceCellSvg(base, outerEdges)); });
 }
 
+engine::SpritePtr HintOverPiece(int index, uint8_t outerEdges) {
+    const engine::Color outline = Mix(PieceColor(index), INK, 0.35f);
+    const std::string key = "board-hint-over-" + std::to_string(index) + "-" + std::to_string(outerEdges);
+    return engine::SpriteLibrary::Instance().GetOrCreate(key, [&] {
+        std::string body = Polygon(Hexagon(1.0f), "#ffffff", 0.5f);
+        for (int e = 0; e < boardrules::HEX_EDGE_COUNT; ++e)
+            if ((outerEdges >> e) & 1) body += Polygon(EdgeBand(e, 8.0f, outerEdges), Hex(outline));
+        return engine::Sprite::FromSvgText(key, CellSvg(body));
+    });
+}
+
 engine::SpritePtr PlainPieceCell() {
     return engine::SpriteLibrary::Instance().GetOrCreate("board-piece-plain", [] {
         return engine::Sprite::FromSvgText("board-piece-plain",

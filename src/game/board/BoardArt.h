@@ -21,6 +21,8 @@ int PieceColorCount();
 engine::Color PieceColor(int index);
 // A cell of piece colour index whose edges in outerEdges (boardrules::EdgeBit mask) are on the outer border.
 engine::SpritePtr PieceCell(int index, uint8_t outerEdges);
+// A hint cell drawn over a piece that covers it: a white veil with the colour's outline along outerEdges.
+engine::SpritePtr HintOverPiece(int index, uint8_t outerEdges);
 // The cell a piece shows before it has its colour.
 engine::SpritePtr PlainPieceCell();
 

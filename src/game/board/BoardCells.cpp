@@ -44,6 +44,9 @@ void FillCellTemplates(BoardRefs& refs, int skins) {
     };
     refs.tile_stone = [](GameObject& p) -> Tile& { return Cell(p, "Stone", boardart::Stone(), Tile::Type::Stone); };
     refs.tile_normal = [](GameObject& p) -> Tile& { return PieceCell(p); };
+    refs.hintOverPieceSkin = [](int id, uint8_t outerEdges) {
+        return boardart::HintOverPiece(id % boardart::PieceColorCount(), outerEdges);
+    };
     for (int i = 0; i < skins; ++i) {
         const int colour = i % boardart::PieceColorCount();
         refs.tileSprites.push_back([colour](uint8_t outerEdges) { return boardart::PieceCell(colour, outerEdges); });

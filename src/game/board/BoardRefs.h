@@ -46,6 +46,10 @@ public:
     engine::Ref<engine::GameObject> highlightsTransform;
     // Optional: holds the tray pieces' touch areas; drawn under the tray pieces, in the tray's frame.
     engine::Ref<engine::GameObject> trayTouchTransform;
+    // Optional: hint cells drawn over the pieces where a piece covers them (a HintsOverPieces), in the board's frame
+    // above piecesTransform, with the picture of such a cell for a piece id and its outer edges.
+    engine::Ref<engine::GameObject> hintsOverPiecesTransform;
+    std::function<engine::SpritePtr(int id, uint8_t outerEdges)> hintOverPieceSkin;
     // Optional: the parent of the three tray containers, scaled as one so the tray's cells fill trayRoom (layout
     // units of its own parent, centred where the tray centres its cells).
     engine::Ref<engine::GameObject> trayZoomTransform;

@@ -9,7 +9,7 @@ void HintEffect::Start() {
     engine::Ref<engine::CanvasGroup> group = canvasG;
     engine::Runtime::Instance()
         ->Tweens()
-        .Value(gameObject(), MIN_ALPHA, MAX_ALPHA, PULSE_TIME,
+        .Value(gameObject(), minAlpha, maxAlpha, PULSE_TIME,
                [group](float value) {
                    if (engine::CanvasGroup* g = group.Get()) g->alpha = value;
                })

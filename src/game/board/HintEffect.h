@@ -14,6 +14,9 @@ public:
     static constexpr float PULSE_TIME = 0.6f;
 
     engine::Ref<engine::CanvasGroup> canvasG;
+    // The range of the pulse.
+    float minAlpha = MIN_ALPHA;
+    float maxAlpha = MAX_ALPHA;
 
     void Start() override;
 };

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 #include "game/board/BoardRefs.h"
+#include "game/board/HintsOverPieces.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
 #include "game/board/PieceKeys.h"
@@ -284,8 +285,10 @@ void TileRegion::CheckGameComplete() {
         StartRoutine(FadeTiles(sorted));
 
         hintPieces.clear();
-        if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->hintPiecesTransform)
-            for (const auto& child : refs->hintPiecesTransform->Children()) engine::GameObject::Destroy(child.get());
+        if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"))
+            for (engine::GameObject* hints : {refs->hintPiecesTransform.Get(), refs->hintsOverPiecesTransform.Get()})
+                if (hints)
+                    for (const auto& child : hints->Children()) engine::GameObject::Destroy(child.get());
 
         if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
             controller->OnComplete(static_cast<int>(cells.size()));
@@ -369,4 +372,6 @@ void TileRegion::ShowHintPiece(const Piece& piece, const Piece& place) {
     hint.ApplyColour();
     engine::Runtime::Instance()->Tweens().Scale(o, {1.0f, 1.0f, 1.0f}, HINT_SHRINK_TIME);
     hintPieces.push_back(&hint);
+    if (refs->hintsOverPiecesTransform)
+        if (auto* over = refs->hintsOverPiecesTransform->GetComponent<HintsOverPieces>()) over->Follow(hint);
 }

@@ -91,8 +91,10 @@ public:
     std::vector<Piece*> FindSamePieces(const Piece& sample) const;
     static bool Compare2List(std::span<const glm::vec2> list1, std::span<const glm::vec2> list2);
 
-private:
+    // The pieces as the board rules see them.
     std::vector<boardrules::PieceView> PieceViews() const;
+
+private:
     std::vector<int> HintedIds() const;
     size_t IndexOf(const Piece& piece) const;
     void ShowHintPiece(const Piece& piece, const Piece& place);

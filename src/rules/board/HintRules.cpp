@@ -76,4 +76,18 @@ std::optional<HintChoice> ChooseHint(std::span<const PieceView> pieces, std::spa
     return std::nullopt;
 }
 
+std::vector<bool> HintCellsUnderPieces(std::span<const glm::vec2> hintCells, std::span<const PieceView> pieces) {
+    std::vector<bool> under(hintCells.size(), false);
+    for (const PieceView& p : pieces)
+        if (p.Status == PieceStatus::OnBoard && Compare2List(p.BoardPositions, hintCells)) return under;
+    for (size_t i = 0; i < hintCells.size(); ++i)
+        for (const PieceView& p : pieces) {
+            if (p.Status != PieceStatus::OnBoard) continue;
+            if (std::any_of(p.BoardPositions.begin(), p.BoardPositions.end(),
+                            [&](glm::vec2 slot) { return SameAddress(slot, hintCells[i]); }))
+                under[i] = true;
+        }
+    return under;
+}
+
 }  // namespace boardrules

@@ -46,4 +46,9 @@ struct HintChoice {
 // misplaced piece whose shape has no free place is passed over, so the answer names a hint that can be shown.
 std::optional<HintChoice> ChooseHint(std::span<const PieceView> pieces, std::span<const int> hintedIds);
 
+// Which cells of a hint (its place's cells) lie under a piece on the board while no piece lies exactly on that
+// place. A faint hint in its piece's colour cannot be seen over such a piece (often the very piece it is for, a
+// cell off), so those cells are shown in a look of their own. Once a piece fills the place, none is.
+std::vector<bool> HintCellsUnderPieces(std::span<const glm::vec2> hintCells, std::span<const PieceView> pieces);
+
 }  // namespace boardrules
