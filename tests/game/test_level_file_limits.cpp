@@ -11,6 +11,7 @@
 #include "game/board/GameLevel.h"
 #include "rules/input/InputLimitRules.h"
 #include "rules/level/LevelFormat.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -29,13 +30,12 @@ TEST(LevelLimits, AHugeRecordFileIsNotEvenRead) {
     const fs::path root = folder.Path();
     fs::create_directories(root / "Levels" / "World_1");
     std::ofstream(root / "Levels" / "World_1" / "Level_1.asset") << MillionCellRecord();
-    std::string logged;
-    engine::Log::SetSink(
-        [](engine::LogLevel, std::string_view line, void* user) { *static_cast<std::string*>(user) += line; }, &logged);
-    const engine::Resources resources(root.string());
-    EXPECT_FALSE(gamelevel::Load(resources, levelformat::LevelResourcePath(1, 1)).has_value());
-    engine::Log::SetSink(nullptr, nullptr);
-    EXPECT_NE(logged.find("more than the 65536 it may have"), std::string::npos) << logged;
+    {
+        const testsupport::LogWatch log;
+        const engine::Resources resources(root.string());
+        EXPECT_FALSE(gamelevel::Load(resources, levelformat::LevelResourcePath(1, 1)).has_value());
+        EXPECT_TRUE(log.Has("more than the 65536 it may have")) << log.ErrorText();
+    }
     std::string error;
     EXPECT_FALSE(levelformat::ReadLevelFile(root / "Levels" / "World_1" / "Level_1.asset", &error).has_value());
     EXPECT_NE(error.find("more than the 65536"), std::string::npos) << error;

@@ -251,26 +251,26 @@ TEST_F(VideoPopups, AWatchedVideoDoublesTheKeysAlsoAfterThePopupIsGone) {
 }
 
 TEST_F(ProgressionPopups, TheRatingPromptFollowsTheTenthLevel) {
+    RegisterGameDialogs(*dialogs, {DialogType::Rate});
     // The desktop has no store page: nothing to rate on, no prompt.
     game->SetUnlockedLevelNumber(1, 9);
     FinishLevel(1, 9).Close();
     host.StepSeconds(1);
-    EXPECT_FALSE(log.Has("No template for dialog type Rate"));
+    EXPECT_FALSE(dialogs->IsDialogShowing(DialogType::Rate));
 
-    // With a store page named in the settings, the prompt follows the tenth level. No Rate template in this
-    // scene: asking for it is logged by the controller.
+    // With a store page named in the settings, the prompt follows the tenth level.
     ASSERT_EQ(setenv("HEXFIT_STORE_DETAILS_URL", "https://store.example/details", 1), 0);
     game->SetUnlockedLevelNumber(1, 1);
     LevelCompletePopup& popup = FinishLevel(1, 1);
     popup.Close();
     host.StepSeconds(1);
-    EXPECT_FALSE(log.Has("No template for dialog type Rate"));
+    EXPECT_FALSE(dialogs->IsDialogShowing(DialogType::Rate));
 
     game->SetUnlockedLevelNumber(1, 9);
     LevelCompletePopup& ninth = FinishLevel(1, 9);
     ninth.Close();
     host.StepSeconds(1);
-    EXPECT_TRUE(log.Has("No template for dialog type Rate"));
+    EXPECT_TRUE(dialogs->IsDialogShowing(DialogType::Rate));
     unsetenv("HEXFIT_STORE_DETAILS_URL");
 }
 

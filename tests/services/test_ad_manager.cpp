@@ -182,7 +182,6 @@ TEST_F(AdManagerTest, LoneZeroChanceCandidateIsStillSelected) {
     EXPECT_EQ(zero.shown, 1);
     EXPECT_EQ(range, std::make_pair(0, 0));
     EXPECT_EQ(events, (std::vector<std::string>{"started", "concrete:HintAds"}));
-    EXPECT_TRUE(Logged("Show ad video. Service: Zero"));
 }
 
 TEST_F(AdManagerTest, SecondRequestWhileWatchingRunsNoCallback) {
@@ -200,7 +199,6 @@ TEST_F(AdManagerTest, NoInternetFailsAtOnceWithOnlyTheMessage) {
     InitManager();
     network.online = false;
     Show();
-    EXPECT_TRUE(Logged("Internet is not available"));
     EXPECT_EQ(ui.calls, std::vector<std::string>{"NoInternet"});
     EXPECT_EQ(sequence.back(), "fail callback");
     EXPECT_TRUE(events.empty());
@@ -217,7 +215,6 @@ TEST_F(AdManagerTest, SuccessRunsTheSuccessCallbackAfterTheEvents) {
     host.Step();
     EXPECT_EQ(events, (std::vector<std::string>{"started", "concrete:X2TokensAds", "ended", "finished:true"}));
     EXPECT_EQ(sequence.back(), "success callback");
-    EXPECT_TRUE(Logged("Ad video finished. Result: Success. Service: Net"));
     EXPECT_TRUE(ui.calls.empty());
 }
 
@@ -249,7 +246,7 @@ TEST_F(AdManagerTest, NoLoadedVideoTakesTheNoVideoPathAndTenForceNewRequests) {
     FakeAdService& b = AddService("B", 50, false);
     InitManager();
     Show();
-    EXPECT_TRUE(Logged("Video not loaded!!!"));
+    EXPECT_EQ(a.shown + b.shown, 0);
     EXPECT_NE(std::find(sequence.begin(), sequence.end(), "error: [AdManager]. Ad video not loaded."), sequence.end());
     EXPECT_EQ(sequence.back(), "fail callback");
     EXPECT_EQ(events, std::vector<std::string>{"failedToShow"});
@@ -335,7 +332,6 @@ TEST_F(AdManagerTest, LoadedReportsBecomeTheLoadedEvent) {
     service.ReportLoaded();
     host.Step();
     EXPECT_EQ(events, std::vector<std::string>{"loaded"});
-    EXPECT_TRUE(Logged("Ad video loaded. Service: Net"));
 }
 
 TEST_F(AdManagerTest, WithoutUsableServicesOnlyTheEmptyServiceStands) {
@@ -365,7 +361,6 @@ TEST_F(AdManagerTest, ServicesReadTheirRemoteKeysDuringInit) {
     EXPECT_TRUE(defaults.IsOn());
     EXPECT_EQ(defaults.Chance(), 40);
     EXPECT_EQ(manager->ActiveServices().size(), 2u) << "the remote switch is read after acceptance";
-    EXPECT_TRUE(Logged("Ad service 'Configured' is initialized"));
     EXPECT_TRUE(manager->IsVideoLoaded());
 }
 

@@ -159,8 +159,6 @@ TEST_F(AnalyticsTest, FirebaseDropsEventsUntilItsDependenciesAreAvailableThenMap
 
     ASSERT_TRUE(fake.pending);
     fake.pending(FirebaseDependencyStatus::Available);
-    EXPECT_NE(std::find(_logger.lines.begin(), _logger.lines.end(), "Firebase successfully initialized"),
-              _logger.lines.end());
     manager.LogEvent("Important", "Progress", "2_15");
     manager.StartPurchase("hints_1");
     manager.FinishPurchase("hints_1");

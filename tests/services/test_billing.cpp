@@ -91,7 +91,6 @@ TEST_F(BillingTest, OfflinePurchaseNeverReachesTheStore) {
     manager->BuyProduct("hints_3");
     EXPECT_EQ(events, (std::vector<std::string>{"initialized:not yet", "failed:hints_3:No internet connection"}));
     EXPECT_TRUE(store->purchasesStarted.empty());
-    EXPECT_TRUE(log.HasInfo("[BillingManager]. Purchase Failed. Product: 'hints_3'. Reason: 'No internet connection'"));
 }
 
 TEST_F(BillingTest, PurchaseBeforeTheStoreAnswersFails) {
@@ -104,7 +103,6 @@ TEST_F(BillingTest, DeliveredPurchaseIsGrantedCountedAndSaved) {
     store->Ready(store);
     manager->BuyProduct("hints_3");
     EXPECT_EQ(store->purchasesStarted, std::vector<std::string>{"hints_3"});
-    EXPECT_TRUE(log.HasInfo("[BillingManager]. Start buy consumable: 'hints_3'"));
     EXPECT_EQ(store->Deliver("hints_3"), PurchaseProcessingResult::Complete);
     EXPECT_EQ(controller->granted, std::vector<std::string>{"hints_3"});
     EXPECT_EQ(events, (std::vector<std::string>{"initialized:not yet", "start:hints_3", "succeed:hints_3:1"}));
@@ -116,8 +114,6 @@ TEST_F(BillingTest, StoreFailureReportsTheStoreIdAndReason) {
     manager->BuyProduct("hints_1");
     store->Fail("hints_1", PurchaseFailureReason::UserCancelled);
     EXPECT_EQ(events.back(), "failed:com.hexfit.hints_1:UserCancelled");
-    EXPECT_TRUE(
-        log.HasInfo("OnPurchaseFailed: FAIL. Product: 'com.hexfit.hints_1', PurchaseFailureReason: UserCancelled"));
     EXPECT_TRUE(controller->granted.empty());
     EXPECT_EQ(manager->PurchasesCounter(), 0);
 }

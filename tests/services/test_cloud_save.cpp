@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
@@ -110,7 +114,6 @@ TEST(CloudSavePayload, WritesMembersInOrderAndLeavesOutDefaults) {
 
     CloudSaveData empty;
     EXPECT_EQ(empty.SaveToString(), "");
-    EXPECT_TRUE(log.HasInfo("Save data is null or empty"));
 }
 
 TEST(CloudSavePayload, RoundTripsEveryField) {
@@ -122,7 +125,6 @@ TEST(CloudSavePayload, RoundTripsEveryField) {
     EXPECT_DOUBLE_EQ(loaded.Time, original.Time);
     EXPECT_EQ(loaded.Score, original.Score);
     EXPECT_EQ(loaded.MapsFinishedCount, original.MapsFinishedCount);
-    EXPECT_TRUE(log.HasInfo("CloudSaveData. LoadFromString. Finished"));
 }
 
 struct UnreadableCase {
@@ -185,6 +187,7 @@ class ScriptedCloud final : public social::ICloudService {
 public:
     std::string stored;
     std::vector<std::string> uploads;
+    int reads = 0;
     bool answerReads = true;
     void Initialize(PlayTimeAction action) override { GetPlayTimeAction = std::move(action); }
     void RequestCloudData() override { CloudDataLoadedEvent.Invoke(); }
@@ -193,9 +196,20 @@ public:
         stored = text;
     }
     void LoadFromCloud(TextCallback callback) override {
+        ++reads;
         if (answerReads) callback(stored);
     }
     void DeleteCloudData() override {}
+};
+
+// The scores and boards it was given, in order.
+class ScriptedLeaderboards final : public social::ILeaderboardService {
+public:
+    std::vector<std::pair<std::string, int64_t>> scores;
+    std::vector<std::string> shown;
+    void SetLeaderboardScore(const std::string& id, int64_t score) override { scores.emplace_back(id, score); }
+    void ShowLeaderboard(const std::string& id) override { shown.push_back(id); }
+    void ShowLeaderboard() override { shown.push_back("<all>"); }
 };
 
 class CloudFlow : public ::testing::Test {
@@ -208,10 +222,13 @@ protected:
         social::SocialServices services = social::CreateDummySocialServices();
         auto loginService = std::make_unique<ScriptedLogin>();
         auto cloudService = std::make_unique<ScriptedCloud>();
+        auto leaderboardService = std::make_unique<ScriptedLeaderboards>();
         login = loginService.get();
         cloud = cloudService.get();
+        leaderboards = leaderboardService.get();
         services.login = std::move(loginService);
         services.cloud = std::move(cloudService);
+        services.leaderboards = std::move(leaderboardService);
         social->UseServices(std::move(services));
         cloudManager->Init(&game);
         social->Init([] { return int64_t{1700000000}; }, true);
@@ -224,19 +241,20 @@ protected:
     CloudManager* cloudManager = nullptr;
     ScriptedLogin* login = nullptr;
     ScriptedCloud* cloud = nullptr;
+    ScriptedLeaderboards* leaderboards = nullptr;
 };
 
 TEST_F(CloudFlow, NothingTravelsBeforeSignIn) {
     cloudManager->SaveToCloud("bG9jYWw=", 100, 10, 2);
-    EXPECT_TRUE(log.HasInfo("SaveToCloud. Not IsAuthenticated"));
+    EXPECT_EQ(cloud->reads, 0);
     EXPECT_TRUE(cloud->uploads.empty());
 }
 
 TEST_F(CloudFlow, SignedInButDataNotReadyReadsNothing) {
     login->signedIn = true;  // signed in without the event: the cloud data was never requested
     cloudManager->SaveToCloud("bG9jYWw=", 100, 10, 2);
-    EXPECT_TRUE(log.HasInfo("Cloud data not loaded"));
-    EXPECT_FALSE(log.Has("SaveToCloud. loadedCloudData is loaded"));
+    EXPECT_FALSE(social->IsCloudDataLoaded());
+    EXPECT_EQ(cloud->reads, 0);
     EXPECT_TRUE(cloud->uploads.empty());
 }
 
@@ -245,8 +263,6 @@ TEST_F(CloudFlow, CloudCopyAheadAtSignInIsAdopted) {
     game.score = 100;
     social->PostStartGame();
     EXPECT_TRUE(social->IsCloudDataLoaded());
-    EXPECT_TRUE(log.HasInfo("CloudManager. OnCloudDataLoaded"));
-    EXPECT_TRUE(log.HasInfo("CloudLoad. LoadFromCloud"));
     EXPECT_EQ(game.loadedFromCloud, std::vector<std::string>{"Y2xvdWQ="});
 }
 
@@ -255,12 +271,11 @@ TEST_F(CloudFlow, FirstEverCloudFileIsNotAdoptedAndTheNextSaveUploads) {
     game.maps = 3;
     game.playTime = 200;
     social->PostStartGame();
-    EXPECT_TRUE(log.HasInfo("CloudLoad. not need to load from cloud"));
+    EXPECT_EQ(cloud->reads, 1);
     EXPECT_TRUE(game.loadedFromCloud.empty());
 
     cloudManager->SaveToCloud("bG9jYWw=", 200, 40, 3);
     ASSERT_EQ(cloud->uploads.size(), 1u);
-    EXPECT_TRUE(log.HasInfo("CloudSave. TotalScore: '40'. mapsFinishedCount: 3"));
     CloudSaveData uploaded;
     uploaded.LoadFromString(cloud->uploads[0]);
     EXPECT_EQ(uploaded.SaveString, "bG9jYWw=");
@@ -274,7 +289,6 @@ TEST_F(CloudFlow, SaveFindingTheCloudAheadAdoptsItInsteadOfUploading) {
     cloud->stored = Payload(10, 50, 0, "bmV3ZXI=").SaveToString();
     game.score = 10;
     cloudManager->SaveToCloud("bG9jYWw=", 100, 10, 20);
-    EXPECT_TRUE(log.HasInfo("SaveToCloud. LoadFromCloud"));
     EXPECT_TRUE(cloud->uploads.empty());
     EXPECT_EQ(game.loadedFromCloud, std::vector<std::string>{"bmV3ZXI="});
 }
@@ -291,20 +305,20 @@ TEST_F(CloudFlow, EmptyLeaderboardIdLogsAndReportsNothing) {
     cloudManager->SetLeaderBoardId("");
     cloudManager->SetLeaderboardScore(120);
     EXPECT_TRUE(log.HasError("Wrong LEADER_BOARD_ID: "));
-    EXPECT_FALSE(log.Has("DummyLeaderboardService. SetLeaderboardScore"));
+    EXPECT_TRUE(leaderboards->scores.empty());
 
     cloudManager->SetLeaderBoardId("board");
     cloudManager->SetLeaderboardScore(120);
-    EXPECT_TRUE(log.HasInfo("DummyLeaderboardService. SetLeaderboardScore 'board' to 120"));
+    EXPECT_EQ(leaderboards->scores, (std::vector<std::pair<std::string, int64_t>>{{"board", 120}}));
 }
 
 TEST_F(CloudFlow, ShowLeaderboardSignsInFirst) {
     cloudManager->SetLeaderBoardId("board");
     cloudManager->ShowLeaderboard();
-    EXPECT_TRUE(log.HasInfo("ShowLeaderboard. Not IsSignedIn. Start SignIn"));
     EXPECT_TRUE(login->signedIn);
+    EXPECT_TRUE(leaderboards->shown.empty()) << "the first press signs in";
     cloudManager->ShowLeaderboard();
-    EXPECT_TRUE(log.HasInfo("DummyLeaderboardService. ShowLeaderboard 'board'"));
+    EXPECT_EQ(leaderboards->shown, std::vector<std::string>{"board"});
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/DictionaryJsonSerializer.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/LogWatch.h"
 
 namespace {
 
@@ -121,16 +122,9 @@ TEST(SavedCounts, NegativeCountsReadAsZeroAndAreLogged) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.json);
-        bool logged = false;
-        engine::Log::SetSink(
-            [](engine::LogLevel level, std::string_view line, void* user) {
-                if (level == engine::LogLevel::Error && line.find("below 0") != std::string_view::npos)
-                    *static_cast<bool*>(user) = true;
-            },
-            &logged);
+        const testsupport::LogWatch log;
         EXPECT_EQ(DE::GetCount(*DictionaryJson::Read(c.json), "n", 3), c.expected);
-        engine::Log::SetSink(nullptr, nullptr);
-        EXPECT_EQ(logged, c.logged);
+        EXPECT_EQ(log.HasError("below 0"), c.logged);
     }
 }
 

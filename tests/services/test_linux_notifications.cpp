@@ -11,6 +11,7 @@
 #include "services/notifications/LinuxNotificationFacility.h"
 #include "services/notifications/LinuxReminderCommands.h"
 #include "services/time/TimeUtc.h"
+#include "support/LogWatch.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -60,15 +61,14 @@ TEST(LinuxNotifications, WithoutAUserSystemdTheLaterReminderIsReportedNotSchedul
     ASSERT_TRUE(facility.IsSupported());
     EXPECT_FALSE(facility.CanScheduleLater());
     std::vector<std::string> infos;
-    engine::Log::SetSink(
-        [](engine::LogLevel level, std::string_view message, void* lines) {
-            if (level == engine::LogLevel::Info) static_cast<std::vector<std::string>*>(lines)->emplace_back(message);
-        },
-        &infos);
-    facility.ScheduleNotification(1, "Title", "", 345600);
-    facility.CancelAllNotifications();
-    facility.Flush();
-    engine::Log::SetSink(nullptr, nullptr);
+    {
+        const testsupport::LogWatch log;
+        facility.ScheduleNotification(1, "Title", "", 345600);
+        facility.CancelAllNotifications();
+        facility.Flush();
+        for (const testsupport::LogLine& line : log.lines)
+            if (line.level == engine::LogLevel::Info) infos.push_back(line.text);
+    }
     EXPECT_TRUE(facility.TakeErrors().empty());
     ASSERT_EQ(infos.size(), 1u);
     EXPECT_NE(infos[0].find("No user systemd runs: a notification in 345600 s cannot be kept"), std::string::npos)

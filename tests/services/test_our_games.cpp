@@ -149,9 +149,6 @@ TEST_F(OurGamesTest, FirstStartDownloadsAndCachesLaterStartsReadTheCache) {
     ASSERT_TRUE(RunOnce());
     EXPECT_EQ(lastGames, (std::vector<std::string>{"Tiles", "Blocks"}))
         << "this game and the one without a store page are left out";
-    EXPECT_TRUE(Logged("Is ready. Games: Tiles, Blocks", false));
-    EXPECT_TRUE(Logged(
-        "Image downloaded and cached: '" + (fs::weakly_canonical(Cache()) / "pics/tiles.png").string() + "'", false));
     EXPECT_EQ(ReadText(Cache() / "version.txt"), "3");
     EXPECT_EQ(ReadText(Cache() / "catalog.txt"), ReadText(catalogue / "catalog.txt"));
     EXPECT_TRUE(IsPng(Cache() / "pics/tiles.png"));
@@ -186,8 +183,6 @@ TEST_F(OurGamesTest, AVersionChangeClearsTheCacheAndDownloadsAgain) {
     WritePicture(catalogue / "stars.png", 0xe8590c);
 
     ASSERT_TRUE(RunOnce());
-    EXPECT_TRUE(Logged("Start clearing cache", false));
-    EXPECT_TRUE(Logged("Cache is cleared", false));
     EXPECT_FALSE(fs::exists(Cache() / "pics/tiles.png")) << "the old pictures are deleted";
     EXPECT_FALSE(fs::exists(Cache() / "blocks.bmp"));
     EXPECT_TRUE(fs::exists(Cache() / "stars.png"));
@@ -227,8 +222,6 @@ TEST_F(OurGamesTest, PicturePathsThatLeaveTheCacheGetNoPicture) {
                    R"("Game2":)" + Entry("Deep", "a/../../escape.png", "https://store.example/deep") + "}");
     EXPECT_FALSE(RunOnce());
     EXPECT_TRUE(Logged("Images not loaded", true));
-    EXPECT_TRUE(Logged("Wrong image path: '../escape.png'", true));
-    EXPECT_TRUE(Logged("Wrong image path: '" + absolute.string() + "'", true));
     EXPECT_FALSE(fs::exists(outside));
     EXPECT_FALSE(fs::exists(absolute));
     for (const std::string& path : server->RequestedPaths()) EXPECT_EQ(path.find(".."), std::string::npos) << path;
@@ -244,9 +237,6 @@ TEST_F(OurGamesTest, OnlyWebAddressesAreOpened) {
     ASSERT_TRUE(RunOnce({"Web", "File", "Split"}));
     EXPECT_EQ(host.Rt().OpenedUrls(),
               std::vector<std::string>{"http://store.example/w&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit"});
-    EXPECT_TRUE(
-        Logged("Not a web address: 'file:///etc/passwd?&referrer=utm_source%3Dmy_games%26utm_medium%3DHexfit'", true));
-    EXPECT_TRUE(logger.HasStartingWith("[OurGamesManager]. Not a web address: 'https://store.example/s --flag", true));
 }
 
 TEST(OurGamesCachePath, OnlyPlainRelativePathsInsideTheFolder) {

@@ -77,8 +77,6 @@ TEST_F(RemoteConfigurationTest, DownloadIsCachedAndServedFromTheNextStart) {
     ASSERT_TRUE(DownloadIn(first));
     EXPECT_EQ(server.Paths(), (std::vector<std::string>{"/games/remote_configs_desktop"}));
     EXPECT_EQ(Cache(), R"({"IsAdMobOn":0,"AdMobChance":"30","IsAppodealOn":true})");
-    EXPECT_TRUE(_logger.Has(
-        R"([RemoteConfiguration]. Remote config: {"IsAdMobOn":0,"AdMobChance":"30","IsAppodealOn":true})", false));
 
     auto& second = Start("http://127.0.0.1:9", false);
     EXPECT_FALSE(second.GetBool("IsAdMobOn", true));

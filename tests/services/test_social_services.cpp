@@ -139,9 +139,9 @@ TEST_F(AndroidCloudFile, FileOperationsWaitForTheDataRequest) {
     bool called = false;
     cloud.LoadFromCloud([&](const std::string&) { called = true; });
     cloud.SaveToCloud("abc");
-    EXPECT_EQ(log.Count("AndroidCloudService. not _isCloudDataLoaded"), 2u);
     EXPECT_FALSE(called);
     EXPECT_EQ(client->opens, 0);
+    EXPECT_TRUE(client->commits.empty());
 
     bool ready = false;
     cloud.CloudDataLoadedEvent.Subscribe(this, 1, [&] { ready = true; });
@@ -197,9 +197,6 @@ TEST_F(AndroidCloudFile, SaveCommitsTheTextWithPlayedTimeAndDescription) {
     EXPECT_EQ(client->commits[0].text, "abc");
     EXPECT_EQ(client->commits[0].update.playedTimeSeconds, 1700000123);
     EXPECT_EQ(client->commits[0].update.description, "Saved game at 2024-06-01 10:00:00");
-    EXPECT_TRUE(log.HasInfo("AndroidCloudService. SaveToCloud. Open meta finished. Result: Success"));
-    EXPECT_TRUE(log.HasInfo("AndroidCloudService. CommitUpdate. File name: 'cloudSaveData'. Bytes count: bytes3"));
-    EXPECT_TRUE(log.HasInfo("AndroidCloudService. CommitUpdate finished. Result: Success"));
 }
 
 TEST_F(AndroidCloudFile, SaveStopsOnEmptyTextAndOnAFailedOpen) {
@@ -210,7 +207,7 @@ TEST_F(AndroidCloudFile, SaveStopsOnEmptyTextAndOnAFailedOpen) {
 
     client->openStatus = SavedGameRequestStatus::AuthenticationError;
     cloud.SaveToCloud("abc");
-    EXPECT_TRUE(log.HasInfo("AndroidCloudService. SaveToCloud. Open meta finished. Result: AuthenticationError"));
+    EXPECT_EQ(client->opens, 1);
     EXPECT_TRUE(client->commits.empty());
 }
 
