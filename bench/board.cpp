@@ -24,6 +24,8 @@
 #include "rules/GameShape.h"
 #include "services/core/B64XSecurityModule.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {
@@ -79,7 +81,7 @@ void BM_LevelStartWarm(benchmark::State& state) {
     for (auto _ : state) {
         host.Rt().LoadSceneNow(3);
         host.Step();
-        benchmark::DoNotOptimize(TileRegion::instance());
+        benchmark::DoNotOptimize(TileRegion::Instance());
     }
     state.SetLabel(Label(id));
 }
@@ -97,7 +99,7 @@ void BM_LevelStartCold(benchmark::State& state) {
         state.ResumeTiming();
         host.Rt().LoadSceneNow(3);
         host.Step();
-        benchmark::DoNotOptimize(TileRegion::instance());
+        benchmark::DoNotOptimize(TileRegion::Instance());
     }
     state.SetLabel(Label(id));
 }
@@ -115,7 +117,7 @@ struct DragScene {
         RegisterLevel(host, id);
         host.Rt().LoadSceneNow(3);
         host.Step(3);
-        TileRegion& board = *TileRegion::instance();
+        TileRegion& board = *TileRegion::Instance();
         Piece& piece = *board.pieces.front();
         host.PointerDown(piece.tiles.front()->gameObject().WorldPosition());
         host.Step();

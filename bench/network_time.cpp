@@ -22,6 +22,8 @@
 #include "services/time/SystemTimeEntity.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 using namespace engine;
 using WallClock = std::chrono::steady_clock;
 

@@ -16,6 +16,8 @@
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/GameSavingLogic.h"
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -25,6 +25,8 @@
 #include "game/progression/GameManager.h"
 #include "services/core/Initializer.h"
 
+using namespace services;
+
 using namespace engine;
 using WallClock = std::chrono::steady_clock;
 

@@ -21,6 +21,8 @@
 #include "engine/Pulse.h"
 #include "services/core/Initializer.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {
@@ -43,7 +45,7 @@ struct Game {
     }
     void Open(int scene) {
         host.Rt().LoadSceneNow(scene);
-        host.StepUntil([] { return !ScreenFader::instance() || ScreenFader::instance()->IsFinished(); }, 120);
+        host.StepUntil([] { return !ScreenFader::Instance() || ScreenFader::Instance()->IsFinished(); }, 120);
         host.Step(60);  // the show tweens come to rest
     }
 };

@@ -11,6 +11,8 @@
 #include "FuzzHost.h"
 #include "services/analytics/EngineAnalyticsFileModule.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 
 // The bytes name events and carry their values ("name\nkey\nvalue\n..."); whatever they hold, every line

@@ -3,6 +3,8 @@
 #include "FuzzEntries.h"
 #include "services/ourgames/GamesDataContainer.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 
 int Catalogue(const uint8_t* data, size_t size) {

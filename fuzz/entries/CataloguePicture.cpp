@@ -7,6 +7,8 @@
 #include "rules/input/PictureHeaderRules.h"
 #include "services/ourgames/OurGamesImage.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 namespace {
 // SDL keeps its error text per thread and grows it for a longer text; the leak check does not see that

@@ -4,6 +4,8 @@
 #include "FuzzEntries.h"
 #include "services/time/StandardServerTimeGetter.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 
 int NtpReply(const uint8_t* data, size_t size) {

@@ -10,6 +10,8 @@
 #include "services/core/INetworkChecker.h"
 #include "services/remote/RemoteConfiguration.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 namespace {
 
@@ -31,7 +33,7 @@ private:
 struct Configuration {
     std::unique_ptr<engine::Preferences> preferences = engine::Preferences::Open(":memory:");
     Online online;
-    ::RemoteConfiguration* component = nullptr;
+    services::RemoteConfiguration* component = nullptr;
 };
 
 Configuration& Shared() {
@@ -39,7 +41,8 @@ Configuration& Shared() {
         SharedHost();
         Configuration made;
         engine::Runtime::BuildBatch batch;
-        made.component = &engine::GameObject::Create("RemoteConfiguration").AddComponent<::RemoteConfiguration>();
+        made.component =
+            &engine::GameObject::Create("RemoteConfiguration").AddComponent<services::RemoteConfiguration>();
         made.component->UsePreferences(made.preferences.get());
         return made;
     }();
@@ -50,7 +53,7 @@ Configuration& Shared() {
 
 int RemoteConfiguration(const uint8_t* data, size_t size) {
     Configuration& shared = Shared();
-    ::RemoteConfiguration& configuration = *shared.component;
+    services::RemoteConfiguration& configuration = *shared.component;
     // Init reads what the previous input left stored, as the next start would.
     configuration.Init(nullptr, std::make_unique<Answer>(std::string(reinterpret_cast<const char*>(data), size)),
                        &shared.online);

@@ -6,6 +6,8 @@
 #include "rules/save/DictionaryJson.h"
 #include "services/saving/DictionaryExtensions.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 namespace {
 

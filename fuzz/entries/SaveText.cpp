@@ -11,6 +11,8 @@
 #include "services/core/B64XSecurityModule.h"
 #include "services/saving/GameSavingLogic.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "FuzzEntries.h"
 #include "services/platform/PlatformSettings.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 
 int Settings(const uint8_t* data, size_t size) {

@@ -4,6 +4,8 @@
 #include "FuzzEntries.h"
 #include "services/localization/TranslationTable.h"
 
+using namespace services;
+
 namespace FuzzEntries {
 
 int TranslationTable(const uint8_t* data, size_t size) {
@@ -11,14 +13,14 @@ int TranslationTable(const uint8_t* data, size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] & 1) {
         std::vector<TranslationIssue> issues;
-        ::TranslationTable::ParseLanguageList(text, "languages.txt", issues);
+        services::TranslationTable::ParseLanguageList(text, "languages.txt", issues);
         for (const auto& issue : issues) issue.ToString();
         return 0;
     }
-    ::TranslationTable table;
+    services::TranslationTable table;
     for (const auto& issue : table.LoadLanguage("en", text, "en.txt")) issue.ToString();
     for (const std::string& term : table.Terms("en")) table.Find("en", term);
-    ::TranslationTable::Unescape(text);
+    services::TranslationTable::Unescape(text);
     return 0;
 }
 

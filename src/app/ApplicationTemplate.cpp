@@ -32,6 +32,8 @@
 #include "services/time/SystemTimeEntity.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 namespace app {
 namespace {
 

@@ -302,7 +302,7 @@ engine::Routine AutoPlay::DragPiece(Piece* piece, engine::Vec3 slotWorld) {
 }
 
 engine::Routine AutoPlay::CarryPiece(Piece* piece, Tile* slot) {
-    TileRegion* region = TileRegion::instance();
+    TileRegion* region = TileRegion::Instance();
     auto* keys = piece->gameObject().GetComponent<PieceKeys>();
     if (!region || !keys) {
         Fail("the pieces take no keys");
@@ -337,8 +337,8 @@ engine::Routine AutoPlay::CarryPiece(Piece* piece, Tile* slot) {
 }
 
 engine::Routine AutoPlay::SolveLevel(const std::string& name) {
-    MainController* controller = MainController::instance();
-    TileRegion* region = TileRegion::instance();
+    MainController* controller = MainController::Instance();
+    TileRegion* region = TileRegion::Instance();
     if (!controller || !region || !controller->gameLevel) {
         Fail(name + " did not load");
         co_return;
@@ -363,7 +363,7 @@ engine::Routine AutoPlay::SolveLevel(const std::string& name) {
         // Looked up by index each time: the board goes with its scene. (No Ref captured in an awaited
         // expression: this compiler destroys such temporaries twice.)
         auto status = [index]() -> std::optional<Piece::Status> {
-            TileRegion* board = TileRegion::instance();
+            TileRegion* board = TileRegion::Instance();
             if (!board || index >= board->pieces.size()) return std::nullopt;
             return board->pieces[index]->status;
         };
@@ -426,7 +426,7 @@ engine::Routine AutoPlay::PlayLevel(LevelId id) {
     if (!Failed()) co_await OpenLevel(id);
     GameManager* game = GameManager::Instance();
     const bool firstTime = game && game->GetUnlockedLevelNumber(id.world) == id.level;
-    const size_t pieces = TileRegion::instance() ? TileRegion::instance()->pieces.size() : 0;
+    const size_t pieces = TileRegion::Instance() ? TileRegion::Instance()->pieces.size() : 0;
     if (!Failed()) co_await SolveLevel("level " + Name(id));
     if (!Failed()) co_await AfterCompletion(id, firstTime);
     if (Failed()) co_return;
@@ -471,15 +471,15 @@ engine::Routine AutoPlay::RunDaily() {
     if (!Failed()) co_await OpenDaily();
     // The puzzle is made over a few frames after the scene opens.
     const double madeBy = Rt().Time().unscaledTime + stepTimeoutSeconds;
-    while (!Failed() && MainController::instance() && !MainController::instance()->gameLevel) {
+    while (!Failed() && MainController::Instance() && !MainController::Instance()->gameLevel) {
         if (Rt().Time().unscaledTime > madeBy) Fail("the daily puzzle was not made");
         co_await engine::NextFrame();
     }
-    MainController* controller = MainController::instance();
+    MainController* controller = MainController::Instance();
     const int32_t day = controller ? controller->dailyDay : 0;
     const std::string name = "Daily " + daily::FormatDate(daily::DateOfDay(day));
     if (!Failed() && day == 0) Fail("the level scene does not play the daily puzzle");
-    const size_t pieces = TileRegion::instance() ? TileRegion::instance()->pieces.size() : 0;
+    const size_t pieces = TileRegion::Instance() ? TileRegion::Instance()->pieces.size() : 0;
     if (!Failed()) co_await SolveLevel(name);
     if (!Failed()) co_await WaitForScene(Scene::WorldSelection);
     const double deadline = Rt().Time().unscaledTime + stepTimeoutSeconds;

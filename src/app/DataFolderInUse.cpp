@@ -7,6 +7,8 @@
 #include "engine/Log.h"
 #include "services/localization/LocalizationAssets.h"
 
+using namespace services;
+
 namespace app {
 namespace {
 constexpr const char* TERM = "Standard/DataFolderInUse";

@@ -93,7 +93,7 @@ engine::Button& Button(GameObject& canvas, const std::string& name, const std::s
 template <typename F>
 void OnClick(engine::Button& button, F action) {
     button.onClick.Subscribe(&button, 0, std::function<void()>([action] {
-        if (MakeLevelController* controller = engine::Required(MakeLevelController::instance(), "MakeLevelController"))
+        if (MakeLevelController* controller = engine::Required(MakeLevelController::Instance(), "MakeLevelController"))
             action(*controller);
     }));
 }

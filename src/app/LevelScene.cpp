@@ -162,7 +162,7 @@ void BuildHintButton(GameObject& canvas) {
     auto& button =
         ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
     ui::kit::OnClick(button, [] {
-        if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
+        if (MainController* controller = engine::Required(MainController::Instance(), "MainController"))
             controller->ShowHint();
     });
     GameObject& badge = menulook::Node(button.gameObject(), "Counter", {38, 36}, {50, 50});
@@ -186,7 +186,7 @@ GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
 }
 
 void OpenPauseDialog() {
-    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
+    DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController");
     if (!dialogs || dialogs->IsDialogShowing()) return;
     ShowPauseDialog(DialogShow::REPLACE_CURRENT);
 }
@@ -217,7 +217,7 @@ void BuildTopBar(GameObject& canvas, bool withPause) {
 class PauseAtEscape : public engine::Component {
 public:
     void Update() override {
-        DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
+        DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController");
         if (!dialogs || dialogs->IsDialogShowing()) return;
         if (engine::Runtime::Instance()->GetInput().ConsumeKeyDown(engine::Key::Escape)) OpenPauseDialog();
     }

@@ -17,6 +17,8 @@
 #include "services/store/EmptyBilling.h"
 #include "services/store/StoreBilling.h"
 
+using namespace services;
+
 namespace app {
 namespace {
 

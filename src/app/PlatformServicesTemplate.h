@@ -3,8 +3,10 @@
 // store with the game's products, the cloud save and the social services.
 #include "engine/Ref.h"
 
+namespace services {
 class AdManager;
 class BillingManager;
+}  // namespace services
 
 namespace engine {
 class GameObject;
@@ -15,9 +17,9 @@ namespace app {
 struct AppOptions;
 
 // The ad manager and its networks, in priority order, under root.
-engine::Ref<AdManager> AddAdManager(engine::GameObject& root);
+engine::Ref<services::AdManager> AddAdManager(engine::GameObject& root);
 // The billing manager with the game's product controller and the store services, under root.
-engine::Ref<BillingManager> AddBillingManager(engine::GameObject& root);
+engine::Ref<services::BillingManager> AddBillingManager(engine::GameObject& root);
 // CloudManager and NativeSocialManager: roots of their own that keep themselves across scenes.
 void AddSocialManagers();
 

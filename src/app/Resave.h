@@ -14,6 +14,6 @@ struct ResaveResult {
     std::string SaveText;    // the new saved text when Success
 };
 
-ResaveResult ResaveGame(const std::string& saveText, IGameLogger& logger);
+ResaveResult ResaveGame(const std::string& saveText, services::IGameLogger& logger);
 
 }  // namespace SaveTool

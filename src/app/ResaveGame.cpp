@@ -10,6 +10,8 @@
 #include "services/core/B64XSecurityModule.h"
 #include "services/saving/GameSavingLogic.h"
 
+using namespace services;
+
 namespace SaveTool {
 
 ResaveResult ResaveGame(const std::string& saveText, IGameLogger& logger) {

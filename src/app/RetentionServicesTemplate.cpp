@@ -14,6 +14,8 @@
 #include "services/notifications/WSANativeNotificationService.h"
 #include "services/ourgames/OurGamesManager.h"
 
+using namespace services;
+
 namespace app {
 namespace {
 // This game's name in the makers' catalogue: it is left out of the list and names the referrer.

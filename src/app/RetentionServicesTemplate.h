@@ -4,7 +4,9 @@
 #include "engine/Ref.h"
 
 class GameManager;
+namespace services {
 class NotificationManager;
+}  // namespace services
 
 namespace engine {
 class GameObject;
@@ -13,7 +15,7 @@ class GameObject;
 namespace app {
 
 // The notification manager with the platform's services and the game's notification definitions, under root.
-engine::Ref<NotificationManager> AddNotificationManager(engine::GameObject& root);
+engine::Ref<services::NotificationManager> AddNotificationManager(engine::GameObject& root);
 // The achievement manager with the game's achievements, the offer manager with its presets and the
 // cross-promotion catalogue (given to the game), each on an object of its own under root.
 void AddRetentionManagers(engine::GameObject& root, GameManager& game);

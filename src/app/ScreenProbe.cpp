@@ -21,19 +21,19 @@ engine::GameObject* FindByName(engine::GameObject& root, const std::string& name
 }
 
 bool SceneSettled(Scene scene) {
-    const ScreenFader* fader = ScreenFader::instance();
+    const ScreenFader* fader = ScreenFader::Instance();
     return Rt().ActiveSceneIndex() == SceneIndex(scene) && Rt().PendingSceneIndex() < 0 &&
            (!fader || fader->IsFinished());
 }
 
 bool DialogClosing() {
-    const DialogController* dialogs = DialogController::instance();
+    const DialogController* dialogs = DialogController::Instance();
     Dialog* current = dialogs ? dialogs->current() : nullptr;
     return Dialog::IsPresent(current) && !current->IsShowing();
 }
 
 Dialog* FrontDialog() {
-    const DialogController* dialogs = DialogController::instance();
+    const DialogController* dialogs = DialogController::Instance();
     Dialog* current = dialogs ? dialogs->current() : nullptr;
     if (Dialog::IsPresent(current) && current->IsShowing()) return current;
     // A single-instance dialog opened while the last screen faded out stays open over this one, outside the

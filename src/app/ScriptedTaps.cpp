@@ -43,7 +43,7 @@ void ScriptedTaps::Start() { StartRoutine(Run()); }
 
 engine::Routine ScriptedTaps::Run() {
     auto settled = [] {
-        const ScreenFader* fader = ScreenFader::instance();
+        const ScreenFader* fader = ScreenFader::Instance();
         return Rt().PendingSceneIndex() < 0 && (!fader || fader->IsFinished());
     };
     if (sceneAfterStart >= 0) {

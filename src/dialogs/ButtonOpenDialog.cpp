@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 
 void ButtonOpenDialog::OnButtonClick() {
-    DialogController* controller = DialogController::instance();
+    DialogController* controller = DialogController::Instance();
     if (!controller) {
         engine::Log::Error("[ButtonOpenDialog]. No dialog controller in the scene");
         return;

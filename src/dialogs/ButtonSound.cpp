@@ -2,10 +2,12 @@
 
 #include "services/audio/Sound.h"
 
+using namespace services;
+
 namespace ui {
 
 void PlayDefaultButtonSound() {
-    if (Sound* sound = Sound::instance()) sound->PlayButton(Sound::Button::Default);
+    if (Sound* sound = Sound::Instance()) sound->PlayButton(Sound::Button::Default);
 }
 
 }  // namespace ui

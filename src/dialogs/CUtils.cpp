@@ -8,6 +8,8 @@
 #include "services/platform/PlatformSettings.h"
 #include "services/platform/PlatformType.h"
 
+using namespace services;
+
 namespace {
 // The id comes from configuration or from the catalogue of other games: it must stay one query value.
 std::string EncodeQueryValue(std::string_view value) {
@@ -33,7 +35,7 @@ void CUtils::LoadScene(int sceneIndex, bool useScreenFader) {
         runtime->LoadScene(sceneIndex);
         return;
     }
-    if (ScreenFader* fader = ScreenFader::instance()) {
+    if (ScreenFader* fader = ScreenFader::Instance()) {
         fader->GotoScene(sceneIndex);
         return;
     }

@@ -71,7 +71,7 @@ bool Dialog::IsIdle() {
 
 bool Dialog::IsFrontDialog() const {
     // Only the dialog in front answers the back key, so one press closes one dialog.
-    const DialogController* controller = DialogController::instance();
+    const DialogController* controller = DialogController::Instance();
     const Dialog* front = controller ? controller->current() : nullptr;
     return !front || front == this;
 }

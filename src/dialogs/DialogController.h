@@ -46,7 +46,7 @@ public:
     static constexpr int OVERLAY_SORTING_ORDER = 99;
 
     ~DialogController() override;
-    static DialogController* instance() { return _instance.Get(); }
+    static DialogController* Instance() { return _instance.Get(); }
 
     engine::Event<> onDialogsOpened;  // a dialog was shown
     engine::Event<> onDialogsClosed;  // the last dialog closed

@@ -8,7 +8,7 @@
 void DialogOverlay::Awake() { _image = gameObject().GetComponent<engine::Image>(); }
 
 void DialogOverlay::Start() {
-    _controller = DialogController::instance();
+    _controller = DialogController::Instance();
     if (auto* controller = _controller.Get()) {
         UntilDestroyed(controller->onDialogsOpened.Connect(this, &DialogOverlay::OnDialogsOpened));
         UntilDestroyed(controller->onDialogsClosed.Connect(this, &DialogOverlay::OnDialogsClosed));

@@ -24,7 +24,7 @@ ScreenFader::~ScreenFader() {
 }
 
 ScreenFader& ScreenFader::Ensure() {
-    if (ScreenFader* fader = instance()) return *fader;
+    if (ScreenFader* fader = Instance()) return *fader;
     using namespace engine;
     Runtime::BuildBatch batch;
     GameObject& root = GameObject::Create("ScreenFader");

@@ -17,7 +17,7 @@ public:
     static constexpr int SORTING_ORDER = 1000;
 
     ~ScreenFader() override;
-    static ScreenFader* instance() { return _instance.Get(); }
+    static ScreenFader* Instance() { return _instance.Get(); }
     // The fader of the process, made on first use.
     static ScreenFader& Ensure();
 

@@ -20,7 +20,7 @@ public:
     static constexpr int SORTING_ORDER = 300;
 
     ~Toast() override;
-    static Toast* instance() { return _instance.Get(); }
+    static Toast* Instance() { return _instance.Get(); }
 
     // Scene data.
     engine::Ref<engine::GameObject> backgroundTransform;

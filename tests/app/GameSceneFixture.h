@@ -36,7 +36,7 @@ protected:
         ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
         ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
         ASSERT_TRUE(host.Ok());
-        Initializer::ResetForNewRuntime();
+        services::Initializer::ResetForNewRuntime();
         host.Rt().Prefs().SetInt("gdpr_shown", 1);
         BeforeStart();
         app::RegisterScenes(host.Rt(), app::AppOptions{});
@@ -53,7 +53,7 @@ protected:
     bool Settled(Scene scene) {
         const bool ok = host.StepUntil(
             [&] {
-                const ScreenFader* fader = ScreenFader::instance();
+                const ScreenFader* fader = ScreenFader::Instance();
                 return host.Rt().ActiveSceneIndex() == SceneIndex(scene) && host.Rt().PendingSceneIndex() < 0 &&
                        (!fader || fader->IsFinished());
             },
@@ -73,7 +73,7 @@ protected:
         host.Step();
     }
     static bool Showing(DialogType type) {
-        const DialogController* dialogs = DialogController::instance();
+        const DialogController* dialogs = DialogController::Instance();
         return dialogs && dialogs->IsDialogShowing(type);
     }
     static GameManager& Game() { return *GameManager::Instance(); }

@@ -68,7 +68,7 @@ protected:
     void Start(std::optional<GameLevel> record, Launch launch = Launch::AfterStartUp) {
         host = std::make_unique<engine::HeadlessHost>("", 270, 480);
         ASSERT_TRUE(host->Ok());
-        Initializer::ResetForNewRuntime();
+        services::Initializer::ResetForNewRuntime();
         app::LevelSceneOptions options;
         options.uiLayers = launch != Launch::WithoutApplication;
         levelRecord = std::move(record);
@@ -76,9 +76,8 @@ protected:
         host->Rt().RegisterScene(SceneIndex(Scene::LevelSelection), "LevelSelection", [] { app::BuildSceneDialogs(); });
         host->Rt().RegisterScene(SceneIndex(Scene::Level), "Level", [this, options, launch] {
             if (launch == Launch::StraightIntoTheLevel)
-                engine::GameObject::Create("Initializer").AddComponent<Initializer>([this](engine::GameObject*) {
-                    BuildApplication();
-                });
+                engine::GameObject::Create("Initializer")
+                    .AddComponent<services::Initializer>([this](engine::GameObject*) { BuildApplication(); });
             app::BuildLevelScene(options);
         });
         if (launch == Launch::AfterStartUp) {
@@ -102,11 +101,11 @@ protected:
     // named after the effects.
     void BuildApplication() {
         testsupport::BuildTestApplication({.more = [this](engine::GameObject& application, Game::Managers&) {
-            auto& audio = application.AddComponent<AudioManager>();
+            auto& audio = application.AddComponent<services::AudioManager>();
             player = &engine::GameObject::Create("EffectsPlayer", &application).AddComponent<FakeSoundPlayer>();
             audio.SetAudioSources({player});
             audio.Init(&audioLog);
-            auto& sound = application.AddComponent<Sound>();
+            auto& sound = application.AddComponent<services::Sound>();
             for (const char* name : {"Select", "OnBoard", "OnBottom", "Replay", "Complete"})
                 sound.otherClips.push_back(engine::AudioClip::Placeholder(name));
             sound.buttonClips.push_back(engine::AudioClip::Placeholder("Button"));
@@ -114,14 +113,14 @@ protected:
     }
 
     GameManager& Game() { return *GameManager::Instance(); }
-    TileRegion& Board() { return *TileRegion::instance(); }
+    TileRegion& Board() { return *TileRegion::Instance(); }
     Piece& P(size_t i) { return *Board().pieces.at(i); }
     Tile& Slot(vec2 address) { return *Board().slots.Find(address); }
     vec3 SlotWorld(vec2 address) { return Slot(address).gameObject().WorldPosition(); }
     vec3 Anchor(Piece& p) { return p.tiles.front()->gameObject().WorldPosition(); }
     engine::GameObject* OnCanvas(const std::string& name) { return host->Find("LevelCanvas")->FindChild(name); }
     bool DialogShowing(DialogType type) {
-        DialogController* dialogs = DialogController::instance();
+        DialogController* dialogs = DialogController::Instance();
         return dialogs && dialogs->IsDialogShowing(type);
     }
     // The effects played so far, by name, and forgets them.

@@ -20,6 +20,8 @@
 #include "services/store/BillingManager.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 namespace {
 
 TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
@@ -46,7 +48,7 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
     ASSERT_NE(Localization::Instance(), nullptr);
     ASSERT_NE(AudioManager::Instance(), nullptr);
     EXPECT_TRUE(AudioManager::Instance()->IsPostStartGameFinished());
-    EXPECT_NE(Sound::instance(), nullptr);
+    EXPECT_NE(Sound::Instance(), nullptr);
     ASSERT_NE(AnalyticsManager::Instance(), nullptr);
     EXPECT_TRUE(AnalyticsManager::Instance()->IsInitialized());
     EXPECT_EQ(AnalyticsManager::Instance()->ActiveServices().size(), 2u);

@@ -22,6 +22,8 @@
 #include "services/localization/Localization.h"
 #include <glm/geometric.hpp>
 
+using namespace services;
+
 namespace {
 
 using namespace boardtest;
@@ -65,10 +67,10 @@ TEST_P(LevelPlayCompletion, UnlocksWaitsReturnsToLevelSelectionAndOpensThePopupW
     host->Step(2);
     EXPECT_EQ(DialogShowing(DialogType::LevelComplete), c.popup);
     // A level solved again without a charge pays nothing, and a word says why instead of the popup.
-    ASSERT_NE(Toast::instance(), nullptr);
+    ASSERT_NE(Toast::Instance(), nullptr);
     if (!c.popup) {
-        EXPECT_TRUE(Toast::instance()->IsShowing());
-        EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Celebrate/Replayed"));
+        EXPECT_TRUE(Toast::Instance()->IsShowing());
+        EXPECT_EQ(Toast::Instance()->CurrentMessage(), Localization::Localize("Celebrate/Replayed"));
     }
     if (c.popup && c.showRoomPoints) {
         EXPECT_EQ(Game().MapsFinishedCount(), 1) << "the popup pays for the level";
@@ -122,7 +124,7 @@ TEST_F(LevelPlay, TheReturnWaitsPointSevenPlusPointZeroThreePerCell) {
 
 TEST_F(LevelPlay, AHintIsSpentOnlyWhenOneIsShownAndHintsTakeNoTouches) {
     Start();
-    MainController& controller = *MainController::instance();
+    MainController& controller = *MainController::Instance();
     engine::Text* counter = OnCanvas("HintButton")->FindChild("Value")->GetComponent<engine::Text>();
     EXPECT_EQ(counter->GetText(), "3") << "a new player's hints";
     controller.ShowHint();
@@ -151,8 +153,8 @@ TEST_F(LevelPlay, AHintIsSpentOnlyWhenOneIsShownAndHintsTakeNoTouches) {
     EXPECT_EQ(Board().hintPieces.size(), 2u);
     EXPECT_EQ(Game().HintsCount(), 1);
     // Nothing left to show: the toast says so.
-    ASSERT_NE(Toast::instance(), nullptr);
-    EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Hint/NothingLeft"));
+    ASSERT_NE(Toast::Instance(), nullptr);
+    EXPECT_EQ(Toast::Instance()->CurrentMessage(), Localization::Localize("Hint/NothingLeft"));
     // Out of hints with no store that can sell them: no shop of empty rows, the toast says how to earn hints,
     // and nothing is spent.
     controller.AddHint(-1);
@@ -162,7 +164,7 @@ TEST_F(LevelPlay, AHintIsSpentOnlyWhenOneIsShownAndHintsTakeNoTouches) {
     host->Step();
     EXPECT_EQ(Game().HintsCount(), 0);
     EXPECT_FALSE(DialogShowing(DialogType::Shop));
-    EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Hint/HowToEarn"));
+    EXPECT_EQ(Toast::Instance()->CurrentMessage(), Localization::Localize("Hint/HowToEarn"));
     host->StepSeconds(0.5);
     // Hints go away with a solved board.
     SolveSquare();
@@ -177,7 +179,7 @@ TEST_F(LevelPlay, AMisplacedPieceWithNoFreePlaceIsPassedOverWithoutSpending) {
     Start("0,0|0,1|2,0|2,1|2,2|", "0,0-0,1-2,1|2,0-2,1-2,2-6,1|0,0-0,1-10,1-r|");
     Land(P(2), {0, 0});
     Land(P(0), {2, 0});
-    MainController& controller = *MainController::instance();
+    MainController& controller = *MainController::Instance();
     controller.ShowHint();
     ASSERT_EQ(Board().hintPieces.size(), 1u);
     EXPECT_EQ(Board().hintPieces[0]->id, 1);
@@ -312,8 +314,8 @@ TEST_F(LevelPlay, ARecordThatCannotBePlayedIsLoggedAndThePlayerTakenBackWithALin
         EXPECT_TRUE(log.HasError("cannot be played")) << log.ErrorText();
         EXPECT_TRUE(log.Has(c.logged)) << log.ErrorText();
         EXPECT_FALSE(GameState::canPlay);
-        ASSERT_NE(Toast::instance(), nullptr);
-        EXPECT_EQ(Toast::instance()->CurrentMessage(), Localization::Localize("Level/Damaged"));
+        ASSERT_NE(Toast::Instance(), nullptr);
+        EXPECT_EQ(Toast::Instance()->CurrentMessage(), Localization::Localize("Level/Damaged"));
         host->StepSeconds(GameUIManager::MESSAGE_SECONDS + 0.5);
         EXPECT_EQ(host->Rt().ActiveSceneIndex(), SceneIndex(Scene::LevelSelection));
         TearDown();
@@ -325,7 +327,7 @@ TEST_F(LevelPlay, WithoutTheApplicationObjectTheBoardPlaysButNothingIsPretended)
     LogWatch log;
     Start(SQUARE_POSITIONS, SQUARE_PIECES, Launch::WithoutApplication);
     EXPECT_EQ(OnCanvas("HintButton")->FindChild("Value")->GetComponent<engine::Text>()->GetText(), "0");
-    MainController::instance()->ShowHint();
+    MainController::Instance()->ShowHint();
     EXPECT_TRUE(Board().hintPieces.empty());
     SolveSquare();
     host->StepSeconds(1.0);

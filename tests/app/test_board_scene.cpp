@@ -251,7 +251,7 @@ TEST_F(LevelScene, ReplaySendsBoardPiecesHomeButNotOneInFlight) {
     // P(1) is let go near its place and is still flying there when the replay starts.
     DragAnchorTo(P(1), SlotWorld({1, 0}) + vec3{0.3f, 0, 0});
     ASSERT_EQ(P(1).status, Piece::Status::OnTween);
-    MainController::instance()->Replay();
+    MainController::Instance()->Replay();
     EXPECT_FALSE(Slot({0, 0}).hasCover);
     EXPECT_EQ(P(0).status, Piece::Status::OnTween);
     ASSERT_TRUE(host->StepUntil(
@@ -279,7 +279,7 @@ TEST_F(LevelScene, ThePauseButtonsReplayPutsThePiecesBack) {
     EXPECT_EQ(P(0).status, Piece::Status::OnBottom);
     EXPECT_FALSE(Slot({0, 0}).hasCover);
     host->StepSeconds(0.6);
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
 }
 
 TEST_F(LevelScene, EachMoveOfAPiecePlaysItsSound) {
@@ -293,7 +293,7 @@ TEST_F(LevelScene, EachMoveOfAPiecePlaysItsSound) {
     ASSERT_TRUE(Settle(P(1)));
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"OnBottom"}));
     // A replay sounds once for all pieces, and their flights home are silent.
-    MainController::instance()->Replay();
+    MainController::Instance()->Replay();
     ASSERT_TRUE(Settle(P(0)));
     host->Step();
     EXPECT_EQ(TakeSounds(), (std::vector<std::string>{"Replay"}));

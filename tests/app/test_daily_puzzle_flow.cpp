@@ -21,6 +21,8 @@
 #include "screens/scenes/DailyCard.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 
 using scenetest::GameScenes;
@@ -74,11 +76,11 @@ TEST_F(DailyPuzzleFlow, PlaysLikeALevelWithoutTheFirstLevelsFingerAndIsTakenOnce
     GameState::dailyDay = *today;
     host.Rt().LoadScene(SceneIndex(Scene::Level));
     ASSERT_TRUE(Settled(Scene::Level));
-    MainController* controller = MainController::instance();
+    MainController* controller = MainController::Instance();
     ASSERT_NE(controller, nullptr);
     EXPECT_EQ(controller->dailyDay, *today);
     ASSERT_TRUE(host.StepUntil([&] { return controller->gameLevel.has_value(); }, 600)) << "the puzzle is made";
-    EXPECT_FALSE(TileRegion::instance()->pieces.empty());
+    EXPECT_FALSE(TileRegion::Instance()->pieces.empty());
     // A new player: world 1's first level would show the finger and a free hint; the daily puzzle shows neither.
     EXPECT_FALSE(host.Find("TutorialFinger1")->ActiveInHierarchy());
     const int32_t hints = Game().HintsCount();
@@ -93,8 +95,8 @@ TEST_F(DailyPuzzleFlow, PlaysLikeALevelWithoutTheFirstLevelsFingerAndIsTakenOnce
     GameState::chosenLevel = 1;
     host.Rt().LoadScene(SceneIndex(Scene::Level));
     ASSERT_TRUE(Settled(Scene::Level));
-    EXPECT_EQ(MainController::instance()->dailyDay, 0);
-    controller = MainController::instance();
+    EXPECT_EQ(MainController::Instance()->dailyDay, 0);
+    controller = MainController::Instance();
     ASSERT_TRUE(controller->gameLevel);
     EXPECT_EQ(*controller->gameLevel, *gamelevel::Load(1, 1));
 }

@@ -22,6 +22,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,7 +66,7 @@ protected:
         const std::string expected = Localization::Localize(NOTICE);
         for (int frame = 0; frame < 240 && !start.told; ++frame) {
             host.Step();
-            if (const Toast* toast = Toast::instance(); toast && toast->IsShowing()) {
+            if (const Toast* toast = Toast::Instance(); toast && toast->IsShowing()) {
                 start.toldText = toast->CurrentMessage();
                 start.told = start.toldText == Localization::Localize(NOTICE);
             }

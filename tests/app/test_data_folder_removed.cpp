@@ -11,6 +11,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "support/GameProcess.h"
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -51,11 +51,11 @@ protected:
                                  [dir = levelsDir] { app::BuildEditorScene({.levelsDir = dir}); });
         host->Rt().LoadSceneNow(4);
         host->Step(2);
-        ASSERT_NE(MakeLevelController::instance(), nullptr);
+        ASSERT_NE(MakeLevelController::Instance(), nullptr);
     }
 
-    MakeLevelController& C() { return *MakeLevelController::instance(); }
-    TileRegion2& Region() { return *TileRegion2::instance(); }
+    MakeLevelController& C() { return *MakeLevelController::Instance(); }
+    TileRegion2& Region() { return *TileRegion2::Instance(); }
     engine::InputField& Input(const char* name) { return *host->Find(name)->GetComponent<engine::InputField>(); }
     engine::Button& Button(const char* name) { return *host->Find(name)->GetComponent<engine::Button>(); }
     void Press(const char* name) { host->Tap(*host->Find(name)); }

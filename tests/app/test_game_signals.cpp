@@ -18,6 +18,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 extern char** environ;
 
 namespace {

@@ -87,7 +87,7 @@ TEST_F(KeyboardMenus, TheDialogInFrontOwnsTheFocusAndEscapeStaysTheBackKey) {
     Press(Key::Space);
     host.StepSeconds(0.5);
     ASSERT_TRUE(Showing(DialogType::Settings)) << "Space pressed the settings button";
-    const engine::GameObject& dialog = DialogController::instance()->current()->gameObject();
+    const engine::GameObject& dialog = DialogController::Instance()->current()->gameObject();
     EXPECT_TRUE(Within(Focus().Focused(), dialog)) << "the focus moved into the dialog as it opened";
     EXPECT_TRUE(RingShown());
     const std::vector<engine::GameObject*> inDialog = Focus().Focusables();
@@ -216,14 +216,14 @@ TEST_F(KeyboardLevel, EscapeTabAndThePointerSendACarriedPieceHomeAndAMisfitStays
         ASSERT_TRUE(Settle(piece));
         EXPECT_EQ(piece.status, Piece::Status::OnBottom);
         EXPECT_FALSE(Keys(piece).Carried());
-        EXPECT_FALSE(DialogController::instance()->IsDialogShowing()) << "the key went to the piece alone";
+        EXPECT_FALSE(DialogController::Instance()->IsDialogShowing()) << "the key went to the piece alone";
         EXPECT_TRUE(Outline().empty());
     }
     // Escape with nothing in hand is the back key again.
     Press(Key::Escape);
     host->Step(2);
-    ASSERT_NE(DialogController::instance(), nullptr);
-    EXPECT_TRUE(DialogController::instance()->IsDialogShowing()) << "the pause dialog";
+    ASSERT_NE(DialogController::Instance(), nullptr);
+    EXPECT_TRUE(DialogController::Instance()->IsDialogShowing()) << "the pause dialog";
     Press(Key::Escape);
     host->StepSeconds(0.5);
 

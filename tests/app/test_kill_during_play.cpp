@@ -23,6 +23,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 extern char** environ;
 
 namespace {

@@ -34,6 +34,8 @@
 #include "services/store/DevStoreBilling.h"
 #include "services/store/StoreBilling.h"
 
+using namespace services;
+
 namespace {
 
 class PlatformTemplate : public ::testing::Test {
@@ -72,12 +74,12 @@ protected:
     }
 
     ShopDialog* OpenShop() {
-        DialogController::instance()->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
+        DialogController::Instance()->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
         host.StepSeconds(0.4);
         return ShopDialog::Instance();
     }
 
-    static std::string Toasted() { return Toast::instance() ? Toast::instance()->CurrentMessage() : std::string(); }
+    static std::string Toasted() { return Toast::Instance() ? Toast::Instance()->CurrentMessage() : std::string(); }
     static std::string Localized(const char* key) { return Localization::Instance()->LocalizeText(key); }
 
     // A small frame keeps the software drawing cheap; nothing here looks at pixels.
@@ -157,7 +159,7 @@ TEST_F(PlatformTemplate, DesktopStorePushesNoOfferAtThePlayer) {
     shop->Close();
     host.StepSeconds(OfferManager::SHOW_DELAY + 0.5);
     EXPECT_TRUE(offers.OfferSaves.empty()) << "no offer starts, so none runs out unseen either";
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
 }
 
 TEST_F(PlatformTemplate, DesktopIsNotSignedInAndNeverUploads) {
@@ -217,7 +219,7 @@ TEST_F(PlatformTemplate, ShopPackBoughtInTheDevelopmentStoreCreditsItsHints) {
     EXPECT_EQ(shop->priceTexts[1]->GetText(), DevStoreBilling::PRICE_TEXT);
     shop->gameObject().FindChild("Pack2")->FindChild("BuyButton")->GetComponent<engine::Button>()->Click();
     host.StepSeconds(0.5);
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing(DialogType::Shop));
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing(DialogType::Shop));
     engine::GameObject* overlay = host.Find("DevelopmentStore");
     ASSERT_NE(overlay, nullptr);
     overlay->FindChild("DeliverButton")->GetComponent<engine::Button>()->Click();

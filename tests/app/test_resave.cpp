@@ -6,6 +6,8 @@
 #include "services/ProgressionTestSupport.h"
 #include "services/saving/GameSavingLogic.h"
 
+using namespace services;
+
 namespace {
 class SilentLogger : public IGameLogger {
 public:

@@ -26,6 +26,8 @@
 #include "services/ourgames/OurGamesManager.h"
 #include <glm/geometric.hpp>
 
+using namespace services;
+
 namespace {
 
 using scenetest::GameScenes;
@@ -49,7 +51,7 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     ASSERT_TRUE(Showing(DialogType::DailyGift));
     TapNamed("CollectButton");
     host.StepSeconds(0.6);
-    ASSERT_FALSE(DialogController::instance()->IsDialogShowing());
+    ASSERT_FALSE(DialogController::Instance()->IsDialogShowing());
     TapNamed("World1");
     ASSERT_TRUE(Settled(Scene::LevelSelection));
     EXPECT_EQ(GameState::chosenWorld, 1);
@@ -58,15 +60,15 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     host.Tap(first->gameObject());
     ASSERT_TRUE(Settled(Scene::Level));
     EXPECT_EQ(GameState::chosenLevel, 1);
-    ASSERT_NE(MainController::instance(), nullptr);
+    ASSERT_NE(MainController::Instance(), nullptr);
 
     // In the level the back key pauses; the pause dialog closes on the key itself.
     Back();
     host.StepSeconds(0.5);
-    ASSERT_TRUE(DialogController::instance()->IsDialogShowing());
+    ASSERT_TRUE(DialogController::Instance()->IsDialogShowing());
     Back();
     host.StepSeconds(0.5);
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
 
     host.Rt().LoadScene(SceneIndex(Scene::LevelSelection));
     ASSERT_TRUE(Settled(Scene::LevelSelection));
@@ -80,7 +82,7 @@ TEST_F(GameScenes, TapsLeadFromHomeToALevelAndTheBackKeyLeadsToTheQuitQuestion) 
     // An open dialog takes the key: it closes, and the game stays on the home screen.
     Back();
     host.StepSeconds(0.5);
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::Home));
 }
 
@@ -117,7 +119,7 @@ TEST_F(GameScenes, TheHomeScreenStopsDrawingOnceItsPulsesRestAndAPressWakesThem)
     EXPECT_TRUE(playPulse->Breathing());
     EXPECT_GT(drawnOver(1), 0);
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::Home));
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
     host.StepSeconds(10);
     EXPECT_EQ(drawnOver(3), 0);
     EXPECT_EQ(logo->localScale, engine::Vec3(1, 1, 1));
@@ -126,12 +128,12 @@ TEST_F(GameScenes, TheHomeScreenStopsDrawingOnceItsPulsesRestAndAPressWakesThem)
 TEST_F(GameScenes, TheBackKeyWaitsWhileADialogIsOpen) {
     host.Rt().LoadScene(SceneIndex(Scene::WorldSelection));
     ASSERT_TRUE(Settled(Scene::WorldSelection));
-    DialogController::instance()->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
+    DialogController::Instance()->ShowDialog(DialogType::Settings, DialogShow::REPLACE_CURRENT);
     host.StepSeconds(0.5);
     Back();  // closes the settings only
     host.StepSeconds(1.0);
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::WorldSelection));
-    EXPECT_FALSE(DialogController::instance()->IsDialogShowing());
+    EXPECT_FALSE(DialogController::Instance()->IsDialogShowing());
     Back();
     EXPECT_TRUE(Settled(Scene::Home));
 }
@@ -156,7 +158,7 @@ TEST_F(GameScenes, EveryDialogHasItsTemplateInEveryScene) {
     for (Scene scene : {Scene::Home, Scene::WorldSelection, Scene::LevelSelection, Scene::Level}) {
         host.Rt().LoadScene(SceneIndex(scene));
         ASSERT_TRUE(Settled(scene)) << "scene " << SceneIndex(scene);
-        DialogController& dialogs = *DialogController::instance();
+        DialogController& dialogs = *DialogController::Instance();
         for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
             const auto type = static_cast<DialogType>(t);
             EXPECT_TRUE(dialogs.HasTemplate(type)) << "scene " << SceneIndex(scene) << ": " << DialogTypeName(type);
@@ -169,7 +171,7 @@ TEST_F(GameScenes, EveryDialogHasItsTemplateInEveryScene) {
 TEST_F(GameScenes, EveryDialogOpensAndClosesOnTheMenus) {
     host.Rt().LoadScene(SceneIndex(Scene::LevelSelection));
     ASSERT_TRUE(Settled(Scene::LevelSelection));
-    DialogController& dialogs = *DialogController::instance();
+    DialogController& dialogs = *DialogController::Instance();
     for (int t = 0; t < DIALOG_TYPE_COUNT; ++t) {
         const auto type = static_cast<DialogType>(t);
         if (type == DialogType::LevelComplete || type == DialogType::StarterPack || type == DialogType::KeysOffer)
@@ -215,7 +217,7 @@ TEST_F(RoomScreen, FirstVisitExplainsTheRoomAndAnUpgradeRedrawsIt) {
     EXPECT_TRUE(Showing(DialogType::FirstOpenRoom));
     EXPECT_FALSE(Active(controller->_toRoomButtonTutorialArrow));
     EXPECT_TRUE(Active(controller->_showRoomUpgradePopupTutorialArrow));
-    DialogController::instance()->CloseCurrentDialog();
+    DialogController::Instance()->CloseCurrentDialog();
     host.StepSeconds(0.6);
 
     ASSERT_TRUE(Active(controller->_showUpgradePopupButton));
@@ -243,7 +245,7 @@ TEST_F(RoomScreen, FirstVisitExplainsTheRoomAndAnUpgradeRedrawsIt) {
     EXPECT_EQ(controller->_roomVisual->ItemLevel(0), 1);
     EXPECT_EQ(Game().GetFreeRoomPoints(0), 1);
 
-    DialogController::instance()->CloseCurrentDialog();
+    DialogController::Instance()->CloseCurrentDialog();
     host.StepSeconds(0.6);
     controller->HidePlayerRoom();
     host.StepSeconds(0.6);
@@ -258,7 +260,7 @@ TEST_F(RoomScreen, TheBackKeyClosesTheRoomBeforeItLeavesTheScene) {
     host.Tap(*controller->_toRoomButton);
     host.StepSeconds(0.6);
     ASSERT_TRUE(Active(controller->_roomRoot));
-    ASSERT_FALSE(DialogController::instance()->IsDialogShowing());
+    ASSERT_FALSE(DialogController::Instance()->IsDialogShowing());
     host.PressKey(engine::Key::Escape);
     host.StepSeconds(0.8);
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), 2);

@@ -13,7 +13,7 @@
 
 namespace uitest {
 
-class RecordingLogger : public IGameLogger {
+class RecordingLogger : public services::IGameLogger {
 public:
     void Log(std::string_view message) override { lines.emplace_back(message); }
     void LogError(std::string_view message) override { errors.emplace_back(message); }

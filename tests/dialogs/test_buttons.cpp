@@ -17,6 +17,8 @@
 #include "services/audio/AudioManager.h"
 #include "services/audio/Sound.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {

@@ -92,7 +92,7 @@ TEST_F(FaderScenes, RequestsDuringAFadeAreDroppedAndTheSceneLoadsAfterTheFadeOut
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), 1);
 
     // Idle again: the next request goes through; the fader survived the load.
-    EXPECT_EQ(ScreenFader::instance(), fader);
+    EXPECT_EQ(ScreenFader::Instance(), fader);
     CUtils::LoadScene(2, true);
     ASSERT_TRUE(host.StepUntil([&] { return host.Rt().ActiveSceneIndex() == 2; }, 120));
 }

@@ -13,6 +13,8 @@
 #include "engine/HeadlessHost.h"
 #include "services/localization/LocalizationInterface.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace viewtest {

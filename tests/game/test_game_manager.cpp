@@ -19,6 +19,8 @@
 #include "services/time/TimeManager.h"
 #include "support/TestApplication.h"
 
+using namespace services;
+
 namespace {
 
 // The messages the game puts on screen.

@@ -21,6 +21,8 @@
 #include "services/time/SystemTimeEntity.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 namespace {
 
 std::vector<std::string> g_calls;

@@ -76,11 +76,12 @@ public:
             if (setup.withDialogs)
                 RegisterGameDialogs(ui::BuildDialogLayer(), {DialogType::StarterPack, DialogType::KeysOffer});
             // The texts in English, whatever the machine's language: the post-start step picks the stored one.
-            host.Rt().Prefs().SetString(Localization::SAVE_KEY, "en");
+            host.Rt().Prefs().SetString(services::Localization::SAVE_KEY, "en");
             testsupport::ApplicationParts parts{
                 .trustedSeconds = &trustedSeconds, .trustedTimeFrames = trustedTimeFrames, .localization = true};
             parts.more = [&](engine::GameObject& root, Game::Managers& managers) {
-                auto& social = engine::GameObject::Create("Social", &root).AddComponent<NativeSocialManager>();
+                auto& social =
+                    engine::GameObject::Create("Social", &root).AddComponent<services::NativeSocialManager>();
                 social::SocialServices services = social::CreateDummySocialServices();
                 services.achievements = std::make_unique<RecordingAchievementService>(reports);
                 social.UseServices(std::move(services));
@@ -94,8 +95,9 @@ public:
                     offers.OfferPresets = DefaultOfferPresets();
                 }
                 if (setup.withStore) {
-                    auto& billing = engine::GameObject::Create("Billing", &root).AddComponent<BillingManager>();
-                    billing.SetBillings({&root.AddComponent<DevStoreBilling>()});
+                    auto& billing =
+                        engine::GameObject::Create("Billing", &root).AddComponent<services::BillingManager>();
+                    billing.SetBillings({&root.AddComponent<services::DevStoreBilling>()});
                     managers.billingManager = &billing;
                 }
             };
@@ -124,13 +126,13 @@ public:
 
     SaveDictionary StoredSave() {
         SaveDictionary data;
-        GameSavingLogic logic(nullptr, nullptr);
+        services::GameSavingLogic logic(nullptr, nullptr);
         logic.TryLoadGame(host.Rt().Prefs().GetString("save"), [&](const SaveDictionary& loaded) { data = loaded; });
         return data;
     }
 
     static Dialog* FrontDialog() {
-        DialogController* dialogs = DialogController::instance();
+        DialogController* dialogs = DialogController::Instance();
         return dialogs ? dialogs->current() : nullptr;
     }
 };

@@ -14,6 +14,8 @@
 #include <set>
 #include <string>
 
+using namespace services;
+
 namespace {
 
 using retentiontest::GameSetup;
@@ -32,7 +34,7 @@ class AchievementsTest : public ::testing::Test, public RetentionFixture {
 protected:
     GameManager& Start() { return StartGame(GameSetup{TestAchievements, false, false}); }
     GameManager& Restart() { return RestartGame(GameSetup{TestAchievements, false, false}); }
-    BaseAchiev& Achiev(size_t index) { return *AchievementManager::instance()->Achievs()[index]; }
+    BaseAchiev& Achiev(size_t index) { return *AchievementManager::Instance()->Achievs()[index]; }
 };
 
 }  // namespace
@@ -70,7 +72,7 @@ TEST_F(AchievementsTest, ProgressIsCappedAtTheTarget) {
     game.FireWinPopupClosedEvent();
     EXPECT_FLOAT_EQ(reports->last["world_2"], 100.0f);
 
-    const SaveDictionary saved = AchievementManager::instance()->SaveToDictionary();
+    const SaveDictionary saved = AchievementManager::Instance()->SaveToDictionary();
     EXPECT_EQ(DictionaryJson::Write(saved), R"({"Achievs":[{"value":10},{"value":60},{"value":1},{}]})");
 }
 
@@ -95,7 +97,7 @@ TEST_F(AchievementsTest, EachKindListensToItsOwnEvent) {
 
 TEST_F(AchievementsTest, ASaveWithFewerValuesLoadsTheFirstOnesAndTheStartRefreshesAll) {
     Start().Player().AddExpa(10);
-    AchievementManager& manager = *AchievementManager::instance();
+    AchievementManager& manager = *AchievementManager::Instance();
     const SaveDictionary twoValues = *DictionaryJson::Read(R"({"Achievs":[{"value":7},"junk"]})");
     manager.LoadFromDictionary(&twoValues);
     EXPECT_EQ(Achiev(0).Value(), 7);

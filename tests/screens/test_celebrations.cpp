@@ -16,6 +16,8 @@
 #include "services/localization/AssetLocalization.h"
 #include "support/TestApplication.h"
 
+using namespace services;
+
 namespace {
 
 class CelebrationsTest : public ::testing::Test {

@@ -19,7 +19,7 @@ class DailyBonusTest : public ::testing::Test, public RetentionFixture {
 protected:
     GameManager& Start() {
         GameManager& game = StartGame(GameSetup{nullptr, false, true});
-        RegisterGameDialogs(*DialogController::instance(), {DialogType::DailyGift});
+        RegisterGameDialogs(*DialogController::Instance(), {DialogType::DailyGift});
         return game;
     }
 };
@@ -29,7 +29,7 @@ protected:
 TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
     GameManager& game = Start();
     auto openGift = [&] {
-        DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+        DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
         host.Step();
         if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
         host.StepSeconds(1);
@@ -49,7 +49,7 @@ TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
 
     // A new run of the game remembers the day.
     RestartGame(GameSetup{nullptr, false, true});
-    RegisterGameDialogs(*DialogController::instance(), {DialogType::DailyGift});
+    RegisterGameDialogs(*DialogController::Instance(), {DialogType::DailyGift});
     EXPECT_FALSE(DailyBonusDay::IsGiftDueToday());
 
     // Clock set back a day: nothing until it passes the stored day again (a week back is a clock gone
@@ -70,7 +70,7 @@ TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
 TEST_F(DailyBonusTest, AGiftPaidUnderAClockSetTo2099DoesNotLockTheGiftForYears) {
     GameManager& game = Start();
     auto openGift = [&] {
-        DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+        DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
         host.Step();
         if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
         host.StepSeconds(1);
@@ -94,7 +94,7 @@ TEST_F(DailyBonusTest, ThePopupPaysAndSavesWhenItOpensEvenIfClosedAtOnce) {
     engine::Subscription closed = GameManager::DailyBonusClosedEvent.Connect([&] { ++closedEvents; });
     const int32_t keys = game.Chest().Tokens();
 
-    DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+    DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
     host.Step();
     EXPECT_EQ(game.Chest().Tokens(), keys + 80);
     DailyBonusPopup* popup = DailyBonusPopup::Instance();
@@ -119,7 +119,7 @@ TEST_F(DailyBonusTest, TheGiftBoxPaysOnceHoweverOftenItIsPressed) {
         root.size = {720, 1280};
         dialog = GiftDialog::Build(root);
     }
-    DialogController::instance()->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
+    DialogController::Instance()->ShowDialog(dialog, DialogShow::REPLACE_CURRENT);
     host.Step();
     const int32_t keys = game.Chest().Tokens();
 
@@ -151,7 +151,7 @@ TEST_F(DailyBonusTest, TheWorldScreenOffersTheGiftUntilItHasPaid) {
             screen->AddComponent<DailyGiftCheck>().onGiftDue = [&, giftOpens] {
                 ++offered;
                 if (giftOpens)
-                    DialogController::instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+                    DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
             };
         }
         host.Step(2);

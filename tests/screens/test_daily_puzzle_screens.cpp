@@ -24,6 +24,8 @@
 #include "services/localization/AssetLocalization.h"
 #include "support/TestApplication.h"
 
+using namespace services;
+
 namespace {
 
 using retentiontest::GameSetup;

@@ -29,6 +29,8 @@
 #include "services/localization/AssetLocalization.h"
 #include "support/Pixels.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {
@@ -102,9 +104,9 @@ TEST_P(DialogLook, FitsTheScreen) {
         for (int x = picture->w / 2 - 70; x <= picture->w / 2 + 70; x += 4, ++probes)
             dark += PixelAt(picture.get(), x, pillY).b < 100;
         EXPECT_GT(dark * 3, probes);
-        ASSERT_NE(Toast::instance(), nullptr);
-        for (const auto& fault : LayoutFaults(host, Toast::instance()->gameObject())) ADD_FAILURE() << fault;
-        ExpectReadable(host, Toast::instance()->gameObject(), path + ".work.png");
+        ASSERT_NE(Toast::Instance(), nullptr);
+        for (const auto& fault : LayoutFaults(host, Toast::Instance()->gameObject())) ADD_FAILURE() << fault;
+        ExpectReadable(host, Toast::Instance()->gameObject(), path + ".work.png");
         return;
     }
     EXPECT_LT(corner.b, 110);
@@ -173,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Shot{"toast",
              [](DialogController&) {
-                 Toast::instance()->ShowMessage(Localization::Localize("Standard/NoInternetAvailable"), 3);
+                 Toast::Instance()->ShowMessage(Localization::Localize("Standard/NoInternetAvailable"), 3);
              },
              false}),
                        ::testing::ValuesIn(LANGUAGES)),

@@ -10,6 +10,8 @@
 #include "game/progression/StarterPackPopup.h"
 #include "screens/RetentionTestSupport.h"
 
+using namespace services;
+
 namespace {
 
 using retentiontest::RetentionFixture;
@@ -248,7 +250,7 @@ TEST_F(OffersTest, MissingPresetsAreLoggedAndChangeNothing) {
 
 TEST_F(OffersTest, APopupWithoutARunningPackLogsAndClosesItself) {
     StartGame();
-    DialogController::instance()->ShowDialog(DialogType::StarterPack, DialogShow::REPLACE_CURRENT);
+    DialogController::Instance()->ShowDialog(DialogType::StarterPack, DialogShow::REPLACE_CURRENT);
     host.Step(3);
     EXPECT_TRUE(log.HasError("ActiveStarterPackPreset is null"));
     host.StepSeconds(1);

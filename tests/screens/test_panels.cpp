@@ -22,6 +22,8 @@
 #include "support/ScriptedAds.h"
 #include "support/TestApplication.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {
@@ -258,8 +260,8 @@ TEST_F(VideoButtonTest, WatchedVideoPaysOneHintWithAToastThenTellsTheLevel) {
     const int32_t hints = game->HintsCount();
     Watch(button, VideoEndedResult::Success);
     EXPECT_EQ(game->HintsCount(), hints + 1);
-    ASSERT_NE(Toast::instance(), nullptr);
-    EXPECT_EQ(Toast::instance()->CurrentMessage(),
+    ASSERT_NE(Toast::Instance(), nullptr);
+    EXPECT_EQ(Toast::Instance()->CurrentMessage(),
               Localization::Localize("Menu/You reward:") + " 1 " + Localization::Localize("Menu/hint"));
     // The level hears of it on the button's next frame, once.
     host.Step();
@@ -280,7 +282,7 @@ TEST_F(VideoButtonTest, SkippedOrFailedVideoGivesNothing) {
         Watch(button, result);
         host.StepSeconds(0.1);
         EXPECT_EQ(game->HintsCount(), hints);
-        EXPECT_FALSE(Toast::instance()->IsShowing());
+        EXPECT_FALSE(Toast::Instance()->IsShowing());
         EXPECT_EQ(hintsByAd, 0);
         GameObject::Destroy(&button.gameObject());
         host.Step();
@@ -299,8 +301,8 @@ TEST_F(VideoButtonTest, AVideoWatchedToTheEndPaysItsHintAfterTheButtonIsGone) {
     service->End(VideoEndedResult::Success);
     host.StepSeconds(0.1);
     EXPECT_EQ(game->HintsCount(), hints + 1);
-    ASSERT_NE(Toast::instance(), nullptr);
-    EXPECT_EQ(Toast::instance()->CurrentMessage(),
+    ASSERT_NE(Toast::Instance(), nullptr);
+    EXPECT_EQ(Toast::Instance()->CurrentMessage(),
               Localization::Localize("Menu/You reward:") + " 1 " + Localization::Localize("Menu/hint"));
     EXPECT_EQ(hintsByAd, 0) << "no level button is left to tell";
 }

@@ -37,6 +37,8 @@
 #include "services/localization/AssetLocalization.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {

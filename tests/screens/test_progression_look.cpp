@@ -31,6 +31,8 @@
 #include "support/Pixels.h"
 #include "support/TestApplication.h"
 
+using namespace services;
+
 using namespace engine;
 
 namespace {

@@ -37,6 +37,8 @@
 #include "support/ScriptedAds.h"
 #include "support/TestApplication.h"
 
+using namespace services;
+
 namespace {
 
 struct ChestListener {

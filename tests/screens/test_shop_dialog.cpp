@@ -14,6 +14,8 @@
 #include "services/store/BillingManager.h"
 #include "services/store/StoreBilling.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::FakeStore;

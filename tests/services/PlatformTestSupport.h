@@ -15,7 +15,7 @@ using testsupport::LogLine;
 using testsupport::LogWatch;
 
 // An IGameLogger that writes to the engine log, so one LogWatch sees every line in order.
-class EngineLogForwarder final : public IGameLogger {
+class EngineLogForwarder final : public services::IGameLogger {
 public:
     void Log(std::string_view message) override { engine::Log::Info(message); }
     void LogError(std::string_view message) override { engine::Log::Error(message); }

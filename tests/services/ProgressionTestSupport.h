@@ -16,38 +16,38 @@
 class SecureModuleScope {
 public:
     SecureModuleScope() {
-        _previous = SecurityModule::Instance();
-        SecurityModule::SetInstance(&_module);
+        _previous = services::SecurityModule::Instance();
+        services::SecurityModule::SetInstance(&_module);
         // The registry may not have looked yet; make sure it does not replace ours.
-        (void)SecurityModule::HasInstance();
-        SecurityModule::SetInstance(&_module);
+        (void)services::SecurityModule::HasInstance();
+        services::SecurityModule::SetInstance(&_module);
     }
-    ~SecureModuleScope() { SecurityModule::SetInstance(_previous); }
+    ~SecureModuleScope() { services::SecurityModule::SetInstance(_previous); }
 
 private:
-    SecurityModuleEntity* _previous = nullptr;
-    B64XSecurityModule _module;
+    services::SecurityModuleEntity* _previous = nullptr;
+    services::B64XSecurityModule _module;
 };
 
 using testsupport::LogWatch;
 
 // Trusted time under the test's control: reads the referenced seconds each time it is asked.
-class ManualTime : public TimeEntity {
+class ManualTime : public services::TimeEntity {
 public:
     explicit ManualTime(const double& seconds) : _seconds(seconds) {}
     std::string EntityName() const override { return "ManualTime"; }
     bool CanGetUtcNow() override { return true; }
-    bool TryGetUtcNow(UtcTime& utcNow, std::string& error) override {
+    bool TryGetUtcNow(services::UtcTime& utcNow, std::string& error) override {
         error.clear();
-        utcNow = TimeUtc::FromUnixSeconds(_seconds);
+        utcNow = services::TimeUtc::FromUnixSeconds(_seconds);
         return true;
     }
     // Like network time, a fresh answer may take this many frames.
     int framesToAnswer = 0;
     void BeginUtcNow() override { _framesLeft = framesToAnswer; }
-    TimePoll PollUtcNow(UtcTime& utcNow, std::string& error) override {
-        if (_framesLeft-- > 0) return TimePoll::Pending;
-        return TryGetUtcNow(utcNow, error) ? TimePoll::Answered : TimePoll::NoAnswer;
+    services::TimePoll PollUtcNow(services::UtcTime& utcNow, std::string& error) override {
+        if (_framesLeft-- > 0) return services::TimePoll::Pending;
+        return TryGetUtcNow(utcNow, error) ? services::TimePoll::Answered : services::TimePoll::NoAnswer;
     }
 
 private:

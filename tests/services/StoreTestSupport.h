@@ -9,16 +9,18 @@
 
 namespace platform_test {
 
-class FakeStore final : public IStorePurchasing, public IStoreController, public IStoreExtensionProvider {
+class FakeStore final : public services::IStorePurchasing,
+                        public services::IStoreController,
+                        public services::IStoreExtensionProvider {
 public:
     bool configurationWorks = true;
-    std::vector<std::pair<std::string, StoreProductType>> added;
-    IStoreListener* listener = nullptr;
-    std::map<std::string, StoreProduct> products;
+    std::vector<std::pair<std::string, services::StoreProductType>> added;
+    services::IStoreListener* listener = nullptr;
+    std::map<std::string, services::StoreProduct> products;
     std::vector<std::string> purchasesStarted;
 
     void Add(const std::string& id, const std::string& price, bool available = true) {
-        StoreProduct product;
+        services::StoreProduct product;
         product.id = id;
         product.storeSpecificId = "com.hexfit." + id;
         product.availableToPurchase = available;
@@ -30,8 +32,10 @@ public:
 
     // The store answers its initialisation.
     void Ready(std::shared_ptr<FakeStore> self) { listener->OnInitialized(self, self); }
-    PurchaseProcessingResult Deliver(const std::string& id) { return listener->ProcessPurchase(products.at(id)); }
-    void Fail(const std::string& id, PurchaseFailureReason reason) {
+    services::PurchaseProcessingResult Deliver(const std::string& id) {
+        return listener->ProcessPurchase(products.at(id));
+    }
+    void Fail(const std::string& id, services::PurchaseFailureReason reason) {
         listener->OnPurchaseFailed(products.at(id), reason);
     }
 
@@ -39,19 +43,19 @@ public:
         if (!configurationWorks) error = "Purchasing module unavailable";
         return configurationWorks;
     }
-    void AddProduct(const std::string& id, StoreProductType type) override { added.emplace_back(id, type); }
-    void Initialize(IStoreListener& storeListener) override { listener = &storeListener; }
-    AppStore TargetAppStore() const override { return AppStore::GooglePlay; }
-    StorePlatform Platform() const override { return StorePlatform::LinuxPlayer; }
+    void AddProduct(const std::string& id, services::StoreProductType type) override { added.emplace_back(id, type); }
+    void Initialize(services::IStoreListener& storeListener) override { listener = &storeListener; }
+    services::AppStore TargetAppStore() const override { return services::AppStore::GooglePlay; }
+    services::StorePlatform Platform() const override { return services::StorePlatform::LinuxPlayer; }
 
-    const StoreProduct* FindProduct(const std::string& id) override {
+    const services::StoreProduct* FindProduct(const std::string& id) override {
         auto it = products.find(id);
         return it == products.end() ? nullptr : &it->second;
     }
-    void InitiatePurchase(const StoreProduct& product) override { purchasesStarted.push_back(product.id); }
+    void InitiatePurchase(const services::StoreProduct& product) override { purchasesStarted.push_back(product.id); }
 
-    IAppleStoreExtensions* AppleExtensions() override { return nullptr; }
-    IGooglePlayStoreExtensions* GooglePlayExtensions() override { return nullptr; }
+    services::IAppleStoreExtensions* AppleExtensions() override { return nullptr; }
+    services::IGooglePlayStoreExtensions* GooglePlayExtensions() override { return nullptr; }
 };
 
 }  // namespace platform_test

@@ -12,7 +12,7 @@ struct LoggedLine {
     std::string text;
 };
 
-class TestLogger final : public IGameLogger {
+class TestLogger final : public services::IGameLogger {
 public:
     void Log(std::string_view message) override { lines.push_back({false, std::string(message)}); }
     void LogError(std::string_view message) override { lines.push_back({true, std::string(message)}); }

@@ -15,6 +15,8 @@
 #include "services/core/MainThreadExecutor.h"
 #include "support/FakeRemote.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::LogWatch;

@@ -13,6 +13,8 @@
 #include "services/core/IRemoteConfiguration.h"
 #include "support/FakeRemote.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::LogWatch;

@@ -18,6 +18,8 @@
 #include "services/core/IGameLogger.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -12,6 +12,8 @@
 #include "services/TestLogger.h"
 #include "services/audio/AudioManager.h"
 
+using namespace services;
+
 using engine::AudioClip;
 
 namespace {

@@ -14,6 +14,8 @@
 #include "services/audio/AudioManager.h"
 #include "services/audio/Sound.h"
 
+using namespace services;
+
 using engine::AudioClip;
 
 namespace {
@@ -81,12 +83,12 @@ TEST_F(SoundTest, WithoutAnAudioManagerNothingPlays) {
 }
 
 TEST_F(SoundTest, TheMostRecentSoundIsTheInstance) {
-    EXPECT_EQ(Sound::instance(), sound);
+    EXPECT_EQ(Sound::Instance(), sound);
     auto& newer = engine::GameObject::Create("Sound2").AddComponent<Sound>();
-    EXPECT_EQ(Sound::instance(), &newer);
+    EXPECT_EQ(Sound::Instance(), &newer);
     engine::GameObject::Destroy(&newer.gameObject());
     host.Step(1);
-    EXPECT_EQ(Sound::instance(), nullptr);
+    EXPECT_EQ(Sound::Instance(), nullptr);
 }
 
 TEST(SoundShipped, LoadsTheGameClipsAndPlaysMusicAndEffectsThroughTheMixer) {

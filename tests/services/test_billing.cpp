@@ -13,6 +13,8 @@
 #include "services/store/EmptyBilling.h"
 #include "services/store/StoreBilling.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::EngineLogForwarder;

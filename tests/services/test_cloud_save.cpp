@@ -16,6 +16,8 @@
 #include "services/social/DummySocialServices.h"
 #include "services/social/NativeSocialManager.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::LogWatch;

@@ -13,6 +13,8 @@
 #include "services/store/DevStoreBilling.h"
 #include "services/store/EmptyProductController.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::EngineLogForwarder;

@@ -10,6 +10,8 @@
 #include "services/saving/DictionaryExtensions.h"
 #include "support/LogWatch.h"
 
+using namespace services;
+
 namespace {
 
 namespace DE = DictionaryExtensions;

@@ -9,6 +9,8 @@
 #include "services/saving/DictionaryJsonSerializer.h"
 #include "support/LogWatch.h"
 
+using namespace services;
+
 namespace {
 
 using testsupport::LogWatch;

@@ -13,6 +13,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "support/LogWatch.h"
 
+using namespace services;
+
 namespace {
 
 namespace DE = DictionaryExtensions;

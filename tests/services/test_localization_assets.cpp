@@ -12,6 +12,8 @@
 #include "engine/Resources.h"
 #include "services/localization/LocalizationAssets.h"
 
+using namespace services;
+
 namespace {
 
 const std::vector<std::string> LANGUAGES = {"en", "ru", "de", "es", "it", "zh"};

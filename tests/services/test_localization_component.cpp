@@ -13,6 +13,8 @@
 #include "services/localization/AssetLocalization.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 
 class LocalizationComponent : public ::testing::Test {

@@ -12,6 +12,8 @@
 #include "services/localization/TranslationTable.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 namespace {
 
 TEST(TranslationTable, LoadsTermsWithEscapesCommentsAndWindowsLineEnds) {

@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "services/core/MainThreadExecutor.h"
 
+using namespace services;
+
 namespace {
 
 TEST(MainThreadExecutor, ActionsFromOtherThreadsRunOnTheMainThreadInOrder) {

@@ -5,6 +5,8 @@
 
 #include "services/time/Misc.h"
 
+using namespace services;
+
 namespace {
 
 struct Case {

@@ -3,6 +3,8 @@
 
 #include "services/network/NetworkManagerReachability.h"
 
+using namespace services;
+
 namespace {
 
 using NetworkReachability::InterfaceState;

@@ -17,6 +17,8 @@
 #include "services/notifications/UTNotificationsService.h"
 #include "services/notifications/WSANativeNotificationService.h"
 
+using namespace services;
+
 namespace {
 
 struct FacilityScript {

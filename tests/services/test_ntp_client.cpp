@@ -17,6 +17,8 @@
 #include "services/time/TimeEntity.h"
 #include "services/time/TimeUtc.h"
 
+using namespace services;
+
 namespace {
 
 using namespace std::chrono_literals;

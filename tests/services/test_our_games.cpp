@@ -23,6 +23,8 @@
 #include "services/ourgames/OurGamesManager.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 namespace {
 namespace fs = std::filesystem;
 

@@ -11,6 +11,8 @@
 #include "rules/input/PictureHeaderRules.h"
 #include "services/ourgames/OurGamesImage.h"
 
+using namespace services;
+
 namespace {
 
 using PictureHeaderRules::PictureType;

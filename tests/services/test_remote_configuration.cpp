@@ -16,6 +16,8 @@
 #include "services/network/WebRequestTextDownloader.h"
 #include "services/remote/RemoteConfiguration.h"
 
+using namespace services;
+
 namespace {
 
 class FakeNetwork final : public INetworkChecker {

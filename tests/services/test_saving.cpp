@@ -15,6 +15,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "support/TempFolder.h"
 
+using namespace services;
+
 namespace {
 
 namespace fs = std::filesystem;

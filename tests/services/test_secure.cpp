@@ -13,6 +13,8 @@
 #include "services/core/B64XSecurityModule.h"
 #include "services/core/SecureValue.h"
 
+using namespace services;
+
 namespace {
 
 class SecureValueTest : public ::testing::Test {

@@ -15,6 +15,8 @@
 #include "services/social/IosCloudService.h"
 #include "services/social/NativeSocialManager.h"
 
+using namespace services;
+
 namespace {
 
 using platform_test::LogWatch;

@@ -15,6 +15,8 @@
 #include "services/time/TimeTickEvent.h"
 #include "services/time/TimeUtc.h"
 
+using namespace services;
+
 namespace {
 
 using namespace std::chrono_literals;

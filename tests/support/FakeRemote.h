@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-class FakeRemote final : public IRemoteConfiguration {
+class FakeRemote final : public services::IRemoteConfiguration {
 public:
     std::map<std::string, std::string, std::less<>> values;
     int32_t GetInt(std::string_view key, int32_t def) override {

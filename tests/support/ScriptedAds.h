@@ -7,7 +7,7 @@
 
 namespace testsupport {
 
-class ScriptedAdService final : public BaseAdService {
+class ScriptedAdService final : public services::BaseAdService {
 public:
     std::string ServiceName() const override { return "Scripted"; }
     std::string IsEnabledConfigKey() const override { return "IsScriptedOn"; }
@@ -20,14 +20,14 @@ public:
         loaded = true;
         FireVideoLoaded();
     }
-    void End(VideoEndedResult result) {
+    void End(services::VideoEndedResult result) {
         FireVideoEnded(result);
         FireVideoClosed();
     }
     bool loaded = false;
 };
 
-class SilentAdsUi final : public IAdsUIManager {
+class SilentAdsUi final : public services::IAdsUIManager {
 public:
     void ShowNoInternetAvailable() override {}
     void ShowAdIsNotLoaded() override { ++notLoaded; }

@@ -31,24 +31,24 @@ struct ApplicationParts {
 struct TestApplication {
     engine::GameObject* object = nullptr;
     GameManager* game = nullptr;
-    TimeManager* time = nullptr;
+    services::TimeManager* time = nullptr;
     ManualTime* clock = nullptr;
-    AssetLocalization* localization = nullptr;
+    services::AssetLocalization* localization = nullptr;
 };
 
 inline TestApplication BuildTestApplication(const ApplicationParts& parts = {}) {
     TestApplication built;
     engine::GameObject& application = engine::GameObject::Create("Application");
     built.object = &application;
-    application.AddComponent<B64XSecurityModule>();
+    application.AddComponent<services::B64XSecurityModule>();
     built.game = &application.AddComponent<GameManager>();
     Game::Managers managers;
     if (parts.localization) {
-        built.localization = &application.AddComponent<AssetLocalization>();
+        built.localization = &application.AddComponent<services::AssetLocalization>();
         managers.localization = built.localization;
     }
     if (parts.trustedSeconds) {
-        built.time = &application.AddComponent<TimeManager>();
+        built.time = &application.AddComponent<services::TimeManager>();
         built.clock =
             &engine::GameObject::Create("ManualTime", &application).AddComponent<ManualTime>(*parts.trustedSeconds);
         built.clock->framesToAnswer = parts.trustedTimeFrames;

@@ -9,6 +9,8 @@
 #include "engine/Preferences.h"
 #include "services/saving/GameSavingLogic.h"
 
+using namespace services;
+
 namespace SaveTool {
 namespace {
 

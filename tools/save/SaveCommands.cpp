@@ -10,6 +10,8 @@
 #include "rules/save/DictionaryNumberText.h"
 #include "services/saving/GameSavingLogic.h"
 
+using namespace services;
+
 namespace SaveTool {
 
 int Decode(const std::string& saveText, bool pretty, ToolLogger& logger, std::ostream& out) {

@@ -9,7 +9,7 @@
 
 namespace SaveTool {
 
-class ToolLogger final : public IGameLogger {
+class ToolLogger final : public services::IGameLogger {
 public:
     explicit ToolLogger(bool verbose) : _verbose(verbose) {}
     void Log(std::string_view message) override {

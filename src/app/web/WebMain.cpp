@@ -16,6 +16,8 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
+using namespace services;
+
 namespace {
 
 // clang-format off

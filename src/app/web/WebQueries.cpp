@@ -37,8 +37,8 @@ nlohmann::json At(engine::GameObject* object) {
 // place to let go is known once the piece is held ("held").
 nlohmann::json LevelMoves() {
     nlohmann::json moves = nlohmann::json::array();
-    MainController* controller = MainController::instance();
-    TileRegion* region = TileRegion::instance();
+    MainController* controller = MainController::Instance();
+    TileRegion* region = TileRegion::Instance();
     if (!controller || !region || !controller->gameLevel) return moves;
     const levelsolver::SolveResult solution = levelsolver::Solve(levelformat::ParseLevel(*controller->gameLevel));
     for (const levelsolver::PlacedPiece& placed : solution.Solution) {
@@ -64,7 +64,7 @@ std::string Describe() {
     Dialog* front = FrontDialog();
     state["dialog"] = front ? nlohmann::json(std::string(DialogTypeName(front->dialogType))) : nlohmann::json();
     state["dialogClosing"] = DialogClosing();
-    Toast* toast = Toast::instance();
+    Toast* toast = Toast::Instance();
     state["toast"] = toast && toast->IsShowing() ? nlohmann::json(toast->CurrentMessage()) : nlohmann::json();
     state["dismiss"] = front ? At(DismissButton(*front)) : nlohmann::json();
     engine::Text* message = front && front->message ? front->message->GetComponent<engine::Text>() : nullptr;

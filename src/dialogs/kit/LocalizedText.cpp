@@ -7,6 +7,8 @@
 #include "engine/Text.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 void LocalizedText::SetTerm(std::string newTerm, std::vector<std::string> newArgs) {
     term = std::move(newTerm);
     args = std::move(newArgs);

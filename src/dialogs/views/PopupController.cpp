@@ -4,6 +4,8 @@
 
 #include "services/core/IGameLogger.h"
 
+using namespace services;
+
 void PopupController::Init(IGameLogger* logger) {
     _logger = logger;
     _tag = ClassName();

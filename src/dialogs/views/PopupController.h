@@ -11,13 +11,15 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace services {
 class IGameLogger;
+}  // namespace services
 
 class PopupController : public engine::Component {
 public:
     std::vector<engine::Ref<BasePopup>> _allPopups;  // scene data
 
-    void Init(IGameLogger* logger);
+    void Init(services::IGameLogger* logger);
 
     template <typename T>
     T* ShowPopup(const std::function<void(T*)>& setContent = {}) {
@@ -75,6 +77,6 @@ private:
     std::map<std::string, engine::Ref<BasePopup>> _popupsCache;
     engine::Subscriptions _popupHides;  // this controller hears each cached popup start to hide
     std::vector<engine::Ref<BasePopup>> _activePopups;
-    IGameLogger* _logger = nullptr;
+    services::IGameLogger* _logger = nullptr;
     std::string _tag;
 };

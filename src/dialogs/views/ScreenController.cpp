@@ -2,6 +2,8 @@
 
 #include "services/core/IGameLogger.h"
 
+using namespace services;
+
 void ScreenController::Init(IGameLogger* logger) {
     _logger = logger;
     _tag = ClassName();

@@ -10,13 +10,15 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace services {
 class IGameLogger;
+}  // namespace services
 
 class ScreenController : public engine::Component {
 public:
     std::vector<engine::Ref<BaseScreen>> _allScreens;  // scene data
 
-    void Init(IGameLogger* logger);
+    void Init(services::IGameLogger* logger);
 
     template <typename T>
     T* ShowScreen(const std::function<void(T*)>& setContent = {}) {
@@ -48,6 +50,6 @@ private:
 
     std::map<std::string, engine::Ref<BaseScreen>> _screensCache;
     engine::Ref<BaseScreen> _activeScreen;
-    IGameLogger* _logger = nullptr;
+    services::IGameLogger* _logger = nullptr;
     std::string _tag;
 };

@@ -6,6 +6,8 @@
 #include "services/localization/LocalizationInterface.h"
 #include "services/store/PurchaseFailureTerms.h"
 
+using namespace services;
+
 UIManager::~UIManager() {
     if (_instance == this) _instance = nullptr;
 }

@@ -10,7 +10,7 @@
 #include "engine/Component.h"
 #include "services/core/IAdsUIManager.h"
 
-class UIManager : public engine::Component, public IUIManager, public IAdsUIManager {
+class UIManager : public engine::Component, public IUIManager, public services::IAdsUIManager {
 public:
     ~UIManager() override;
     static UIManager* Instance() { return _instance; }
@@ -20,7 +20,7 @@ public:
     PopupController* _popupController = nullptr;
 
     void Awake() override;
-    void Init(IGameLogger* logger, ILocalization* localization) override;
+    void Init(services::IGameLogger* logger, services::ILocalization* localization) override;
     // Called after a purchase succeeds; nothing to do here.
     virtual void Refresh() {}
 
@@ -65,8 +65,8 @@ protected:
     void LogError(const std::string& message) const;
     std::string Localized(const std::string& key) const;
 
-    ILocalization* _localization = nullptr;
-    IGameLogger* _logger = nullptr;
+    services::ILocalization* _localization = nullptr;
+    services::IGameLogger* _logger = nullptr;
     std::string _tag;
 
 private:

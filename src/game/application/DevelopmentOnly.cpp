@@ -6,6 +6,8 @@
 #include "game/application/Game.h"
 #include "services/core/IUnlockedLevels.h"
 
+using namespace services;
+
 void DevelopmentOnly::Start() {
     if (setUnlockLevel) {
         if (auto* levels = dynamic_cast<IUnlockedLevels*>(Game::Instance()))

@@ -14,6 +14,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 Game::Game() = default;
 
 Game::~Game() {

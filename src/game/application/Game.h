@@ -11,6 +11,7 @@
 #include "engine/Ref.h"
 #include "rules/save/Dictionary.h"
 
+namespace services {
 class AdManager;
 class AnalyticsManager;
 class AudioManager;
@@ -21,30 +22,33 @@ class NetworkManager;
 class NotificationManager;
 class RemoteConfiguration;
 class TimeManager;
+}  // namespace services
 class UIManager;
+namespace services {
 class MainThreadExecutor;
 class GameSavingLogic;
 class IGameLogger;
 class ISaveStorage;
 class ITextDownloader;
+}  // namespace services
 
 class Game : public engine::Component {
 public:
     // The service managers. Configuration of the application template; a manager left empty is
     // skipped at every step that would use it.
     struct Managers {
-        engine::Ref<AdManager> adManager;
-        engine::Ref<AnalyticsManager> analyticsManager;
-        engine::Ref<AudioManager> audioManager;
-        engine::Ref<BillingManager> billingManager;
-        engine::Ref<GdprManager> gdprManager;
-        engine::Ref<Localization> localization;
-        engine::Ref<NetworkManager> networkManager;
-        engine::Ref<NotificationManager> notificationManager;
-        engine::Ref<RemoteConfiguration> remoteConfiguration;
-        engine::Ref<TimeManager> timeManager;
+        engine::Ref<services::AdManager> adManager;
+        engine::Ref<services::AnalyticsManager> analyticsManager;
+        engine::Ref<services::AudioManager> audioManager;
+        engine::Ref<services::BillingManager> billingManager;
+        engine::Ref<services::GdprManager> gdprManager;
+        engine::Ref<services::Localization> localization;
+        engine::Ref<services::NetworkManager> networkManager;
+        engine::Ref<services::NotificationManager> notificationManager;
+        engine::Ref<services::RemoteConfiguration> remoteConfiguration;
+        engine::Ref<services::TimeManager> timeManager;
         engine::Ref<UIManager> uiManager;
-        engine::Ref<MainThreadExecutor> mainThreadExecutor;
+        engine::Ref<services::MainThreadExecutor> mainThreadExecutor;
     };
 
     Game();
@@ -97,10 +101,10 @@ protected:
     virtual void PostStartGame();
 
     const Managers& GetManagers() const { return _managers; }
-    IGameLogger* Logger() const { return _logger.get(); }
-    GameSavingLogic* SavingLogic() const { return _savingLogic.get(); }
+    services::IGameLogger* Logger() const { return _logger.get(); }
+    services::GameSavingLogic* SavingLogic() const { return _savingLogic.get(); }
     // Where the saved game lives: the runtime's stored preferences.
-    virtual std::unique_ptr<ISaveStorage> CreateSaveStorage();
+    virtual std::unique_ptr<services::ISaveStorage> CreateSaveStorage();
 
 private:
     // The start-up, post-start and pause steps of the scene's services (GameServiceSlots.cpp); each returns
@@ -122,16 +126,16 @@ private:
     SaveDictionary BillingToDictionary();
     void BillingFromDictionary(const SaveDictionary* billing);
 
-    std::unique_ptr<ITextDownloader> CreateTextDownloader();
+    std::unique_ptr<services::ITextDownloader> CreateTextDownloader();
     std::string SaveLocally();
 
     static inline Game* _instance = nullptr;
     Managers _managers;
-    std::unique_ptr<GameSavingLogic> _savingLogic;
+    std::unique_ptr<services::GameSavingLogic> _savingLogic;
     bool _isLoadSuccess = false;
     bool _storedDataKept = false;
     bool _isInitialized = false;
     bool _toldProgressNotKept = false;
-    std::unique_ptr<IGameLogger> _logger;
+    std::unique_ptr<services::IGameLogger> _logger;
     std::string _tag;
 };

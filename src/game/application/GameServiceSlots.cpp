@@ -15,6 +15,8 @@
 #include "services/remote/RemoteConfiguration.h"
 #include "services/store/BillingManager.h"
 
+using namespace services;
+
 namespace {
 
 // The ad manager's user messages come from the UI manager.

@@ -4,7 +4,7 @@
 #include "game/board/GameMaster.h"
 
 void BaseController::Awake() {
-    if (!GameMaster::instance() && gameMaster) {
+    if (!GameMaster::Instance() && gameMaster) {
         engine::Runtime::BuildBatch batch;
         gameMaster();
     }

@@ -27,7 +27,7 @@ public:
     // (a mask of boardrules::EdgeBit).
     using CellSkin = std::function<engine::SpritePtr(uint8_t outerEdges)>;
 
-    static BoardRefs* instance() { return _instance.Get(); }
+    static BoardRefs* Instance() { return _instance.Get(); }
 
     CellTemplate tile_background;
     CellTemplate tile_background2;

@@ -6,7 +6,7 @@
 
 class GameMaster : public engine::Component {
 public:
-    static GameMaster* instance() { return _instance.Get(); }
+    static GameMaster* Instance() { return _instance.Get(); }
     void Awake() override;
 
 private:

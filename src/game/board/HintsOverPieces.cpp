@@ -12,7 +12,7 @@
 #include "rules/board/HintRules.h"
 
 void HintsOverPieces::Follow(const Piece& hint) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->hintOverPieceSkin) return;
     engine::GameObject& root = engine::GameObject::Create("HintOverPieces", &gameObject());
     root.anchor = hint.gameObject().anchor;
@@ -37,7 +37,7 @@ void HintsOverPieces::Follow(const Piece& hint) {
 void HintsOverPieces::LateUpdate() {
     std::erase_if(_copies, [](const Copy& c) { return !c.hint || !c.root; });
     if (_copies.empty()) return;
-    TileRegion* board = TileRegion::instance();
+    TileRegion* board = TileRegion::Instance();
     if (!board) return;
     const std::vector<boardrules::PieceView> pieces = board->PieceViews();
     for (Copy& copy : _copies) {

@@ -12,6 +12,8 @@
 #include "services/localization/Localization.h"
 #include "services/store/BillingManager.h"
 
+using namespace services;
+
 namespace {
 constexpr const char* TAG = "[LevelServices]. ";
 
@@ -70,7 +72,7 @@ bool LevelServices::CanBuyHints() {
 
 void LevelServices::Say(const char* term) {
     constexpr double SECONDS = 3.0;
-    if (Toast* toast = Toast::instance()) toast->ShowMessage(Localization::Localize(term), SECONDS);
+    if (Toast* toast = Toast::Instance()) toast->ShowMessage(Localization::Localize(term), SECONDS);
 }
 
 void LevelServices::CompleteDaily(int32_t day) {
@@ -79,7 +81,7 @@ void LevelServices::CompleteDaily(int32_t day) {
 }
 
 void LevelServices::ShowDialog(LevelDialog dialog) {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = DialogController::Instance();
     if (!dialogs) {
         engine::Log::Error(std::string(TAG) + "No dialog controller: cannot show dialog " +
                            std::string(DialogTypeName(DialogTypeOf(dialog))));

@@ -19,9 +19,11 @@
 #include "services/audio/Sound.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 void PlaySound(Sound::Others sound) {
-    if (Sound* s = Sound::instance()) s->Play(sound);
+    if (Sound* s = Sound::Instance()) s->Play(sound);
 }
 }  // namespace
 
@@ -82,7 +84,7 @@ void MainController::LeaveUnplayableLevel(const std::string& name, const std::st
     const Scene back = dailyDay != 0 ? Scene::WorldSelection : Scene::LevelSelection;
     engine::Log::Error("[MainController]. Level " + name + " cannot be played: " + why + "; back to the " +
                        (dailyDay != 0 ? "world" : "level") + " selection");
-    if (Toast* toast = Toast::instance())
+    if (Toast* toast = Toast::Instance())
         toast->ShowMessage(Localization::Localize("Level/Damaged"), GameUIManager::MESSAGE_SECONDS);
     // Long enough to read the line, on this screen: the next one has a toast of its own.
     Timer::Schedule(*this, GameUIManager::MESSAGE_SECONDS,

@@ -23,7 +23,7 @@ public:
     // Reads the record of a world and level; the built-in resources unless the scene says otherwise.
     using LevelSource = std::function<std::optional<GameLevel>(int world, int level)>;
 
-    static MainController* instance() { return _instance.Get(); }
+    static MainController* Instance() { return _instance.Get(); }
 
     engine::Ref<TileRegion> tileRegion;
     int level = 1;

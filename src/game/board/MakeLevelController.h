@@ -28,7 +28,7 @@ public:
     static constexpr const char* WORLD_PREFERENCE = "level_editor_world";
     static constexpr const char* LEVEL_PREFERENCE = "level_editor_level";
 
-    static MakeLevelController* instance() { return _instance.Get(); }
+    static MakeLevelController* Instance() { return _instance.Get(); }
 
     engine::Ref<TileRegion2> tileRegion;
     GameLevel gameLevel;

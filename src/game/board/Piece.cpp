@@ -17,9 +17,11 @@
 #include "rules/level/HexGrid.h"
 #include "services/audio/Sound.h"
 
+using namespace services;
+
 namespace {
 void PlaySound(Sound::Others sound) {
-    if (Sound* s = Sound::instance()) s->Play(sound);
+    if (Sound* s = Sound::Instance()) s->Play(sound);
 }
 engine::TweenManager& Tweens() { return engine::Runtime::Instance()->Tweens(); }
 glm::vec3 Uniform(float s) { return {s, s, s}; }
@@ -35,7 +37,7 @@ void Piece::LateUpdate() {
 namespace {
 // The scale of object in the frame of the hand (the container of dragged pieces); its own scale without one.
 float ScaleInHand(const engine::GameObject& object) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     const engine::GameObject* hand = refs ? refs->dragRegion.Get() : nullptr;
     if (!hand || hand->LossyScale().x <= 0.0f) return object.localScale.x;
     return object.LossyScale().x / hand->LossyScale().x;
@@ -43,7 +45,7 @@ float ScaleInHand(const engine::GameObject& object) {
 }  // namespace
 
 float Piece::TrayScale() {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     const engine::GameObject* tray = refs ? refs->piecesBottomTransform.Get() : nullptr;
     return tray ? hexgrid::SCALED_TILE * ScaleInHand(*tray) : hexgrid::SCALED_TILE;
 }
@@ -69,7 +71,7 @@ void Piece::SpreadCells() {
 }
 
 void Piece::ApplyColour() {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || id < 0 || static_cast<size_t>(id) >= refs->tileSprites.size() || !refs->tileSprites[id]) return;
     const BoardRefs::CellSkin& skin = refs->tileSprites[id];
     for (size_t i = 0; i < tiles.size(); ++i)
@@ -92,8 +94,8 @@ glm::vec3 Piece::GetUpDelta() const {
 void Piece::OnPointerDown(engine::PointerEventData& e) {
     if (isHint || !GameState::canPlay) return;
     if (status != Status::OnBoard && status != Status::OnBottom) return;
-    TileRegion* region = TileRegion::instance();
-    BoardRefs* refs = BoardRefs::instance();
+    TileRegion* region = TileRegion::Instance();
+    BoardRefs* refs = BoardRefs::Instance();
     engine::GameObject& self = gameObject();
 
     beginPosition = self.WorldPosition();
@@ -118,7 +120,7 @@ void Piece::OnDrag(engine::PointerEventData& e) {
     // From the first movement on the finger leads; the lift only bridges the moment before it.
     _liftTween.Cancel();
     gameObject().SetWorldPosition((e.worldPosition - beginTouchPosition) + beginPosition + upDelta);
-    if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->CheckMatch(*this);
+    if (TileRegion* region = engine::Required(TileRegion::Instance(), "TileRegion")) region->CheckMatch(*this);
 }
 
 void Piece::OnEndDrag(engine::PointerEventData&) {
@@ -146,9 +148,9 @@ void Piece::OnEndDrag(engine::PointerEventData&) {
 void Piece::MoveToBottom() {
     if (status != Status::OnBoard) return;
     engine::GameObject& self = gameObject();
-    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->dragRegion)
+    if (BoardRefs* refs = engine::Required(BoardRefs::Instance(), "BoardRefs"); refs && refs->dragRegion)
         self.SetParent(refs->dragRegion.Get(), true);
-    if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->ClearCovers(*this);
+    if (TileRegion* region = engine::Required(TileRegion::Instance(), "TileRegion")) region->ClearCovers(*this);
     Tweens().Scale(self, Uniform(TrayScale()), 0.0f).SetSpeed(TO_TRAY_SCALE_SPEED);
     const glm::vec3 home = bottomBackground ? bottomBackground->gameObject().WorldPosition() : self.WorldPosition();
     Tweens().Move(self, home, 0.0f).SetSpeed(REPLAY_TO_TRAY_SPEED).OnComplete([this] { CompleteMoveToBottom(); });
@@ -157,7 +159,7 @@ void Piece::MoveToBottom() {
 
 void Piece::CompleteMoveToBoard() {
     status = Status::OnBoard;
-    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->piecesTransform)
+    if (BoardRefs* refs = engine::Required(BoardRefs::Instance(), "BoardRefs"); refs && refs->piecesTransform)
         gameObject().SetParent(refs->piecesTransform.Get(), true);
     for (const engine::Ref<Tile>& slot : matches) {
         if (!slot) continue;
@@ -165,13 +167,13 @@ void Piece::CompleteMoveToBoard() {
         boardPositions.push_back(slot->position);
     }
     UpdateTileBoardPosition();
-    if (TileRegion* region = engine::Required(TileRegion::instance(), "TileRegion")) region->CheckGameComplete();
+    if (TileRegion* region = engine::Required(TileRegion::Instance(), "TileRegion")) region->CheckGameComplete();
     UpdatePiece();
 }
 
 void Piece::CompleteMoveToBottom() {
     status = Status::OnBottom;
-    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->piecesBottomTransform)
+    if (BoardRefs* refs = engine::Required(BoardRefs::Instance(), "BoardRefs"); refs && refs->piecesBottomTransform)
         gameObject().SetParent(refs->piecesBottomTransform.Get(), true);
     UpdatePiece();
     for (Tile* tile : tiles)
@@ -184,8 +186,8 @@ void Piece::CompleteMoveToBottom_EndDrag() {
 }
 
 void Piece::ResetMatchColor() {
-    BoardRefs* refs = BoardRefs::instance();
-    TileRegion* region = TileRegion::instance();
+    BoardRefs* refs = BoardRefs::Instance();
+    TileRegion* region = TileRegion::Instance();
     Pooler* pool = region ? region->HighlightPool() : nullptr;
     if (!refs || !refs->highlightsTransform || !pool) return;
     std::vector<engine::GameObject*> active;
@@ -195,8 +197,8 @@ void Piece::ResetMatchColor() {
 }
 
 void Piece::HighlightMatchColor() {
-    BoardRefs* refs = BoardRefs::instance();
-    TileRegion* region = TileRegion::instance();
+    BoardRefs* refs = BoardRefs::Instance();
+    TileRegion* region = TileRegion::Instance();
     Pooler* pool = region ? region->HighlightPool() : nullptr;
     if (!refs || !refs->highlightsTransform || !pool) return;
     engine::GameObject& container = *refs->highlightsTransform;

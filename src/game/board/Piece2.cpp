@@ -15,7 +15,7 @@ engine::TweenManager& Tweens() { return engine::Runtime::Instance()->Tweens(); }
 
 void ReturnToTray(Piece2& piece) {
     piece.status = Piece::Status::OnBottom;
-    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->piecesBottomTransform)
+    if (BoardRefs* refs = engine::Required(BoardRefs::Instance(), "BoardRefs"); refs && refs->piecesBottomTransform)
         piece.gameObject().SetParent(refs->piecesBottomTransform.Get(), true);
     piece.UpdatePiece();
 }
@@ -27,7 +27,7 @@ void Piece2::OnPointerDown(engine::PointerEventData& e) {
     beginPosition = self.WorldPosition();
     beginTouchPosition = e.worldPosition;
     Tweens().Cancel(self);
-    if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"); refs && refs->dragRegion)
+    if (BoardRefs* refs = engine::Required(BoardRefs::Instance(), "BoardRefs"); refs && refs->dragRegion)
         self.SetParent(refs->dragRegion.Get(), true);
     status = Status::Dragging;
     matches.clear();
@@ -37,13 +37,13 @@ void Piece2::OnPointerDown(engine::PointerEventData& e) {
 void Piece2::OnDrag(engine::PointerEventData& e) {
     if (status != Status::Dragging) return;
     gameObject().SetWorldPosition((e.worldPosition - beginTouchPosition) + beginPosition);
-    if (TileRegion2* region = TileRegion2::instance()) region->CheckMatch(*this);
+    if (TileRegion2* region = TileRegion2::Instance()) region->CheckMatch(*this);
 }
 
 void Piece2::OnEndDrag(engine::PointerEventData& e) {
     if (status != Status::Dragging) return;
     gameObject().SetWorldPosition((e.worldPosition - beginTouchPosition) + beginPosition);
-    TileRegion2* region = TileRegion2::instance();
+    TileRegion2* region = TileRegion2::Instance();
     const bool fits = region && region->CheckMatch(*this) && !matches.empty() &&
                       std::all_of(matches.begin(), matches.end(), [](const engine::Ref<Tile>& t) { return bool(t); });
     engine::Ref<Piece2> self(this);
@@ -60,7 +60,7 @@ void Piece2::OnEndDrag(engine::PointerEventData& e) {
                 if (!p) return;
                 ReturnToTray(*p);
                 if (MakeLevelController* controller =
-                        engine::Required(MakeLevelController::instance(), "MakeLevelController"))
+                        engine::Required(MakeLevelController::Instance(), "MakeLevelController"))
                     controller->OnPieceArranged(*p);
             });
     } else {

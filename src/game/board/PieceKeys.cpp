@@ -116,8 +116,8 @@ std::vector<engine::Key> PieceKeys::ArrowsBetween(const TileRegion& region, cons
 
 bool PieceKeys::CanTakeFocus() const {
     const Piece* piece = GetPiece();
-    if (!piece || piece->isHint || !GameState::canPlay || !TileRegion::instance()) return false;
-    if (const DialogController* dialogs = DialogController::instance(); dialogs && dialogs->IsDialogShowing())
+    if (!piece || piece->isHint || !GameState::canPlay || !TileRegion::Instance()) return false;
+    if (const DialogController* dialogs = DialogController::Instance(); dialogs && dialogs->IsDialogShowing())
         return false;
     return piece->status != Piece::Status::Dragging || _carried;
 }
@@ -139,7 +139,7 @@ engine::Rect PieceKeys::FocusBounds() const {
 
 bool PieceKeys::PickUp() {
     Piece* piece = GetPiece();
-    TileRegion* region = TileRegion::instance();
+    TileRegion* region = TileRegion::Instance();
     if (_carried) return true;
     if (!piece || !region || !CanTakeFocus()) return false;
     if (piece->status != Piece::Status::OnBottom && piece->status != Piece::Status::OnBoard) return false;
@@ -190,7 +190,7 @@ void PieceKeys::ReturnToTray() {
 
 bool PieceKeys::OnFocusKey(engine::Key key) {
     Piece* piece = GetPiece();
-    TileRegion* region = TileRegion::instance();
+    TileRegion* region = TileRegion::Instance();
     if (!piece || !region) return false;
     const bool press = key == engine::Key::Enter || key == engine::Key::Space;
     if (!_carried) {

@@ -60,7 +60,7 @@ std::vector<glm::vec2> TileRegion::GetMatchPositions(const Piece& piece, glm::ve
 }
 
 bool TileRegion::Load(const GameLevel& gameLevel) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->backgroundTilesTransform || !refs->tile_background || !refs->tile_background2 ||
         !refs->tile_stone) {
         engine::Log::Error("[TileRegion]. The board has no templates or containers to build with");
@@ -103,7 +103,7 @@ bool TileRegion::Load(const GameLevel& gameLevel) {
 }
 
 bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->piecesBottomTransform || !refs->bottomRegionBGTransform || !refs->tile_background_bottom) {
         engine::Log::Error("[TileRegion]. The tray has no templates or containers to build with");
         return false;
@@ -203,7 +203,7 @@ Piece* TileRegion::TrayPieceAt(glm::vec2 world) const {
 }
 
 Piece& TileRegion::CreatePiece(std::span<const glm::vec2> positions, engine::GameObject& parent) {
-    BoardRefs& refs = *BoardRefs::instance();
+    BoardRefs& refs = *BoardRefs::Instance();
     engine::Runtime::BuildBatch batch;
     Piece& piece = refs.pieceTemplate(parent);
     if (positions.empty()) return piece;
@@ -248,7 +248,7 @@ void TileRegion::ClearCovers(Piece& piece) {
 }
 
 Pooler* TileRegion::HighlightPool() const {
-    MainController* controller = MainController::instance();
+    MainController* controller = MainController::Instance();
     return controller ? controller->gameObject().GetComponent<Pooler>() : nullptr;
 }
 
@@ -285,12 +285,12 @@ void TileRegion::CheckGameComplete() {
         StartRoutine(FadeTiles(sorted));
 
         hintPieces.clear();
-        if (BoardRefs* refs = engine::Required(BoardRefs::instance(), "BoardRefs"))
+        if (BoardRefs* refs = engine::Required(BoardRefs::Instance(), "BoardRefs"))
             for (engine::GameObject* hints : {refs->hintPiecesTransform.Get(), refs->hintsOverPiecesTransform.Get()})
                 if (hints)
                     for (const auto& child : hints->Children()) engine::GameObject::Destroy(child.get());
 
-        if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
+        if (MainController* controller = engine::Required(MainController::Instance(), "MainController"))
             controller->OnComplete(static_cast<int>(cells.size()));
         else
             engine::Log::Error("[TileRegion]. The board is solved but no level controller is there to hear it");
@@ -357,7 +357,7 @@ bool TileRegion::ShowHint(Piece& piece) {
 }
 
 void TileRegion::ShowHintPiece(const Piece& piece, const Piece& place) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->hintPiecesTransform) return;
     Piece& hint = CreatePiece(place.defaultPositions, *refs->hintPiecesTransform);
     hint.isHint = true;

@@ -51,7 +51,7 @@ public:
     static constexpr float HINT_START_SCALE = 7.0f;
     static constexpr float HINT_SHRINK_TIME = 0.3f;
 
-    static TileRegion* instance() { return _instance.Get(); }
+    static TileRegion* Instance() { return _instance.Get(); }
 
     SlotTable slots;
     std::vector<Piece*> pieces;  // record order: index = id

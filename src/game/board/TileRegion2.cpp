@@ -53,7 +53,7 @@ void DestroyChildren(GameObject& container) {
 }  // namespace
 
 void TileRegion2::BuildTrayGrid() {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->bottomRegionBGTransform || !refs->piecesBottomTransform || !refs->tile_background_bottom) {
         engine::Log::Error("[TileRegion2]. The tray has no templates or containers to build with");
         return;
@@ -80,7 +80,7 @@ void TileRegion2::BuildTrayGrid() {
 }
 
 void TileRegion2::LoadBoard(const GameLevel& level, int columns, int rows) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->backgroundTilesTransform || !refs->tile_background || !refs->tile_stone) {
         engine::Log::Error("[TileRegion2]. The board has no templates or containers to build with");
         return;
@@ -122,7 +122,7 @@ void TileRegion2::LoadBoard(const GameLevel& level, int columns, int rows) {
 }
 
 void TileRegion2::ShowGroups(const std::vector<std::vector<glm::vec2>>& groups) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->piecesTransform) return;
     engine::Runtime::BuildBatch batch;
     GameObject& container = *refs->piecesTransform;
@@ -149,7 +149,7 @@ void TileRegion2::ClearPieces() {
 }
 
 void TileRegion2::LoadPieces(const GameLevel& level) {
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     ClearPieces();
     if (!refs || !refs->piecesBottomTransform || !refs->tile_normal || !refs->tile_shadow) {
         engine::Log::Error("[TileRegion2]. The tray has no templates or containers to build with");
@@ -194,7 +194,7 @@ void TileRegion2::LoadPieces(const GameLevel& level) {
 
 std::vector<Tile*> TileRegion2::BoardCells() const {
     std::vector<Tile*> cells;
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->backgroundTilesTransform) return cells;
     for (const auto& child : refs->backgroundTilesTransform->Children()) {
         if (child->IsDestroyed()) continue;
@@ -206,7 +206,7 @@ std::vector<Tile*> TileRegion2::BoardCells() const {
 
 std::vector<glm::vec2> TileRegion2::StoneCells() const {
     std::vector<glm::vec2> stones;
-    BoardRefs* refs = BoardRefs::instance();
+    BoardRefs* refs = BoardRefs::Instance();
     if (!refs || !refs->backgroundTilesTransform) return stones;
     for (const auto& child : refs->backgroundTilesTransform->Children()) {
         if (child->IsDestroyed()) continue;

@@ -18,7 +18,7 @@ class TileRegion2 : public engine::Component {
 public:
     static constexpr float CELL_LABEL_SIZE = 25.0f;
 
-    static TileRegion2* instance() { return _instance.Get(); }
+    static TileRegion2* Instance() { return _instance.Get(); }
 
     SlotTable slots;        // board cells by address
     SlotTable bottomSlots;  // tray grid cells by address

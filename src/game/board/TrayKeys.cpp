@@ -31,7 +31,7 @@ std::vector<Piece*> TrayKeys::InKeyOrder(const TileRegion& region) {
 }
 
 void TrayKeys::Update() {
-    TileRegion* region = TileRegion::instance();
+    TileRegion* region = TileRegion::Instance();
     if (!region) return;
     auto& input = engine::Runtime::Instance()->GetInput();
     for (int digit = 1; digit <= 9; ++digit) {

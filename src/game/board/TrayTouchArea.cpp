@@ -3,7 +3,7 @@
 #include "game/board/TileRegion.h"
 
 void TrayTouchArea::OnPointerDown(engine::PointerEventData& e) {
-    TileRegion* region = TileRegion::instance();
+    TileRegion* region = TileRegion::Instance();
     Piece* piece = region ? region->TrayPieceAt({e.worldPosition.x, e.worldPosition.y}) : nullptr;
     _piece = piece;
     if (piece) piece->OnPointerDown(e);

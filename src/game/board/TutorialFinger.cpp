@@ -86,7 +86,7 @@ engine::Routine TutorialFinger::Guide(engine::Ref<TutorialFinger> self) {
     co_await engine::Wait(0.35);
     while (TutorialFinger* finger = self.Get()) {
         engine::GameObject& o = finger->gameObject();
-        TileRegion* board = TileRegion::instance();
+        TileRegion* board = TileRegion::Instance();
         const Piece* hint = board && !board->hintPieces.empty() ? board->hintPieces.back() : nullptr;
         const Piece* piece = nullptr;
         if (hint && hint->id >= 0 && static_cast<size_t>(hint->id) < board->pieces.size())

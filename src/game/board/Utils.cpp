@@ -2,4 +2,4 @@
 
 #include "game/board/MakeLevelController.h"
 
-bool Utils::IsMakingLevel() { return MakeLevelController::instance() != nullptr; }
+bool Utils::IsMakingLevel() { return MakeLevelController::Instance() != nullptr; }

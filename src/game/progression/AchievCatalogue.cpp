@@ -5,6 +5,8 @@
 #include "rules/save/DictionaryNumberText.h"
 #include "services/platform/PlatformSettings.h"
 
+using namespace services;
+
 namespace AchievCatalogue {
 namespace {
 

@@ -13,7 +13,7 @@ public:
     static constexpr const char* ACHIEVS_KEY = "Achievs";
 
     ~AchievementManager() override;
-    static AchievementManager* instance() { return _instance; }
+    static AchievementManager* Instance() { return _instance; }
 
     // Scene data; the order matters for the save.
     void SetAchievs(std::vector<std::unique_ptr<BaseAchiev>> achievs) { _achievs = std::move(achievs); }

@@ -5,6 +5,8 @@
 #include "services/saving/DictionaryExtensions.h"
 #include "services/social/NativeSocialManager.h"
 
+using namespace services;
+
 BaseAchiev::BaseAchiev(std::string storeAchievId, int32_t needValue)
     : _storeAchievId(std::move(storeAchievId)), _needValue(std::max<int32_t>(needValue, 1)) {}
 

@@ -4,6 +4,8 @@
 #include "game/progression/GameManager.h"
 #include "services/store/BillingHelper.h"
 
+using namespace services;
+
 std::vector<std::string> BillingProductController::GetAllConsumableProducts() {
     std::vector<std::string> products;
     for (auto id : BillingHelper::HINTS_PRODUCT_IDS) products.emplace_back(id);

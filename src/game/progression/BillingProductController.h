@@ -3,7 +3,7 @@
 // an offer pays the reward of its preset through the offer manager.
 #include "services/store/BaseProductController.h"
 
-class BillingProductController : public BaseProductController {
+class BillingProductController : public services::BaseProductController {
 public:
     // The hint packs, then the offers.
     std::vector<std::string> GetAllConsumableProducts() override;

@@ -12,6 +12,8 @@
 #include "services/audio/Sound.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 // The translation of term with "{0}" filled in; a text that does not format is shown as it stands and logged.
 std::string Fill(const char* term, const std::string& value) {
@@ -45,9 +47,9 @@ void Celebrations::OnAchievementReached(const BaseAchiev& achievement) {
 }
 
 void Celebrations::Celebrate(const std::string& message) {
-    Toast* toast = Toast::instance();
+    Toast* toast = Toast::Instance();
     if (!toast) return;
     toast->ShowMessage(message, TOAST_SECONDS);
     if (!_sound) _sound = Sound::LoadEffect("sounds/level_up");
-    if (Sound* sound = Sound::instance(); sound && _sound) sound->PlayOneShot(_sound);
+    if (Sound* sound = Sound::Instance(); sound && _sound) sound->PlayOneShot(_sound);
 }

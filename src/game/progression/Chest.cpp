@@ -6,6 +6,8 @@
 #include "rules/progression/Saturate.h"
 #include "services/saving/DictionaryExtensions.h"
 
+using namespace services;
+
 namespace {
 constexpr const char* TOKENS_KEY = "tokens";
 constexpr const char* OPENED_CHESTS_KEY = "openedChests";

@@ -38,6 +38,6 @@ public:
 
 private:
     const Player& _player;
-    SecureInt _tokens;
-    SecureInt _openedChestsCount;
+    services::SecureInt _tokens;
+    services::SecureInt _openedChestsCount;
 };

@@ -6,6 +6,8 @@
 #include "rules/save/DictionaryNumberText.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 namespace DailyBonusDay {
 namespace {
 bool Today(int32_t& today) {

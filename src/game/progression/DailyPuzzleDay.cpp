@@ -8,6 +8,8 @@
 #include "rules/progression/NumberText.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 namespace DailyPuzzleDay {
 
 int32_t RewardKeys() { return progression::TOKENS_FROM_MAP; }

@@ -34,7 +34,7 @@ public:
     static int64_t EngineSeconds();
 
 private:
-    SecureInt _maxGetExpaPerMap;
+    services::SecureInt _maxGetExpaPerMap;
     SecondsClock _clock;
     SecondsClock _playClock;
 };

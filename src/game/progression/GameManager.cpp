@@ -21,6 +21,8 @@
 #include "services/saving/GameSavingLogic.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 namespace {
 constexpr const char* LAST_SAVE_TIME_KEY = "lastSaveTime";
 constexpr const char* TIME_KEY = "time";

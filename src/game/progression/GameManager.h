@@ -34,9 +34,11 @@
 namespace engine {
 class GameObject;
 }
+namespace services {
 class OurGamesManager;
+}  // namespace services
 
-class GameManager : public Game, public IUnlockedLevels {
+class GameManager : public Game, public services::IUnlockedLevels {
 public:
     static constexpr int MAX_LEVELS_PER_STAGE = GameShape::MAX_LEVELS_PER_STAGE;
     static constexpr int MAX_STAGES = GameShape::MAX_STAGES;
@@ -90,8 +92,8 @@ public:
     static bool IsPostStartGameCompleted() { return _isPostStartGameCompleted; }
 
     // The catalogue of the makers' other games (scene data; null when the scene has none).
-    ::OurGamesManager* OurGamesManager() const { return _ourGamesManager.Get(); }
-    void SetOurGamesManager(::OurGamesManager* ourGamesManager);
+    services::OurGamesManager* OurGamesManager() const { return _ourGamesManager.Get(); }
+    void SetOurGamesManager(services::OurGamesManager* ourGamesManager);
 
     // Owned objects.
     ::GameHelper& GameHelper() { return _gameHelper; }
@@ -168,7 +170,7 @@ protected:
 
 private:
     void CorrectTimeAfterPause();
-    void ApplyTimeCorrection(UtcTime now);
+    void ApplyTimeCorrection(services::UtcTime now);
     void FastProcess(int32_t deltaSeconds);
     void RestartPlayTime();
     engine::Routine ConsentRoutine();
@@ -198,22 +200,22 @@ private:
     static inline bool _isPostStartGameCompleted = false;
 
     ::GameHelper _gameHelper;
-    engine::Ref<::OurGamesManager> _ourGamesManager;
+    engine::Ref<services::OurGamesManager> _ourGamesManager;
     ::RoomsDB _roomsDB;
     std::unique_ptr<::Player> _player;
     std::unique_ptr<::Chest> _chest;
     std::unique_ptr<PlayerRooms> _playerRooms;
     std::unique_ptr<::ScoreController> _scoreController;
 
-    std::vector<SecureInt> _unlockLevelList;
-    SecureInt _hintsCount;
-    SecureInt _dailyBonusDay;
+    std::vector<services::SecureInt> _unlockLevelList;
+    services::SecureInt _hintsCount;
+    services::SecureInt _dailyBonusDay;
     progression::DailyPuzzleProgress _dailyPuzzle;
-    SecureInt _mapsFinishedCount;
-    SecureInt _mapsFinishedAdsCount;
-    SecureInt _totalAdsCount;
-    SecureInt _totalTimeInGame;
-    SecureDouble _lastSaveTimeSeconds;
+    services::SecureInt _mapsFinishedCount;
+    services::SecureInt _mapsFinishedAdsCount;
+    services::SecureInt _totalAdsCount;
+    services::SecureInt _totalTimeInGame;
+    services::SecureDouble _lastSaveTimeSeconds;
     // 64-bit seconds: a 32-bit count runs out in January 2038.
     progression::PlayTimeAccount _playTime;
 

@@ -16,6 +16,8 @@
 #include "services/social/NativeSocialManager.h"
 #include "services/store/BillingManager.h"
 
+using namespace services;
+
 namespace {
 
 // The game as the cloud save sees it, and the score's way to the platform leaderboard. Lives on
@@ -46,7 +48,7 @@ private:
 
 }  // namespace
 
-void GameManager::SetOurGamesManager(::OurGamesManager* ourGamesManager) { _ourGamesManager = ourGamesManager; }
+void GameManager::SetOurGamesManager(services::OurGamesManager* ourGamesManager) { _ourGamesManager = ourGamesManager; }
 
 // Init: CloudManager.Init.
 void GameManager::InitCloudSave() {
@@ -60,7 +62,7 @@ void GameManager::InitCloudSave() {
 
 // Init: AchievementManager.Init.
 void GameManager::InitAchievements() {
-    if (AchievementManager* achievements = AchievementManager::instance()) achievements->Init();
+    if (AchievementManager* achievements = AchievementManager::Instance()) achievements->Init();
 }
 
 // Init: NativeSocialManager.Init(GameHelper.GetCurrentSeconds as the play-time source, cloud saves on).
@@ -94,10 +96,10 @@ void GameManager::PostStartOffers() {
     if (OfferManager* offers = OfferManager::Instance()) offers->PostStartGame();
 }
 void GameManager::PostStartAchievements() {
-    if (AchievementManager* achievements = AchievementManager::instance()) achievements->PostStartGame();
+    if (AchievementManager* achievements = AchievementManager::Instance()) achievements->PostStartGame();
 }
 void GameManager::PostStartOurGames() {
-    if (::OurGamesManager* ourGames = OurGamesManager()) {
+    if (services::OurGamesManager* ourGames = OurGamesManager()) {
         ourGames->Init(Logger());
         ourGames->PostStartGame();
     }
@@ -126,12 +128,12 @@ void GameManager::ShowSimpleMessage(const std::string& message) {
 // "achievs" and "offers": AchievementManager and OfferManager dictionaries. Where a run has no such
 // manager (the save tool), what the save held is written back unchanged.
 SaveDictionary GameManager::AchievementsToDictionary() {
-    if (const AchievementManager* achievements = AchievementManager::instance())
+    if (const AchievementManager* achievements = AchievementManager::Instance())
         return achievements->SaveToDictionary();
     return _achievementsData.value_or(SaveDictionary::object());
 }
 void GameManager::AchievementsFromDictionary(const SaveDictionary* data) {
-    if (AchievementManager* achievements = AchievementManager::instance())
+    if (AchievementManager* achievements = AchievementManager::Instance())
         achievements->LoadFromDictionary(data);
     else if (data)
         _achievementsData = *data;

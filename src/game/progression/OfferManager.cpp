@@ -12,6 +12,8 @@
 #include "services/store/IBaseBilling.h"
 #include "services/time/TimeManager.h"
 
+using namespace services;
+
 OfferManager::~OfferManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -137,7 +139,7 @@ void OfferManager::OpenActiveOffer() {
 }
 
 void OfferManager::ShowOfferDialog(OfferType offerType) {
-    DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController");
+    DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController");
     if (!dialogs) return;
     const DialogType dialog = offerType == OfferType::KeysOffer ? DialogType::KeysOffer : DialogType::StarterPack;
     dialogs->ShowDialog(dialog, DialogShow::OVER_CURRENT);

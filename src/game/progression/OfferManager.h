@@ -14,8 +14,10 @@
 #include "rules/progression/OfferSaveData.h"
 #include "rules/save/Dictionary.h"
 
+namespace services {
 class BillingManager;
 class TimeManager;
+}  // namespace services
 
 class OfferManager : public engine::Component {
 public:
@@ -39,7 +41,7 @@ public:
     OfferPresetPtr ActiveOfferPreset;
 
     // Counts running offers down on the time manager's once-a-second tick, and hears when the store is ready.
-    void Init(TimeManager* timeManager, BillingManager* billingManager);
+    void Init(services::TimeManager* timeManager, services::BillingManager* billingManager);
     void PostStartGame();
     // The store is ready: the running offer opens shortly after the post-start step, once per run.
     void OnBillingInitialized();
@@ -82,8 +84,8 @@ private:
     static void ShowOfferDialog(OfferType offerType);
 
     static inline OfferManager* _instance = nullptr;
-    engine::Ref<TimeManager> _timeManager;
-    engine::Ref<BillingManager> _billingManager;
+    engine::Ref<services::TimeManager> _timeManager;
+    engine::Ref<services::BillingManager> _billingManager;
     // The once-a-second tick, the store's ready event and the post-start callback.
     engine::Subscriptions _wiring;
 };

@@ -6,6 +6,8 @@
 #include "game/progression/OfferManager.h"
 #include "services/time/Misc.h"
 
+using namespace services;
+
 bool OfferPopupCountdown::Refresh(OfferType offerType) {
     const OfferManager* offers = OfferManager::Instance();
     const OfferSaveData* record = offers ? offers->GetOfferSaveData(offerType) : nullptr;

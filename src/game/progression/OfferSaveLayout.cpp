@@ -2,6 +2,8 @@
 
 #include "services/saving/DictionaryExtensions.h"
 
+using namespace services;
+
 namespace OfferSaveLayout {
 
 SaveDictionary ToDictionary(const std::vector<OfferSaveData>& records) {

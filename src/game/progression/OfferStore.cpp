@@ -3,6 +3,8 @@
 #include "engine/Log.h"
 #include "services/store/BillingManager.h"
 
+using namespace services;
+
 namespace OfferStore {
 namespace {
 // What the store shows for a price it cannot tell.

@@ -4,6 +4,8 @@
 #include "rules/progression/Saturate.h"
 #include "services/saving/DictionaryExtensions.h"
 
+using namespace services;
+
 namespace {
 constexpr const char* LEVEL_KEY = "level";
 constexpr const char* EXPA_KEY = "expa";

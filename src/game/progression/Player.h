@@ -44,12 +44,12 @@ public:
     void LoadFromDictionary(const SaveDictionary* data);
 
 private:
-    static void Add(SecureInt& counter, int32_t amount);
+    static void Add(services::SecureInt& counter, int32_t amount);
 
-    SecureInt _level;
-    SecureInt _expa;
-    SecureInt _expaX2Count;
-    SecureInt _tokensX2Count;
-    SecureInt _scoreX2Count;
-    SecureInt _winAgainCount;
+    services::SecureInt _level;
+    services::SecureInt _expa;
+    services::SecureInt _expaX2Count;
+    services::SecureInt _tokensX2Count;
+    services::SecureInt _scoreX2Count;
+    services::SecureInt _winAgainCount;
 };

@@ -27,5 +27,5 @@ public:
     void LoadFromDictionary(const SaveDictionary& data);
 
 private:
-    std::vector<SecureInt> _levels;
+    std::vector<services::SecureInt> _levels;
 };

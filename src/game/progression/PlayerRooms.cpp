@@ -6,6 +6,8 @@
 #include "rules/progression/NumberText.h"
 #include "services/saving/DictionaryExtensions.h"
 
+using namespace services;
+
 namespace {
 std::string RoomKey(int roomIndex) { return "r" + progression::IntText(roomIndex); }
 }  // namespace

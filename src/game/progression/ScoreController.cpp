@@ -8,6 +8,8 @@
 #include "rules/progression/ScoreRules.h"
 #include "services/saving/DictionaryExtensions.h"
 
+using namespace services;
+
 namespace {
 constexpr const char* SCORE_KEY = "score";
 constexpr const char* MAX_SCORE_FROM_MAP_KEY = "maxScoreFromMap";

@@ -35,8 +35,8 @@ public:
     void LoadFromDictionary(const SaveDictionary* data);
 
 private:
-    SecureInt _score;
-    SecureInt _maxGetScoreFromMap;
+    services::SecureInt _score;
+    services::SecureInt _maxGetScoreFromMap;
     NoLeaderboardService _noLeaderboard;
     ILeaderboardService* _leaderboard;
 };

@@ -12,6 +12,8 @@
 #include "services/consent/GdprManager.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 // A slot whose service is absent is skipped.
 namespace ServiceSlots {
 
@@ -27,7 +29,7 @@ void LogAnalyticsEvent(std::string_view category, std::string_view name, std::st
 
 namespace {
 void ShowDialog(DialogType type, DialogShow mode) {
-    if (DialogController* dialogs = DialogController::instance()) dialogs->ShowDialog(type, mode);
+    if (DialogController* dialogs = DialogController::Instance()) dialogs->ShowDialog(type, mode);
 }
 }  // namespace
 
@@ -68,11 +70,11 @@ engine::Subscriptions ConnectVideoEvents(std::function<void()> onLoaded, std::fu
 
 void ShowTip(const char* term) {
     constexpr double TIP_SECONDS = 4.0;
-    if (Toast* toast = Toast::instance()) toast->ShowMessage(Localization::Localize(term), TIP_SECONDS);
+    if (Toast* toast = Toast::Instance()) toast->ShowMessage(Localization::Localize(term), TIP_SECONDS);
 }
 
 void PlayCompleteSound() {
-    if (Sound* sound = Sound::instance()) sound->Play(Sound::Others::Complete);
+    if (Sound* sound = Sound::Instance()) sound->Play(Sound::Others::Complete);
 }
 void PlayButtonSound() { ui::PlayDefaultButtonSound(); }
 

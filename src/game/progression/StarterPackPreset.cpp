@@ -5,6 +5,8 @@
 #include "game/progression/GameManager.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 void StarterPackPreset::ApplyRewardToPlayer() {
     GameManager* game = GameManager::Instance();
     if (!game) return;

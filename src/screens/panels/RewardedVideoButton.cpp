@@ -15,6 +15,8 @@
 #include "services/ads/AdManager.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 RewardedVideoButton& RewardedVideoButton::Create(engine::GameObject& parent, engine::Vec2 position) {
     using namespace menulook;
     engine::Runtime::BuildBatch batch;
@@ -70,7 +72,7 @@ void RewardedVideoButton::OnClick() {
     AdManager* ads = AdManager::Instance();
     if (!ads) {
         // No ad service at all: say so, as the ad manager does when it has no video.
-        if (auto* toast = Toast::instance())
+        if (auto* toast = Toast::Instance())
             toast->ShowMessage(Localization::Localize("Standard/AdIsNotLoaded"), TOAST_SECONDS);
         return;
     }
@@ -88,7 +90,7 @@ void RewardedVideoButton::OnClick() {
 
 void RewardedVideoButton::PayHintForVideo() {
     if (auto* game = engine::Required(GameManager::Instance(), "GameManager")) game->IncHintsCount(1);
-    if (auto* toast = Toast::instance())
+    if (auto* toast = Toast::Instance())
         toast->ShowMessage(Localization::Localize("Menu/You reward:") + " " + progression::IntText(1) + " " +
                                Localization::Localize("Menu/hint"),
                            TOAST_SECONDS);

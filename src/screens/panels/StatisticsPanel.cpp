@@ -9,6 +9,8 @@
 #include "screens/scenes/MenuLook.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 constexpr float WIDTH = 560;
 constexpr float ROW_HEIGHT = 46;

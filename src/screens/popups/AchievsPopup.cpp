@@ -11,6 +11,8 @@
 #include "engine/Text.h"
 #include "services/social/NativeSocialManager.h"
 
+using namespace services;
+
 namespace {
 using namespace engine;
 using namespace ui;

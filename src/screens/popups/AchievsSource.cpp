@@ -9,6 +9,8 @@
 #include "game/progression/BaseAchiev.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace ui {
 namespace {
 
@@ -48,7 +50,7 @@ std::vector<AchievementEntry> AchievementEntries(const std::vector<std::unique_p
 }
 
 std::vector<AchievementEntry> CurrentAchievementEntries() {
-    const AchievementManager* manager = AchievementManager::instance();
+    const AchievementManager* manager = AchievementManager::Instance();
     if (!manager) return {};
     return AchievementEntries(manager->Achievs(), [](std::string_view term) { return Localization::Localize(term); });
 }

@@ -4,6 +4,8 @@
 #include "engine/Log.h"
 #include "services/social/NativeSocialManager.h"
 
+using namespace services;
+
 void ButtonRate::OnButtonClick() { CUtils::RateGame(); }
 
 void OpenAchievsButton::OnButtonClick() {

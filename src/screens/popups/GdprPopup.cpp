@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "services/consent/GdprManager.h"
 
+using namespace services;
+
 void GdprPopup::Close() {
     Dialog::Close();
     if (GdprManager* gdpr = GdprManager::Instance())

@@ -14,6 +14,8 @@
 #include "engine/Text.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 
 constexpr float PANEL_HEIGHT = LegalTextDialog::VIEW_HEIGHT + 200;
@@ -214,7 +216,7 @@ LegalTextDialog* BuildLegalTextDialog(engine::GameObject& root, LegalDocument do
 }
 
 void ShowLegalDocument(LegalDocument document) {
-    DialogController* dialogs = DialogController::instance();
+    DialogController* dialogs = DialogController::Instance();
     if (!dialogs) {
         engine::Log::Error("[LegalTextDialog]. No dialog layer to show the document in");
         return;

@@ -26,7 +26,7 @@ public:
     std::vector<engine::Ref<engine::GameObject>> lines;
 
     // Breaks the document's text into lines under the content.
-    void Fill(LegalDocument document);
+    void Fill(services::LegalDocument document);
     float ContentHeight() const { return _contentHeight; }
     // Shows exactly the lines wholly inside the view.
     void ShowVisibleLines();
@@ -41,6 +41,6 @@ private:
     engine::Ref<engine::GameObject> _closeButtonBehind;
 };
 
-LegalTextDialog* BuildLegalTextDialog(engine::GameObject& root, LegalDocument document);
+LegalTextDialog* BuildLegalTextDialog(engine::GameObject& root, services::LegalDocument document);
 // Opens the document over whatever dialog is in front (the consent notice, the settings).
-void ShowLegalDocument(LegalDocument document);
+void ShowLegalDocument(services::LegalDocument document);

@@ -9,6 +9,8 @@
 #include "screens/popups/OurGamesDialogItem.h"
 #include "services/ourgames/OurGamesManager.h"
 
+using namespace services;
+
 namespace {
 constexpr float PANEL_HEIGHT = 1040;
 constexpr float COLUMN_STEP = 270;

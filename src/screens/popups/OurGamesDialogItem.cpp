@@ -8,6 +8,8 @@
 #include "services/ourgames/GameData.h"
 #include "services/ourgames/OurGamesManager.h"
 
+using namespace services;
+
 namespace {
 constexpr engine::Vec2 ITEM_SIZE{250, 300};
 constexpr float PICTURE_SIZE = 190;

@@ -10,7 +10,9 @@ class Button;
 class GameObject;
 class Image;
 }  // namespace engine
+namespace services {
 struct GameData;
+}  // namespace services
 
 class OurGamesDialogItem : public engine::Component {
 public:
@@ -19,7 +21,7 @@ public:
     std::string _gameName;
 
     // Shows the game's picture and remembers its name for the tap.
-    void SetGame(const GameData& game);
+    void SetGame(const services::GameData& game);
     // Opens the game's store page.
     void OnClick();
 

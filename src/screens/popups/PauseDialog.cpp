@@ -14,7 +14,7 @@
 void PauseDialog::OnReplayClick() {
     Close();
     ui::PlayDefaultButtonSound();
-    if (MainController* controller = engine::Required(MainController::instance(), "MainController"))
+    if (MainController* controller = engine::Required(MainController::Instance(), "MainController"))
         controller->Replay();
     else
         engine::Log::Error("[PauseDialog]. No level to replay");
@@ -65,7 +65,7 @@ PauseDialog* BuildPauseDialog(engine::GameObject& root) {
 }
 
 PauseDialog* ShowPauseDialog(DialogShow mode) {
-    DialogController* controller = DialogController::instance();
+    DialogController* controller = DialogController::Instance();
     if (!controller) {
         engine::Log::Error("[PauseDialog]. No dialog controller in the scene");
         return nullptr;

@@ -11,7 +11,7 @@ QuitGame::~QuitGame() {
 void QuitGame::Awake() { _instance = this; }
 
 void QuitGame::ShowConfirmDialog() {
-    if (DialogController* controller = engine::Required(DialogController::instance(), "DialogController"))
+    if (DialogController* controller = engine::Required(DialogController::Instance(), "DialogController"))
         controller->ShowDialog(DialogType::QuitGame, DialogShow::REPLACE_CURRENT);
     else
         engine::Log::Error("[QuitGame]. No dialog controller in the scene");

@@ -6,7 +6,7 @@
 class QuitGame : public engine::Component {
 public:
     ~QuitGame() override;
-    static QuitGame* instance() { return _instance.Get(); }
+    static QuitGame* Instance() { return _instance.Get(); }
 
     void ShowConfirmDialog();
     void Awake() override;

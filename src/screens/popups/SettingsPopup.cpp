@@ -15,6 +15,8 @@
 #include "services/consent/GdprManager.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 // A volume counts as on exactly when it is 1.
 bool IsFullVolume(float volume) { return std::fabs(volume - 1.0f) < std::numeric_limits<float>::denorm_min(); }

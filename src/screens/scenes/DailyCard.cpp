@@ -28,7 +28,7 @@ void DailyCard::Refresh() {
 
 void DailyCard::OnClick() {
     if (IsUnlocked()) {
-        if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+        if (DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController"))
             dialogs->ShowDialog(DialogType::DailyPuzzle, DialogShow::REPLACE_CURRENT);
     }
     menu::PlayButtonSound();

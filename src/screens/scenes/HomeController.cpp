@@ -18,6 +18,6 @@ void HomeController::Update() {
 }
 
 void HomeController::ShowOurGamesWindow() {
-    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+    if (DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController"))
         dialogs->ShowDialog(DialogType::OurGames, DialogShow::REPLACE_CURRENT);
 }

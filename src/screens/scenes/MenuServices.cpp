@@ -10,6 +10,8 @@
 #include "screens/popups/QuitGame.h"
 #include "services/ourgames/OurGamesManager.h"
 
+using namespace services;
+
 namespace menu {
 int ChosenWorld() { return GameState::chosenWorld; }
 void SetChosenWorld(int world) { GameState::chosenWorld = world; }
@@ -29,12 +31,12 @@ int32_t PlayerLevel() {
 void LoadScene(Scene scene, bool useScreenFader) { CUtils::LoadScene(scene, useScreenFader); }
 
 bool IsScreenFaderIdle() {
-    const ScreenFader* fader = ScreenFader::instance();
+    const ScreenFader* fader = ScreenFader::Instance();
     return !fader || fader->IsFinished();
 }
 
 bool IsDialogShowing() {
-    const DialogController* dialogs = DialogController::instance();
+    const DialogController* dialogs = DialogController::Instance();
     return dialogs && dialogs->IsDialogShowing();
 }
 
@@ -46,7 +48,7 @@ bool IsOurGamesReady() {
 }
 
 void ShowQuitConfirmation() {
-    if (QuitGame* quit = QuitGame::instance()) quit->ShowConfirmDialog();
+    if (QuitGame* quit = QuitGame::Instance()) quit->ShowConfirmDialog();
 }
 
 }  // namespace menu

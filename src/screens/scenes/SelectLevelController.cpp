@@ -25,7 +25,7 @@ void SetActive(engine::GameObject* object, bool active) {
 }
 
 void ShowDialog(DialogType type) {
-    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+    if (DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController"))
         dialogs->ShowDialog(type, DialogShow::REPLACE_CURRENT);
 }
 
@@ -161,7 +161,7 @@ engine::Routine SelectLevelController::UpgradeRoomSequence(int roomIndex) {
         co_return;
     }
     SetActive(_allCanvasBlocker, true);
-    if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+    if (DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController"))
         dialogs->CloseDialog(DialogType::RoomUpgrade);
     SetActive(_upgradeButtonExclPoint, GetFreePoints() > 0);
     co_await engine::Wait(0.5);

@@ -6,7 +6,7 @@
 
 void WorldController::OnDailyGiftReached() {
     Timer::Schedule(*this, DAILY_GIFT_DELAY, [] {
-        if (DialogController* dialogs = engine::Required(DialogController::instance(), "DialogController"))
+        if (DialogController* dialogs = engine::Required(DialogController::Instance(), "DialogController"))
             dialogs->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
     });
 }

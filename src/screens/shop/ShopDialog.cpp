@@ -10,6 +10,8 @@
 #include "services/store/BillingHelper.h"
 #include "services/store/BillingManager.h"
 
+using namespace services;
+
 namespace {
 
 constexpr float ROW_HEIGHT = 128;

@@ -16,6 +16,8 @@
 #include "services/core/INetworkChecker.h"
 #include "services/core/MainThreadExecutor.h"
 
+namespace services {
+
 AdManager::~AdManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -267,3 +269,5 @@ void AdManager::LogError(std::string_view message) {
     }
     if (_logger) _logger->LogError(this, "[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

@@ -17,6 +17,8 @@
 #include "services/ads/AdVideoEndedResult.h"
 #include "services/ads/BaseAdService.h"
 
+namespace services {
+
 class IAdsUIManager;
 class IGameLogger;
 class INetworkChecker;
@@ -103,3 +105,5 @@ private:
     bool _isInitialized = false;
     RandomRange _randomRange;
 };
+
+}  // namespace services

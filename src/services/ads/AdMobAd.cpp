@@ -4,6 +4,8 @@
 
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 void AdMobAd::Init(IRemoteConfiguration* remoteConfiguration, LogAction logAction) {
     BaseAdService::Init(remoteConfiguration, std::move(logAction));
     if (!_sdk) return;
@@ -75,3 +77,5 @@ engine::Routine AdMobAd::ReportLoadedLater() {
     co_await engine::WaitUnscaled(LOADED_REPORT_DELAY_SECONDS);
     FireVideoLoaded();
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "services/ads/AdNetworkSdks.h"
 #include "services/ads/BaseAdService.h"
 
+namespace services {
+
 class AdMobAd : public BaseAdService {
 public:
     static constexpr double LOADED_REPORT_DELAY_SECONDS = 1.0;
@@ -47,3 +49,5 @@ private:
     // Each shown video ends with exactly one result; a close without a reward counts as skipped.
     std::atomic<bool> _isResultReported{true};  // no video is showing
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+namespace services {
+
 // --- AdMob ---
 
 struct AdMobAdapterStatus {
@@ -69,3 +71,5 @@ public:
     virtual bool Show(int adTypes) = 0;
     virtual bool IsLoaded(int adTypes) = 0;
 };
+
+}  // namespace services

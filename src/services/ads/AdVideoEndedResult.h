@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace services {
+
 enum class VideoEndedResult : int32_t { Success = 0, Skipped = 1, Failed = 2 };
 
 constexpr std::string_view VideoEndedResultName(VideoEndedResult result) {
@@ -13,3 +15,5 @@ constexpr std::string_view VideoEndedResultName(VideoEndedResult result) {
     }
     return "Unknown";
 }
+
+}  // namespace services

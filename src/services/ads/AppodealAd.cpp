@@ -4,6 +4,8 @@
 
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 AppodealAd::~AppodealAd() {
     if (_sdk && _isRegistered) _sdk->SetRewardedVideoCallbacks(nullptr);
 }
@@ -51,3 +53,5 @@ void AppodealAd::OnRewardedVideoFinished(double amount, const std::string& name)
 void AppodealAd::OnRewardedVideoExpired() { Log("onRewardedVideoExpired"); }
 
 void AppodealAd::OnRewardedVideoClicked() { Log("onRewardedVideoClicked"); }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "services/ads/AdNetworkSdks.h"
 #include "services/ads/BaseAdService.h"
 
+namespace services {
+
 class AppodealAd : public BaseAdService, public IAppodealRewardedVideoListener {
 public:
     // Without an SDK (the desktop) the service is unavailable.
@@ -48,3 +50,5 @@ private:
     std::vector<std::string> _disableNetworks{"startapp"};
     bool _isRegistered = false;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "services/core/IRemoteConfiguration.h"
 
+namespace services {
+
 void BaseAdService::Init(IRemoteConfiguration* remoteConfiguration, LogAction logAction) {
     _logAction = std::move(logAction);
     LoadConfiguration(remoteConfiguration);
@@ -28,3 +30,5 @@ void BaseAdService::FireVideoEnded(VideoEndedResult result) {
 void BaseAdService::FireVideoClosed() {
     if (OnVideoClosedEvent.Count() > 0) OnVideoClosedEvent.Invoke();
 }
+
+}  // namespace services

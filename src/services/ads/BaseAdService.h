@@ -11,6 +11,8 @@
 #include "engine/Event.h"
 #include "services/ads/AdVideoEndedResult.h"
 
+namespace services {
+
 class IRemoteConfiguration;
 
 class BaseAdService : public engine::Component {
@@ -52,3 +54,5 @@ private:
     int _chance = 100;
     LogAction _logAction;
 };
+
+}  // namespace services

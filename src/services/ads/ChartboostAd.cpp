@@ -1,5 +1,7 @@
 #include "services/ads/ChartboostAd.h"
 
+namespace services {
+
 void ChartboostAd::ShowVideo() {
     if (!m_IsInitialized) Log("Chartboost. ShowVideo. Not Initialized");
 }
@@ -22,3 +24,5 @@ void ChartboostAd::DidCompleteRewardedVideo() {
     Log("Chartboost video complete");
     FireVideoEnded(VideoEndedResult::Success);
 }
+
+}  // namespace services

@@ -3,6 +3,8 @@
 // manager never initialises it. Its network callbacks are kept for a build that links it.
 #include "services/ads/BaseAdService.h"
 
+namespace services {
+
 class ChartboostAd : public BaseAdService {
 public:
     std::string ServiceName() const override { return "Chartboost"; }
@@ -26,3 +28,5 @@ public:
 private:
     bool m_IsInitialized = false;
 };
+
+}  // namespace services

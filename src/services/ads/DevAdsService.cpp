@@ -8,6 +8,8 @@
 #include "engine/Clock.h"
 #include "engine/Text.h"
 
+namespace services {
+
 void DevAdsService::Init(IRemoteConfiguration* remoteConfiguration, LogAction logAction) {
     BaseAdService::Init(remoteConfiguration, std::move(logAction));
     Log("placeholder videos for development are on");
@@ -55,3 +57,5 @@ void DevAdsService::Finish(VideoEndedResult result) {
     FireVideoClosed();
     FireVideoLoaded();
 }
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "services/ads/BaseAdService.h"
 #include "services/core/DevelopmentOverlay.h"
 
+namespace services {
+
 class DevAdsService : public BaseAdService {
 public:
     static constexpr int VIDEO_SECONDS = 5;
@@ -37,3 +39,5 @@ private:
     DevelopmentOverlay::Parts _overlay;
     int _videoSeconds = VIDEO_SECONDS;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 // The stand-in when no ad network can be used: always on, never has a video.
 #include "services/ads/BaseAdService.h"
 
+namespace services {
+
 class EmptyAdService : public BaseAdService {
 public:
     std::string ServiceName() const override { return "Empty Ad Service"; }
@@ -15,3 +17,5 @@ public:
     bool IsVideoLoaded() override { return false; }
     bool CanEverHaveVideo() const override { return false; }
 };
+
+}  // namespace services

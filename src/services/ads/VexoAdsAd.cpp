@@ -6,6 +6,8 @@
 #include "engine/Log.h"
 #include "engine/Runtime.h"
 
+namespace services {
+
 void VexoAdsAd::Init(IRemoteConfiguration* remoteConfiguration, LogAction logAction) {
     BaseAdService::Init(remoteConfiguration, std::move(logAction));
     DeleteCache();
@@ -53,3 +55,5 @@ void VexoAdsAd::OnFinished(VideoEndedResult result) {
     FireVideoEnded(result);
     FireVideoClosed();
 }
+
+}  // namespace services

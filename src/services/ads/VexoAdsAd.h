@@ -5,6 +5,8 @@
 
 #include "services/ads/BaseAdService.h"
 
+namespace services {
+
 class VexoAdsAd : public BaseAdService {
 public:
     static constexpr const char* CACHE_FOLDER = "VexoAdsCache";
@@ -43,3 +45,5 @@ private:
     std::string _placementId = "rewardedVideo";
     std::string _temporaryCachePath;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "rules/save/DictionaryNumberText.h"
 #include "services/core/IGameLogger.h"
 
+namespace services {
+
 namespace {
 // C++ exceptions carry no stack trace; the line says so instead of leaving a gap.
 constexpr std::string_view NO_STACK_TRACE = "unavailable";
@@ -140,3 +142,5 @@ void AnalyticsManager::LogError(std::string_view message) {
     else
         engine::Log::Error(line);
 }
+
+}  // namespace services

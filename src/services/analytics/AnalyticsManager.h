@@ -10,6 +10,8 @@
 #include "engine/Ref.h"
 #include "services/analytics/AnalyticsService.h"
 
+namespace services {
+
 class IGameLogger;
 
 class AnalyticsManager : public engine::Component {
@@ -59,3 +61,5 @@ private:
     IGameLogger* _logger = nullptr;
     std::string _tag = "AnalyticsManager";
 };
+
+}  // namespace services

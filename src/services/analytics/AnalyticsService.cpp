@@ -2,6 +2,8 @@
 
 #include "services/core/IGameLogger.h"
 
+namespace services {
+
 void BaseAnalyticsService::Init(IGameLogger* logger) {
     _logger = logger;
     _tag = ClassName();
@@ -10,3 +12,5 @@ void BaseAnalyticsService::Init(IGameLogger* logger) {
 void BaseAnalyticsService::LogError(std::string_view message) {
     if (_logger) _logger->LogError(this, "[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

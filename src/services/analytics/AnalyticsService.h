@@ -6,6 +6,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 class IGameLogger;
 
 class BaseAnalyticsService : public engine::Component {
@@ -32,3 +34,5 @@ private:
     IGameLogger* _logger = nullptr;
     std::string _tag;
 };
+
+}  // namespace services

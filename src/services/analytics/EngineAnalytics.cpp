@@ -1,5 +1,7 @@
 #include "services/analytics/EngineAnalytics.h"
 
+namespace services {
+
 void EngineAnalytics::LogEvent(const std::string& category, const std::string& action, const std::string& value) {
     const EngineAnalyticsResult result = _module ? _module->CustomEvent(category + "_" + action, {{"value", value}})
                                                  : EngineAnalyticsResult::NotInitialized;
@@ -26,3 +28,5 @@ void EngineAnalytics::BuyItem(const std::string& itemNameKey, int amount) {
 void EngineAnalytics::ShowAd(const std::string& adReward) {
     if (_module) _module->AdStart(true, adReward);
 }
+
+}  // namespace services

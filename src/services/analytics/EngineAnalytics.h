@@ -7,6 +7,8 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/EngineAnalyticsModule.h"
 
+namespace services {
+
 class EngineAnalytics : public BaseAnalyticsService {
 public:
     explicit EngineAnalytics(std::unique_ptr<IEngineAnalyticsModule> module) : _module(std::move(module)) {}
@@ -23,3 +25,5 @@ public:
 private:
     std::unique_ptr<IEngineAnalyticsModule> _module;
 };
+
+}  // namespace services

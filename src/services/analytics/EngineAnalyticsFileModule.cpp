@@ -5,6 +5,8 @@
 
 #include "services/time/TimeUtc.h"
 
+namespace services {
+
 namespace {
 const char* StoreName(EngineStoreType type) { return type == EngineStoreType::Premium ? "premium" : "soft"; }
 const char* AcquisitionName(EngineAcquisitionType type) {
@@ -82,3 +84,5 @@ EngineAnalyticsResult EngineAnalyticsFileModule::ItemAcquired(EngineAcquisitionT
 EngineAnalyticsResult EngineAnalyticsFileModule::AdStart(bool rewarded, const std::string& placement) {
     return Append("ad_start", {{"rewarded", rewarded}, {"placement", placement}});
 }
+
+}  // namespace services

@@ -11,6 +11,8 @@
 #include "engine/Log.h"
 #include "services/analytics/EngineAnalyticsModule.h"
 
+namespace services {
+
 class EngineAnalyticsFileModule final : public IEngineAnalyticsModule {
 public:
     static constexpr const char* FILE_NAME = "analytics.jsonl";
@@ -35,3 +37,5 @@ private:
     size_t _fileBytes = 0;
     std::ofstream _file;
 };
+
+}  // namespace services

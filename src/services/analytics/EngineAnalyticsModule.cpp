@@ -1,5 +1,7 @@
 #include "services/analytics/EngineAnalyticsModule.h"
 
+namespace services {
+
 std::string_view ResultName(EngineAnalyticsResult result) {
     switch (result) {
         case EngineAnalyticsResult::Ok: return "Ok";
@@ -10,3 +12,5 @@ std::string_view ResultName(EngineAnalyticsResult result) {
     }
     return "InvalidData";
 }
+
+}  // namespace services

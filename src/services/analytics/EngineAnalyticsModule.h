@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+namespace services {
+
 enum class EngineAnalyticsResult { Ok, NotInitialized, AnalyticsDisabled, InvalidData, WriteFailed };
 enum class EngineStoreType { Premium, Soft };
 enum class EngineAcquisitionType { Premium, Soft };
@@ -22,3 +24,5 @@ public:
                                                int amount, const std::string& itemId) = 0;
     virtual EngineAnalyticsResult AdStart(bool rewarded, const std::string& placement) = 0;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "engine/Ref.h"
 #include "services/core/IGameLogger.h"
 
+namespace services {
+
 FirebaseAnalytics::FirebaseAnalytics(std::unique_ptr<IFirebaseAnalyticsSdk> sdk) : _sdk(std::move(sdk)) {}
 
 void FirebaseAnalytics::Init(IGameLogger* logger) {
@@ -54,3 +56,5 @@ void FirebaseAnalytics::BuyItem(const std::string& itemNameKey, int) {
 }
 
 void FirebaseAnalytics::ShowAd(const std::string& adReward) { LogEvent("Ads", "ShowAds", adReward); }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "services/analytics/AnalyticsService.h"
 #include "services/analytics/FirebaseAnalyticsSdk.h"
 
+namespace services {
+
 class FirebaseAnalytics : public BaseAnalyticsService {
 public:
     explicit FirebaseAnalytics(std::unique_ptr<IFirebaseAnalyticsSdk> sdk);
@@ -30,3 +32,5 @@ private:
     std::string _app;  // the SDK's default application object, once ready
     bool _isInitialized = false;
 };
+
+}  // namespace services

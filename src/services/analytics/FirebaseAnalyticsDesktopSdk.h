@@ -3,6 +3,8 @@
 // Firebase service stays silent for the run.
 #include "services/analytics/FirebaseAnalyticsSdk.h"
 
+namespace services {
+
 class FirebaseAnalyticsDesktopSdk final : public IFirebaseAnalyticsSdk {
 public:
     // Answers at once; the caller is on the main thread.
@@ -11,3 +13,5 @@ public:
     // Never reached while the dependencies are missing; there is nowhere to send to.
     void LogEvent(const std::string&, const std::string&, const std::string&) override {}
 };
+
+}  // namespace services

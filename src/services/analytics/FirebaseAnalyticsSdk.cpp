@@ -1,5 +1,7 @@
 #include "services/analytics/FirebaseAnalyticsSdk.h"
 
+namespace services {
+
 std::string_view DependencyStatusName(FirebaseDependencyStatus status) {
     switch (status) {
         case FirebaseDependencyStatus::Available: return "Available";
@@ -13,3 +15,5 @@ std::string_view DependencyStatusName(FirebaseDependencyStatus status) {
     }
     return "UnavailableOther";
 }
+
+}  // namespace services

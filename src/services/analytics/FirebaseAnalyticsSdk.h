@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace services {
+
 enum class FirebaseDependencyStatus {
     Available,
     UnavailableDisabled,
@@ -30,3 +32,5 @@ public:
     virtual void LogEvent(const std::string& name, const std::string& parameterName,
                           const std::string& parameterValue) = 0;
 };
+
+}  // namespace services

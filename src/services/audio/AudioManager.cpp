@@ -10,6 +10,8 @@
 #include "engine/Runtime.h"
 #include "services/core/IGameLogger.h"
 
+namespace services {
+
 namespace {
 // The smallest positive float: below it a volume counts as silent.
 constexpr float EPSILON = std::numeric_limits<float>::denorm_min();
@@ -152,3 +154,5 @@ void AudioManager::LogError(std::string_view message) {
     else
         engine::Log::Error(line);
 }
+
+}  // namespace services

@@ -11,12 +11,14 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 
-class IGameLogger;
-
 namespace engine {
 class GameObject;
 class Preferences;
 }  // namespace engine
+
+namespace services {
+
+class IGameLogger;
 
 class AudioManager : public engine::Component {
 public:
@@ -100,3 +102,5 @@ private:
     engine::Random _trackRandom;
     engine::Preferences* _preferences = nullptr;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "engine/Runtime.h"
 #include "services/audio/AudioManager.h"
 
+namespace services {
+
 Sound::~Sound() {
     if (_instance == this) _instance = nullptr;
 }
@@ -45,3 +47,5 @@ void Sound::Play(const std::shared_ptr<engine::AudioClip>& clip) {
 }
 
 void Sound::PlayOneShot(const std::shared_ptr<engine::AudioClip>& clip) { Play(clip); }
+
+}  // namespace services

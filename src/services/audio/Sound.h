@@ -12,6 +12,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 class Sound : public engine::Component {
 public:
     enum class Button { Default = 0 };
@@ -24,7 +26,7 @@ public:
 
     ~Sound() override;
     // The most recently created Sound.
-    static Sound* instance() { return _instance; }
+    static Sound* Instance() { return _instance; }
 
     // Adds a Sound with the shipped clips loaded.
     static Sound& AddTo(engine::GameObject& object);
@@ -48,3 +50,5 @@ private:
 
     static inline Sound* _instance = nullptr;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "services/core/IGameLogger.h"
 #include "services/platform/PlatformSettings.h"
 
+namespace services {
+
 GdprManager::~GdprManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -77,3 +79,5 @@ void GdprManager::LogError(std::string_view message) const {
     else
         engine::Log::Error(line);
 }
+
+}  // namespace services

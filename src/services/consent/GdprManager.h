@@ -9,10 +9,13 @@
 #include "engine/Component.h"
 #include "services/consent/LegalDocuments.h"
 
-class IGameLogger;
 namespace engine {
 class Preferences;
 }
+
+namespace services {
+
+class IGameLogger;
 
 class GdprManager : public engine::Component {
 public:
@@ -61,3 +64,5 @@ private:
     engine::Preferences* _preferences = nullptr;
     std::function<void(LegalDocument)> _documentViewer;
 };
+
+}  // namespace services

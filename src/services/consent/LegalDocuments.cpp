@@ -2,6 +2,8 @@
 
 #include "engine/Resources.h"
 
+namespace services {
+
 namespace LegalDocuments {
 
 std::string AssetPath(LegalDocument document, std::string_view languageCode) {
@@ -20,3 +22,5 @@ std::string Load(const engine::Resources& assets, LegalDocument document, std::s
 }
 
 }  // namespace LegalDocuments
+
+}  // namespace services

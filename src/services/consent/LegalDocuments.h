@@ -8,6 +8,8 @@ namespace engine {
 class Resources;
 }
 
+namespace services {
+
 enum class LegalDocument { PrivacyPolicy, TermsOfUse };
 
 namespace LegalDocuments {
@@ -20,3 +22,5 @@ const char* TitleTerm(LegalDocument document);
 std::string Load(const engine::Resources& assets, LegalDocument document, std::string_view languageCode);
 
 }  // namespace LegalDocuments
+
+}  // namespace services

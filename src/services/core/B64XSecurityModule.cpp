@@ -6,6 +6,8 @@
 #include "rules/save/B64X.h"
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 namespace {
 constexpr int FLOAT_DIGITS = 7;
 constexpr int DOUBLE_DIGITS = 15;
@@ -64,3 +66,5 @@ double B64XSecurityModule::DecryptDouble(std::string_view encryptedString, doubl
     const auto text = B64X::Decode(encryptedString, _key);
     return text ? NumberText::ParseDouble(*text).value_or(defValue) : defValue;
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@
 
 #include "services/core/SecureModule.h"
 
+namespace services {
+
 class B64XSecurityModule : public SecurityModuleEntity {
 public:
     static constexpr const char* KEY_SETTING = "HEXFIT_SECURE_KEY";
@@ -36,3 +38,5 @@ private:
     std::string _keyString;
     std::vector<uint8_t> _key;
 };
+
+}  // namespace services

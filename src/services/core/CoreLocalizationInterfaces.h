@@ -2,6 +2,8 @@
 // The two fixed texts the framework's services need, without knowing where texts come from.
 #include <string>
 
+namespace services {
+
 class ICoreLocalization {
 public:
     virtual ~ICoreLocalization() = default;
@@ -13,3 +15,5 @@ public:
     virtual ~INotificationLocalization() = default;
     virtual std::string LongTimeNotificationMessage() = 0;
 };
+
+}  // namespace services

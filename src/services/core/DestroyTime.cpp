@@ -4,6 +4,8 @@
 #include "engine/GameObject.h"
 #include "engine/Routine.h"
 
+namespace services {
+
 namespace {
 engine::Routine DestroyAfter(engine::Ref<engine::GameObject> object, double seconds) {
     co_await engine::Wait(seconds);
@@ -19,3 +21,5 @@ void DestroyTime::Update() {
     engine::GameObject::Destroy(&gameObject());
     SetEnabled(false);
 }
+
+}  // namespace services

@@ -2,6 +2,8 @@
 // Effects that remove themselves: the object goes after deadTime seconds.
 #include "engine/Component.h"
 
+namespace services {
+
 class DestroyTime : public engine::Component {
 public:
     explicit DestroyTime(float deadTime = 1.0f) : deadTime(deadTime) {}
@@ -12,3 +14,5 @@ public:
     void Awake() override;
     void Update() override;
 };
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "engine/Sprite.h"
 #include "engine/Text.h"
 
+namespace services {
+
 namespace DevelopmentOverlay {
 
 namespace {
@@ -134,3 +136,5 @@ void Close(Parts& parts) {
 }
 
 }  // namespace DevelopmentOverlay
+
+}  // namespace services

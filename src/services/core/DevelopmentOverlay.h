@@ -10,7 +10,7 @@ class GameObject;
 class Text;
 }  // namespace engine
 
-namespace DevelopmentOverlay {
+namespace services::DevelopmentOverlay {
 
 constexpr int SORTING_ORDER = 30000;
 
@@ -34,4 +34,4 @@ engine::GameObject& AddButton(Parts& parts, const std::string& name, const std::
                               std::function<void()> onClick);
 void Close(Parts& parts);
 
-}  // namespace DevelopmentOverlay
+}  // namespace services::DevelopmentOverlay

@@ -1,4 +1,7 @@
 #pragma once
+
+namespace services {
+
 // The messages the ad manager shows the player, without knowing how screens are made.
 
 class IAdsUIManager {
@@ -8,3 +11,5 @@ public:
     virtual void ShowAdIsNotLoaded() = 0;
     virtual void ShowAdNeedWatchToEnd() = 0;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 // The logger the framework hands to its services; messages arrive already tagged.
 #include <string_view>
 
+namespace services {
+
 class IGameLogger {
 public:
     virtual ~IGameLogger() = default;
@@ -10,3 +12,5 @@ public:
     // caller is the object the error concerns, where the log can show it.
     virtual void LogError(const void* caller, std::string_view message) = 0;
 };
+
+}  // namespace services

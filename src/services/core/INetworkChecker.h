@@ -1,4 +1,7 @@
 #pragma once
+
+namespace services {
+
 // Whether the internet may be reached, for services that should not even try without it.
 
 class INetworkChecker {
@@ -7,3 +10,5 @@ public:
     // A reachability flag (some network is up), not proof that a server answers.
     virtual bool IsInternetAvailable() = 0;
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+namespace services {
+
 class IRemoteConfiguration {
 public:
     virtual ~IRemoteConfiguration() = default;
@@ -15,3 +17,5 @@ public:
     virtual std::string GetString(std::string_view key, std::string_view defValue) = 0;
     virtual bool GetBool(std::string_view key, bool defValue) = 0;
 };
+
+}  // namespace services

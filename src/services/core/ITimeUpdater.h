@@ -2,6 +2,8 @@
 // The once-a-second tick, for countdowns that must not run their own timers.
 #include <functional>
 
+namespace services {
+
 class ITimeUpdater {
 public:
     virtual ~ITimeUpdater() = default;
@@ -10,3 +12,5 @@ public:
     // Removes the last subscription of (owner, tag).
     virtual void UnsubscribePerSecUpdate(const void* owner, int tag) = 0;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
+namespace services {
+
 void Initializer::Awake() {
     if (!isInitialized) {
         isInitialized = true;
@@ -13,3 +15,5 @@ void Initializer::Awake() {
     }
     engine::GameObject::Destroy(&gameObject());
 }
+
+}  // namespace services

@@ -10,6 +10,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace services {
+
 class Initializer : public engine::Component {
 public:
     // Builds an object tree under the parent (a root object when the parent is null).
@@ -28,3 +30,5 @@ private:
     static inline bool isInitialized = false;
     Template _template;
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 
 #include "engine/Log.h"
 
+namespace services {
+
 void MainThreadQueue::Post(Action action) {
     if (!action) return;
     std::lock_guard lock(_mutex);
@@ -60,3 +62,5 @@ void MainThreadExecutor::Drain() {
 }
 
 void MainThreadExecutor::OnDestroy() { _queue->Close(); }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 // The queue itself, shared with the threads that post to it: posting after the component has
 // gone is harmless (the action is dropped), so a late callback never touches freed memory.
 class MainThreadQueue {
@@ -47,3 +49,5 @@ public:
 private:
     std::shared_ptr<MainThreadQueue> _queue;
 };
+
+}  // namespace services

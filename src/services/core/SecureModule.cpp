@@ -3,6 +3,8 @@
 #include "engine/GameObject.h"
 #include "engine/Runtime.h"
 
+namespace services {
+
 namespace {
 SecurityModuleEntity* FindLoadedModule() {
     auto* runtime = engine::Runtime::Instance();
@@ -48,3 +50,5 @@ void SecurityModuleEntity::OnDestroy() {
 SecurityModuleEntity::~SecurityModuleEntity() {
     if (SecurityModule::Instance() == this) SecurityModule::SetInstance(nullptr);
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 // A module registers itself when it wakes; a second one destroys its own object.
 class SecurityModuleEntity : public engine::Component {
 public:
@@ -36,3 +38,5 @@ private:
     static inline bool _isHasInstanceChecked = false;
     static inline bool _hasInstance = false;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "services/core/SecureModule.h"
 
+namespace services {
+
 namespace {
 template <typename T>
 struct Cipher;
@@ -43,3 +45,5 @@ template class SecureValue<int32_t>;
 template class SecureValue<int64_t>;
 template class SecureValue<float>;
 template class SecureValue<double>;
+
+}  // namespace services

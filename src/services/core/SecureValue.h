@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 template <typename T>
 class SecureValue {
 public:
@@ -27,3 +29,5 @@ using SecureInt = SecureValue<int32_t>;
 using SecureLong = SecureValue<int64_t>;
 using SecureFloat = SecureValue<float>;
 using SecureDouble = SecureValue<double>;
+
+}  // namespace services

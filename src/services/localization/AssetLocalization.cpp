@@ -4,6 +4,8 @@
 #include "engine/Resources.h"
 #include "engine/Runtime.h"
 
+namespace services {
+
 void AssetLocalization::Awake() {
     Localization::Awake();
     if (auto* runtime = engine::Runtime::Instance())
@@ -37,3 +39,5 @@ void AssetLocalization::SelectLanguageCode(std::string_view languageCode) {
         engine::Log::Error(Tag() + "Unknown language code '" + std::string(languageCode) + "'; keeping '" +
                            _assets.CurrentLanguage() + "'");
 }
+
+}  // namespace services

@@ -12,6 +12,8 @@ namespace engine {
 class Resources;
 }
 
+namespace services {
+
 class AssetLocalization : public Localization {
 public:
     std::string LocalizeText(std::string_view key) override;
@@ -32,3 +34,5 @@ private:
     // Terms already reported missing, so a label redrawn every frame logs once.
     std::set<std::string, std::less<>> _reportedMissing;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
+namespace services {
+
 Localization::~Localization() {
     if (_instance == this) _instance = nullptr;
 }
@@ -43,3 +45,5 @@ void Localization::PostStartGame() {
     const std::string languageCode = prefs->GetString(SAVE_KEY, "");
     if (!languageCode.empty()) SelectLanguageCode(languageCode);
 }
+
+}  // namespace services

@@ -14,6 +14,8 @@ namespace engine {
 class Preferences;
 }
 
+namespace services {
+
 class Localization : public engine::Component,
                      public ILocalization,
                      public ICoreLocalization,
@@ -59,3 +61,5 @@ private:
     LocalizationPredefineKey _predefineKey;
     engine::Preferences* _preferences = nullptr;
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 
 #include "engine/Resources.h"
 
+namespace services {
+
 namespace {
 
 // "de_DE.UTF-8" → "de", "zh-Hans" → "zh", "C" → "c".
@@ -90,3 +92,5 @@ std::vector<std::string> LocalizationAssets::SystemPreferredLocales() {
 void LocalizationAssets::ApplyStartupLanguage() {
     SetCurrentLanguage(ChooseStartupLanguage(SystemPreferredLocales(), Languages()));
 }
+
+}  // namespace services

@@ -14,6 +14,8 @@ namespace engine {
 class Resources;
 }
 
+namespace services {
+
 class LocalizationAssets {
 public:
     static constexpr std::string_view DEFAULT_LANGUAGE = "en";
@@ -51,3 +53,5 @@ private:
     TranslationTable _table;
     std::string _currentLanguage{DEFAULT_LANGUAGE};
 };
+
+}  // namespace services

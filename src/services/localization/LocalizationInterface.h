@@ -5,9 +5,13 @@
 
 #include "services/localization/LocalizationPredefineKey.h"
 
+namespace services {
+
 class ILocalization {
 public:
     virtual ~ILocalization() = default;
     virtual const LocalizationPredefineKey& PredefineKey() const = 0;
     virtual std::string LocalizeText(std::string_view key) = 0;
 };
+
+}  // namespace services

@@ -2,6 +2,8 @@
 // The terms of the service messages; scene data may point them at other terms.
 #include <string>
 
+namespace services {
+
 struct LocalizationPredefineKey {
     std::string AdIsNotLoadedKey = "Standard/AdIsNotLoaded";
     std::string AdNeedWatchToEndKey = "Standard/AdNeedWatchToEnd";
@@ -11,3 +13,5 @@ struct LocalizationPredefineKey {
     std::string OldProgressKeptKey = "Standard/OldProgressKept";
     std::string ProgressNotKeptKey = "Standard/ProgressNotKept";
 };
+
+}  // namespace services

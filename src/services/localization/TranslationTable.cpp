@@ -5,6 +5,8 @@
 
 #include "rules/input/InputLimitRules.h"
 
+namespace services {
+
 namespace {
 
 // Splits text into lines, accepting \n and \r\n; the last line needs no line break.
@@ -233,3 +235,5 @@ size_t TranslationTable::TermCount(std::string_view languageCode) const {
     const auto language = _languages.find(languageCode);
     return language == _languages.end() ? 0 : language->second.size();
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace services {
+
 struct TranslationIssue {
     std::string Source;  // file name (or whatever the caller named the text)
     int Line = 0;        // 1-based; 0 when the issue is not about one line
@@ -51,3 +53,5 @@ private:
     std::map<std::string, Texts, std::less<>> _languages;
     std::vector<std::string> _languageOrder;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "services/network/ITextDownloader.h"
 
+namespace services {
+
 class IGameLogger;
 
 class BaseTextDownloaderFactory {
@@ -11,3 +13,5 @@ public:
     virtual ~BaseTextDownloaderFactory() = default;
     virtual std::unique_ptr<ITextDownloader> CreateTextDownloader(IGameLogger* logger) = 0;
 };
+
+}  // namespace services

@@ -9,6 +9,8 @@
 
 #include "services/network/HttpGet.h"
 
+namespace services {
+
 class HttpFetch {
 public:
     using Completion = std::function<void(HttpGetResult)>;
@@ -26,3 +28,5 @@ public:
 private:
     std::shared_ptr<State> _state;
 };
+
+}  // namespace services

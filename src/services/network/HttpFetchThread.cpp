@@ -4,6 +4,8 @@
 
 #include "services/network/HttpFetch.h"
 
+namespace services {
+
 struct HttpFetch::State {
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
@@ -36,3 +38,5 @@ HttpFetch::~HttpFetch() {
 }
 
 bool HttpFetch::IsDone() const { return _state->done.load(std::memory_order_acquire); }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/SharedLibrary.h"
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 namespace {
 
 constexpr long MAX_REDIRECTS = 10;
@@ -109,3 +111,5 @@ HttpGetResult HttpGet(const std::string& url, const std::atomic<bool>& cancel, c
     result.ok = true;
     return result;
 }
+
+}  // namespace services

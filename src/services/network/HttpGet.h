@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <string>
 
+namespace services {
+
 struct HttpGetLimits {
     long connectTimeoutSeconds = 15;
     long transferTimeoutSeconds = 60;
@@ -20,3 +22,5 @@ struct HttpGetResult {
 
 // Setting `cancel` from another thread stops the transfer soon after.
 HttpGetResult HttpGet(const std::string& url, const std::atomic<bool>& cancel, const HttpGetLimits& limits = {});
+
+}  // namespace services

@@ -2,6 +2,8 @@
 
 #include "services/network/NetworkManagerReachability.h"
 
+namespace services {
+
 NetworkManager::~NetworkManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -15,3 +17,5 @@ void NetworkManager::OnDestroy() {
 }
 
 bool NetworkManager::IsInternetAvailable() { return NetworkReachability::IsAnyNetworkReachable(); }
+
+}  // namespace services

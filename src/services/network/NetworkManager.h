@@ -7,6 +7,8 @@
 #include "services/core/INetworkChecker.h"
 #include "services/network/BaseTextDownloaderFactory.h"
 
+namespace services {
+
 class NetworkManager : public engine::Component, public INetworkChecker {
 public:
     ~NetworkManager() override;
@@ -28,3 +30,5 @@ private:
     static inline NetworkManager* _instance = nullptr;
     std::shared_ptr<BaseTextDownloaderFactory> _textDownloaderFactory;
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <memory>
 
+namespace services {
+
 namespace NetworkReachability {
 namespace {
 struct InterfaceListFree {
@@ -46,3 +48,5 @@ std::vector<InterfaceState> SystemInterfaces() {
 bool IsAnyNetworkReachable() { return IsReachable(SystemInterfaces()); }
 
 }  // namespace NetworkReachability
+
+}  // namespace services

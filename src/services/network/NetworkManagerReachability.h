@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace NetworkReachability {
+namespace services::NetworkReachability {
 
 struct InterfaceState {
     std::string Name;
@@ -19,4 +19,4 @@ bool IsReachable(const std::vector<InterfaceState>& interfaces);
 std::vector<InterfaceState> SystemInterfaces();
 bool IsAnyNetworkReachable();
 
-}  // namespace NetworkReachability
+}  // namespace services::NetworkReachability

@@ -4,6 +4,8 @@
 #include "services/core/MainThreadExecutor.h"
 #include "services/network/HttpFetch.h"
 
+namespace services {
+
 namespace {
 
 constexpr const char* TAG = "[WebRequestTextDownloader]. ";
@@ -65,3 +67,5 @@ void WebRequestTextDownloader::Complete(const std::shared_ptr<Shared>& shared, c
     if (!result.ok && logger) logger->LogError(std::string(TAG) + result.error);
     if (callback) callback(result.ok ? result.body : std::string());
 }
+
+}  // namespace services

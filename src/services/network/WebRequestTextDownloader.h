@@ -13,6 +13,8 @@
 #include "services/network/HttpGet.h"
 #include "services/network/ITextDownloader.h"
 
+namespace services {
+
 class HttpFetch;
 class IGameLogger;
 class MainThreadQueue;
@@ -51,3 +53,5 @@ private:
     std::shared_ptr<MainThreadQueue> _mainThread;
     std::vector<std::unique_ptr<HttpFetch>> _requests;
 };
+
+}  // namespace services

@@ -4,6 +4,8 @@
 
 #include "services/network/BaseTextDownloaderFactory.h"
 
+namespace services {
+
 class MainThreadQueue;
 
 class WebRequestTextDownloaderFactory final : public BaseTextDownloaderFactory {
@@ -15,3 +17,5 @@ public:
 private:
     std::shared_ptr<MainThreadQueue> _mainThread;
 };
+
+}  // namespace services

@@ -22,6 +22,8 @@
 
 extern char** environ;
 
+namespace services {
+
 namespace {
 
 constexpr const char* TAG = "[LinuxNotificationFacility]. ";
@@ -213,3 +215,5 @@ void LinuxNotificationFacility::CancelAllNotifications() {
             worker->AddError("reminders not cancelled: " + error);
     });
 }
+
+}  // namespace services

@@ -12,6 +12,8 @@
 
 #include "services/notifications/LocalNotificationFacility.h"
 
+namespace services {
+
 class LinuxNotificationFacility final : public ILocalNotificationFacility {
 public:
     // The environment the facility reads: the session bus and the user manager's runtime folder.
@@ -47,3 +49,5 @@ private:
     Environment _environment;
     std::shared_ptr<Worker> _worker;
 };
+
+}  // namespace services

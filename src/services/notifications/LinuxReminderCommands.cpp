@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 #include <time.h>
 
+namespace services {
+
 namespace LinuxReminderCommands {
 
 std::string CalendarText(UtcTime at) {
@@ -35,3 +37,5 @@ std::vector<std::string> Schedule(int32_t id, const std::string& title, const st
 std::vector<std::string> CancelAll() { return {"systemctl", "--user", "stop", std::string(UNIT_PREFIX) + "*.timer"}; }
 
 }  // namespace LinuxReminderCommands
+
+}  // namespace services

@@ -9,7 +9,7 @@
 
 #include "services/time/TimeUtc.h"
 
-namespace LinuxReminderCommands {
+namespace services::LinuxReminderCommands {
 
 inline constexpr const char* UNIT_PREFIX = "hexfit-reminder-";
 inline constexpr const char* APP_NAME = "Hexfit";
@@ -22,4 +22,4 @@ std::vector<std::string> Schedule(int32_t id, const std::string& title, const st
                                   const std::string& busAddress);
 std::vector<std::string> CancelAll();
 
-}  // namespace LinuxReminderCommands
+}  // namespace services::LinuxReminderCommands

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 class ILocalNotificationFacility {
 public:
     virtual ~ILocalNotificationFacility() = default;
@@ -19,3 +21,5 @@ public:
     // The process is about to end: carry out what was asked so far, without hanging the end for long.
     virtual void FinishPending() {}
 };
+
+}  // namespace services

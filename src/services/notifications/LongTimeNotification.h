@@ -2,6 +2,8 @@
 // The reminder after a long absence: four days by default, titled with the localized long-absence text.
 #include "services/notifications/Notification.h"
 
+namespace services {
+
 class LongTimeNotification : public Notification {
 public:
     static constexpr int32_t DAY_SECONDS = 86400;
@@ -20,3 +22,5 @@ protected:
 private:
     int32_t _days;
 };
+
+}  // namespace services

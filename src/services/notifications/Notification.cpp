@@ -3,6 +3,8 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 
+namespace services {
+
 void Notification::SetEnabled(bool isEnabled) {
     _isEnabled = isEnabled;
     Save();
@@ -18,3 +20,5 @@ void Notification::Load() {
     if (auto* runtime = engine::Runtime::Instance())
         _isEnabled = runtime->Prefs().GetInt(SaveKey(), _isEnabled ? 1 : 0) == 1;
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 class INotificationLocalization;
 
 class Notification : public engine::Component {
@@ -33,3 +35,5 @@ private:
     INotificationLocalization* _localization = nullptr;
     bool _isEnabled = true;
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "services/notifications/Notification.h"
 #include "services/notifications/NotificationService.h"
 
+namespace services {
+
 namespace {
 // C++ exceptions carry no stack trace; the log names the exception's type in its place.
 std::string TraceOf(const std::exception& e) { return std::string("unavailable (") + typeid(e).name() + ")"; }
@@ -116,3 +118,5 @@ void NotificationManager::ShowTestNotification() {
 void NotificationManager::LogError(std::string_view message) {
     if (_logger) _logger->LogError(this, "[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

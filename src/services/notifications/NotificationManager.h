@@ -11,6 +11,8 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 
+namespace services {
+
 class IGameLogger;
 class INotificationLocalization;
 class Notification;
@@ -64,3 +66,5 @@ private:
     bool _isInitialized = false;
     bool _scheduledAway = false;  // the definitions are scheduled and not cancelled since
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 class NotificationService : public engine::Component {
 public:
     virtual bool IsAvailable() = 0;
@@ -16,3 +18,5 @@ public:
     // The game is closing: what was scheduled must reach the device before the process ends.
     virtual void FinishPending() {}
 };
+
+}  // namespace services

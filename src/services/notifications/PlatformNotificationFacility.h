@@ -5,4 +5,8 @@
 
 #include "services/notifications/LocalNotificationFacility.h"
 
+namespace services {
+
 std::unique_ptr<ILocalNotificationFacility> CreatePlatformNotificationFacility();
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #include "services/notifications/UTNotificationsService.h"
 
+namespace services {
+
 void UTNotificationsService::Init() {
     if (_facility) _facility->Initialize();
 }
@@ -16,3 +18,5 @@ void UTNotificationsService::CancelNotifications() {
 void UTNotificationsService::FinishPending() {
     if (_facility) _facility->FinishPending();
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "services/notifications/LocalNotificationFacility.h"
 #include "services/notifications/NotificationService.h"
 
+namespace services {
+
 class UTNotificationsService : public NotificationService {
 public:
     explicit UTNotificationsService(std::unique_ptr<ILocalNotificationFacility> facility)
@@ -21,3 +23,5 @@ public:
 private:
     std::unique_ptr<ILocalNotificationFacility> _facility;
 };
+
+}  // namespace services

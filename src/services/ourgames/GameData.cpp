@@ -2,6 +2,8 @@
 
 #include "services/saving/DictionaryExtensions.h"
 
+namespace services {
+
 GameData GameData::FromDictionary(const SaveDictionary& data) {
     using namespace DictionaryExtensions;
     GameData game;
@@ -12,3 +14,5 @@ GameData GameData::FromDictionary(const SaveDictionary& data) {
     game.IosUrl = GetString(data, IOS_URL_KEY, "");
     return game;
 }
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include "engine/Sprite.h"
 #include "rules/save/Dictionary.h"
 
+namespace services {
+
 struct GameData {
     static constexpr const char* GAME_NAME_KEY = "GameName";
     static constexpr const char* IMAGE_PATH_KEY = "ImagePath";
@@ -22,3 +24,5 @@ struct GameData {
     // Every field a text, empty when missing; a value that is no dictionary gives an empty entry.
     static GameData FromDictionary(const SaveDictionary& data);
 };
+
+}  // namespace services

@@ -10,6 +10,8 @@
 #include "services/core/IGameLogger.h"
 #include "services/saving/DictionaryExtensions.h"
 
+namespace services {
+
 GamesDataContainer::GamesDataContainer(std::string ownGameName, IGameLogger* logger, std::string tag)
     : _ownGameName(std::move(ownGameName)), _logger(logger), _tag(std::move(tag)) {}
 
@@ -62,3 +64,5 @@ void GamesDataContainer::Log(std::string_view message) const {
 void GamesDataContainer::LogError(std::string_view message) const {
     if (_logger) _logger->LogError("[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 
 #include "services/ourgames/GameData.h"
 
+namespace services {
+
 class IGameLogger;
 
 class GamesDataContainer {
@@ -29,3 +31,5 @@ private:
     IGameLogger* _logger;
     std::string _tag;
 };
+
+}  // namespace services

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+namespace services {
+
 namespace OurGamesCachePath {
 namespace {
 namespace fs = std::filesystem;
@@ -42,3 +44,5 @@ std::optional<fs::path> PicturePath(const fs::path& folder, const std::string& i
 }
 
 }  // namespace OurGamesCachePath
+
+}  // namespace services

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace OurGamesCachePath {
+namespace services::OurGamesCachePath {
 
 std::optional<std::filesystem::path> PicturePath(const std::filesystem::path& folder, const std::string& imagePath);
 
-}  // namespace OurGamesCachePath
+}  // namespace services::OurGamesCachePath

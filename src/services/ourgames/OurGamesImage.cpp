@@ -7,6 +7,8 @@
 #include "rules/input/InputLimitRules.h"
 #include "rules/input/PictureHeaderRules.h"
 
+namespace services {
+
 namespace OurGamesImage {
 
 Picture Decode(const std::string& bytes, std::string* refused) {
@@ -64,3 +66,5 @@ engine::SpritePtr MakeSprite(const std::string& key, const Picture& picture) {
 }
 
 }  // namespace OurGamesImage
+
+}  // namespace services

@@ -7,7 +7,7 @@
 #include "engine/SdlHandles.h"
 #include "engine/Sprite.h"
 
-namespace OurGamesImage {
+namespace services::OurGamesImage {
 
 using Picture = std::shared_ptr<SDL_Surface>;
 
@@ -20,4 +20,4 @@ std::string SavePng(const Picture& picture, const std::string& path);
 // The whole picture, drawn at any size.
 engine::SpritePtr MakeSprite(const std::string& key, const Picture& picture);
 
-}  // namespace OurGamesImage
+}  // namespace services::OurGamesImage

@@ -25,6 +25,8 @@
 #include "services/platform/PlatformSettings.h"
 #include "services/platform/PlatformType.h"
 
+namespace services {
+
 namespace {
 namespace fs = std::filesystem;
 
@@ -399,3 +401,5 @@ void OurGamesManager::Log(std::string_view message) {
 void OurGamesManager::LogError(std::string_view message) {
     if (_logger) _logger->LogError("[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

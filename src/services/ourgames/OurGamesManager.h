@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
-struct SDL_Surface;
-
 #include "engine/Component.h"
 #include "engine/Routine.h"
 #include "services/ourgames/GameData.h"
 #include "services/ourgames/GamesDataContainer.h"
+
+struct SDL_Surface;
+
+namespace services {
 
 class IGameLogger;
 class INetworkChecker;
@@ -101,3 +103,5 @@ private:
     std::optional<std::filesystem::path> _dataFolder;
     bool _isLoadingFinished = false;
 };
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #include "services/ourgames/OurGamesWebRequest.h"
 
+namespace services {
+
 OurGamesWebRequest::OurGamesWebRequest(std::string url) : _url(std::move(url)) {
     // The default body limit (32 MiB) is far above any catalogue text or picture.
     _fetch = std::make_unique<HttpFetch>(_url, HttpGetLimits{}, [this](HttpGetResult result) {
@@ -12,3 +14,5 @@ OurGamesWebRequest::OurGamesWebRequest(std::string url) : _url(std::move(url)) {
 
 // The fetch goes first (its member order), cancelled before the fields it would fill.
 OurGamesWebRequest::~OurGamesWebRequest() { _fetch.reset(); }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 
 #include "services/network/HttpFetch.h"
 
+namespace services {
+
 class OurGamesWebRequest {
 public:
     explicit OurGamesWebRequest(std::string url);
@@ -30,3 +32,5 @@ private:
     // Last: its completion fills the fields above.
     std::unique_ptr<HttpFetch> _fetch;
 };
+
+}  // namespace services

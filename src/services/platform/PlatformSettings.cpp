@@ -15,6 +15,8 @@
 #include "rules/input/JsonReadRules.h"
 #include "rules/input/Utf8Rules.h"
 
+namespace services {
+
 namespace PlatformSettings {
 namespace {
 
@@ -81,3 +83,5 @@ std::string Get(std::string_view name, std::string_view defaultValue, const std:
 }
 
 }  // namespace PlatformSettings
+
+}  // namespace services

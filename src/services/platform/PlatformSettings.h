@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace PlatformSettings {
+namespace services::PlatformSettings {
 
 constexpr const char* NTP_HOST = "ntp_host";
 constexpr const char* REMOTE_CONFIG_URL = "remote_config_url";
@@ -27,4 +27,4 @@ std::optional<std::string> FromText(std::string_view text, std::string_view name
 // The environment variable of a setting: "ntp_host" → "HEXFIT_NTP_HOST".
 std::string EnvironmentName(std::string_view name);
 
-}  // namespace PlatformSettings
+}  // namespace services::PlatformSettings

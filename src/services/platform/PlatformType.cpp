@@ -1,5 +1,7 @@
 #include "services/platform/PlatformType.h"
 
+namespace services {
+
 PlatformType RunningPlatform() {
 #if defined(__EMSCRIPTEN__)
     return PlatformType::Web;
@@ -18,3 +20,5 @@ std::vector<PlatformData> DefaultPlatformsData() {
         {PlatformType::Desktop, true, "_desktop"}, {PlatformType::Web, true, "_web"},
     };
 }
+
+}  // namespace services

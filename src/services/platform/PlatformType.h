@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace services {
+
 enum class PlatformType { Android = 0, iOS = 1, WSA = 2, Desktop = 3, Web = 4 };
 
 struct PlatformData {
@@ -16,3 +18,5 @@ struct PlatformData {
 PlatformType RunningPlatform();
 // One entry per platform, every one available.
 std::vector<PlatformData> DefaultPlatformsData();
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/DictionaryJsonSerializer.h"
 
+namespace services {
+
 namespace DE = DictionaryExtensions;
 
 RemoteConfiguration::~RemoteConfiguration() {
@@ -125,3 +127,5 @@ std::string RemoteConfiguration::GetString(std::string_view key, std::string_vie
 bool RemoteConfiguration::GetBool(std::string_view key, bool defValue) {
     return DE::GetBool(DataInForce(), key, defValue);
 }
+
+}  // namespace services

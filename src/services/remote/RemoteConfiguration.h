@@ -14,12 +14,14 @@
 #include "services/network/ITextDownloader.h"
 #include "services/platform/PlatformType.h"
 
-class IGameLogger;
-class INetworkChecker;
-
 namespace engine {
 class Preferences;
 }
+
+namespace services {
+
+class IGameLogger;
+class INetworkChecker;
 
 class RemoteConfiguration : public engine::Component, public IRemoteConfiguration {
 public:
@@ -74,3 +76,5 @@ private:
     std::optional<SaveDictionary> _data;
     engine::Preferences* _preferences = nullptr;
 };
+
+}  // namespace services

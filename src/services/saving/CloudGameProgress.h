@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 class ICloudGameProgress {
 public:
     virtual ~ICloudGameProgress() = default;
@@ -14,3 +16,5 @@ public:
     // Loads the saved-game text into the game and restarts it when that worked.
     virtual void LoadFromCloud(const std::string& base64SaveJson) = 0;
 };
+
+}  // namespace services

@@ -10,6 +10,8 @@
 #include "services/saving/CloudSaveData.h"
 #include "services/social/NativeSocialManager.h"
 
+namespace services {
+
 CloudManager::~CloudManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -155,3 +157,5 @@ void CloudManager::SignOut() {
     auto* social = NativeSocialManager::Instance();
     if (social && social->IsSignedIn()) social->SignOut();
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 class CloudSaveData;
 class ICloudGameProgress;
 
@@ -54,3 +56,5 @@ private:
     ICloudGameProgress* _game = nullptr;
     std::string _leaderBoardId = LEADER_BOARD_ID_DEFAULT;
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "rules/save/DictionaryJson.h"
 #include "services/saving/DictionaryExtensions.h"
 
+namespace services {
+
 namespace {
 
 namespace DE = DictionaryExtensions;
@@ -88,3 +90,5 @@ void CloudSaveData::LoadFromString(const std::string& base64SaveJson) {
         engine::Log::Info("data is null");
     }
 }
+
+}  // namespace services

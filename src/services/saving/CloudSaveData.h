@@ -8,6 +8,8 @@
 #include "rules/save/Dictionary.h"
 #include "services/social/NativeSocialServices.h"
 
+namespace services {
+
 class CloudSaveData : public social::ICloudData {
 public:
     std::string SaveString;
@@ -23,3 +25,5 @@ public:
     // Null changes nothing.
     void LoadFromDictionary(const SaveDictionary* data);
 };
+
+}  // namespace services

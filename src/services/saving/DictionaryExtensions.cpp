@@ -8,6 +8,8 @@
 #include "engine/Log.h"
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 namespace DictionaryExtensions {
 namespace {
 
@@ -203,3 +205,5 @@ void SetDictionary(SaveDictionary& dictionary, std::string_view key, SaveDiction
 }
 
 }  // namespace DictionaryExtensions
+
+}  // namespace services

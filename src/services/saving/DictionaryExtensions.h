@@ -12,6 +12,8 @@
 
 #include "rules/save/Dictionary.h"
 
+namespace services {
+
 namespace DictionaryExtensions {
 
 // Thrown by GetIntArray for an element that is no integer; the load that asked reports it.
@@ -133,3 +135,5 @@ void SetDictionary(SaveDictionary& dictionary, std::string_view key, SaveDiction
 std::string TextForm(const SaveDictionary& value);
 
 }  // namespace DictionaryExtensions
+
+}  // namespace services

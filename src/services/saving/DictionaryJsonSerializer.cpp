@@ -5,6 +5,8 @@
 #include "engine/Log.h"
 #include "rules/save/DictionaryJson.h"
 
+namespace services {
+
 namespace {
 // C++ exceptions carry no stack trace; the line says so instead of leaving a gap.
 constexpr std::string_view NO_STACK_TRACE = "unavailable";
@@ -36,3 +38,5 @@ std::optional<SaveDictionary> DictionaryJsonSerializer::DictionaryToJson(std::st
     if (!value || !value->is_object()) return std::nullopt;
     return value;
 }
+
+}  // namespace services

@@ -8,6 +8,8 @@
 
 #include "rules/save/Dictionary.h"
 
+namespace services {
+
 class DictionaryJsonSerializer {
 public:
     // Empty text for a dictionary that is no object or has no entries.
@@ -21,3 +23,5 @@ public:
 private:
     static std::string WriteText(const SaveDictionary& dictionary);
 };
+
+}  // namespace services

@@ -8,6 +8,8 @@
 #include "rules/save/Base64.h"
 #include "rules/save/DictionaryJson.h"
 
+namespace services {
+
 namespace {
 
 // C++ exceptions carry no stack trace; the line says so instead of leaving a gap.
@@ -194,3 +196,5 @@ bool GameSavingLogic::TryLoadGame(std::string_view base64SaveJson, const LoadAct
     Log("Loading progress finished");
     return true;
 }
+
+}  // namespace services

@@ -16,6 +16,8 @@ namespace engine {
 class Preferences;
 }
 
+namespace services {
+
 // Where the saved text lives; stored preferences in the game, anything in tests and tools.
 class ISaveStorage {
 public:
@@ -86,3 +88,5 @@ private:
     bool _storedSaveUnreadable = false;
     std::string _keptBackupKey;
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
+namespace services {
+
 NativeSocialManager::~NativeSocialManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -135,3 +137,5 @@ void NativeSocialManager::DeleteCloudData() {
     else
         engine::Log::Error("Cloud data not loaded");
 }
+
+}  // namespace services

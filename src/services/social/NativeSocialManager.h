@@ -11,6 +11,8 @@
 #include "engine/Event.h"
 #include "services/social/NativeSocialServices.h"
 
+namespace services {
+
 class NativeSocialManager : public engine::Component {
 public:
     ~NativeSocialManager() override;
@@ -77,3 +79,5 @@ private:
     bool _isInitialized = false;
     bool _isCloudDataLoaded = false;
 };
+
+}  // namespace services

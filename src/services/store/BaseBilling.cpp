@@ -2,6 +2,8 @@
 
 #include "services/core/IGameLogger.h"
 
+namespace services {
+
 void BaseBilling::Init(IGameLogger* logger, const std::string& priceNotFoundText) {
     _priceNotFoundText = priceNotFoundText;
     _logger = logger;
@@ -15,3 +17,5 @@ void BaseBilling::Log(std::string_view message) const {
 void BaseBilling::LogError(std::string_view message) const {
     if (_logger) _logger->LogError(this, "[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

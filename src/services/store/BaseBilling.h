@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "services/store/IBaseBilling.h"
 
+namespace services {
+
 class BaseBilling : public engine::Component, public IBaseBilling {
 public:
     void Init(IGameLogger* logger, const std::string& priceNotFoundText) override;
@@ -25,3 +27,5 @@ private:
     IGameLogger* _logger = nullptr;
     std::string _tag;
 };
+
+}  // namespace services

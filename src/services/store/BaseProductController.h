@@ -5,9 +5,13 @@
 
 #include "engine/Component.h"
 
+namespace services {
+
 class BaseProductController : public engine::Component {
 public:
     virtual std::vector<std::string> GetAllConsumableProducts() = 0;
     virtual void ApplyRewardToPlayer(const std::string& productId) = 0;
     virtual std::vector<std::string> GetAllNonConsumableProducts() { return {}; }
 };
+
+}  // namespace services

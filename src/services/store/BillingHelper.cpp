@@ -6,6 +6,8 @@
 
 #include "engine/Log.h"
 
+namespace services {
+
 namespace BillingHelper {
 
 std::string GetHintsProductId(int index) {
@@ -32,3 +34,5 @@ bool IsOfferProduct(std::string_view productId) {
 }
 
 }  // namespace BillingHelper
+
+}  // namespace services

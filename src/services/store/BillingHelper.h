@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace BillingHelper {
+namespace services::BillingHelper {
 
 inline constexpr std::array<std::string_view, 5> HINTS_PRODUCT_IDS = {"hints_1", "hints_2", "hints_3", "hints_4",
                                                                       "hints_5"};
@@ -18,4 +18,4 @@ int GetHintsCount(std::string_view productId);
 bool IsHintsProduct(std::string_view productId);
 bool IsOfferProduct(std::string_view productId);
 
-}  // namespace BillingHelper
+}  // namespace services::BillingHelper

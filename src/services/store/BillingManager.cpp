@@ -9,6 +9,8 @@
 #include "services/store/EmptyBilling.h"
 #include "services/store/EmptyProductController.h"
 
+namespace services {
+
 BillingManager::~BillingManager() {
     if (_instance == this) _instance = nullptr;
 }
@@ -139,3 +141,5 @@ void BillingManager::Log(std::string_view message) const {
 void BillingManager::LogError(std::string_view message) const {
     if (_logger) _logger->LogError(this, std::string("[") + TAG + "]. " + std::string(message));
 }
+
+}  // namespace services

@@ -13,6 +13,8 @@
 #include "services/store/BaseBilling.h"
 #include "services/store/BaseProductController.h"
 
+namespace services {
+
 class ICoreLocalization;
 class IGameLogger;
 class INetworkChecker;
@@ -74,3 +76,5 @@ private:
     ICoreLocalization* _localization = nullptr;
     int _purchasesCounter = 0;
 };
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #include "services/store/DevStoreBilling.h"
 
+namespace services {
+
 void DevStoreBilling::FinishSetupProducts() {
     _isInitialized = true;
     Log("The development store is open: purchases are delivered after confirmation, nothing is charged");
@@ -32,3 +34,5 @@ void DevStoreBilling::Decline() {
     const std::string productId = std::move(_pendingProductId);
     FirePurchaseFailed(productId, CANCELLED_REASON);
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "services/core/DevelopmentOverlay.h"
 #include "services/store/BaseBilling.h"
 
+namespace services {
+
 class DevStoreBilling : public BaseBilling {
 public:
     static constexpr const char* PRICE_TEXT = "DEV";
@@ -36,3 +38,5 @@ private:
     std::string _pendingProductId;
     DevelopmentOverlay::Parts _overlay;
 };
+
+}  // namespace services

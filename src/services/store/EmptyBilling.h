@@ -3,6 +3,8 @@
 // title, description and price; buying and restoring do nothing, so it never counts as able to sell.
 #include "services/store/BaseBilling.h"
 
+namespace services {
+
 class EmptyBilling : public BaseBilling {
 public:
     bool IsAvailable() const override { return true; }
@@ -21,3 +23,5 @@ public:
     // Raises the initialised event when it starts.
     void Start() override { FireInitialized(); }
 };
+
+}  // namespace services

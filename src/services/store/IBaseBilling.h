@@ -6,6 +6,8 @@
 
 #include "engine/Event.h"
 
+namespace services {
+
 class IGameLogger;
 
 class IBaseBilling {
@@ -31,3 +33,5 @@ public:
     // Whether a purchase started now could really be charged and delivered. Placeholders never can.
     virtual bool CanSell() const { return IsInitialized(); }
 };
+
+}  // namespace services

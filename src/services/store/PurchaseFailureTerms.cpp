@@ -4,6 +4,8 @@
 
 #include "services/store/BillingManager.h"
 
+namespace services {
+
 namespace PurchaseFailureTerms {
 namespace {
 // The store's failure names (StoreBilling reports them as they are) and the term of each.
@@ -21,3 +23,5 @@ std::string TermFor(std::string_view reason) {
 }
 
 }  // namespace PurchaseFailureTerms
+
+}  // namespace services

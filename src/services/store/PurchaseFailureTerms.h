@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-namespace PurchaseFailureTerms {
+namespace services::PurchaseFailureTerms {
 
 inline constexpr const char* UNKNOWN_TERM = "Store/Fail/Unknown";
 
 std::string TermFor(std::string_view reason);
 
-}  // namespace PurchaseFailureTerms
+}  // namespace services::PurchaseFailureTerms

@@ -4,6 +4,8 @@
 
 #include "engine/Log.h"
 
+namespace services {
+
 std::string_view InitializationFailureReasonName(InitializationFailureReason reason) {
     switch (reason) {
         case InitializationFailureReason::PurchasingUnavailable: return "PurchasingUnavailable";
@@ -166,3 +168,5 @@ void StoreBilling::OnRestoreFinished(bool result) {
     Log(fmt::format("RestorePurchases continuing: {0}. If no further messages, no purchases available to restore.",
                     result ? "True" : "False"));
 }
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "services/store/BaseBilling.h"
 #include "services/store/StorePurchasing.h"
 
+namespace services {
+
 class StoreBilling : public BaseBilling, public IStoreListener {
 public:
     // Without a purchasing package (the desktop) the store never becomes ready.
@@ -45,3 +47,5 @@ private:
     IAppleStoreExtensions* _appleExtensions = nullptr;
     IGooglePlayStoreExtensions* _googlePlayStoreExtensions = nullptr;
 };
+
+}  // namespace services

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace services {
+
 enum class StoreProductType { Consumable, NonConsumable };
 enum class InitializationFailureReason { PurchasingUnavailable, NoProductsAvailable, AppNotKnown };
 enum class PurchaseFailureReason {
@@ -86,3 +88,5 @@ public:
     virtual AppStore TargetAppStore() const = 0;
     virtual StorePlatform Platform() const = 0;
 };
+
+}  // namespace services

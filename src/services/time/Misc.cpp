@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+namespace services {
+
 namespace Misc {
 namespace {
 
@@ -40,3 +42,5 @@ std::string SecondsToString(int32_t seconds) {
 }
 
 }  // namespace Misc
+
+}  // namespace services

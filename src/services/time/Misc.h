@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-namespace Misc {
+namespace services::Misc {
 
 // A countdown: "25:01:01" from an hour on, "02:05" from a minute on, "05" below a minute.
 // Each part has at least two digits; hours may have more.
 std::string SecondsToString(int32_t seconds);
 
-}  // namespace Misc
+}  // namespace services::Misc

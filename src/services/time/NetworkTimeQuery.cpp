@@ -7,6 +7,8 @@
 
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 struct NetworkTimeQuery::Shared {
     std::atomic<bool> resolved{false};
     std::atomic<bool> done{false};
@@ -70,3 +72,5 @@ std::optional<UtcTime> NetworkTimeQuery::Result(std::string& error) {
     error = _shared->error;
     return _shared->time;
 }
+
+}  // namespace services

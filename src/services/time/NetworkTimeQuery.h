@@ -9,6 +9,8 @@
 
 #include "services/time/StandardServerTimeGetter.h"
 
+namespace services {
+
 class NetworkTimeQuery {
 public:
     explicit NetworkTimeQuery(StandardServerTimeGetter getter);
@@ -30,3 +32,5 @@ private:
     std::string _host;
     bool _gaveUp = false;
 };
+
+}  // namespace services

@@ -5,6 +5,8 @@
 #include "services/core/INetworkChecker.h"
 #include "services/network/NetworkManagerReachability.h"
 
+namespace services {
+
 namespace {
 // Counts on through a suspend, unlike the steady clock, and ignores changes of the device clock.
 TimeTicks SinceBoot() {
@@ -42,3 +44,5 @@ TimePoll ServerTimeEntity::PollUtcNow(UtcTime& utcNow, std::string& error) {
     utcNow = *answer;
     return TimePoll::Answered;
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include "services/time/StandardServerTimeGetter.h"
 #include "services/time/TimeEntity.h"
 
+namespace services {
+
 class INetworkChecker;
 
 class ServerTimeEntity : public TimeEntity {
@@ -36,3 +38,5 @@ private:
     std::optional<UtcTime> _lastAnswer;
     TimeTicks _lastAnswerSinceBoot{};
 };
+
+}  // namespace services

@@ -13,6 +13,8 @@
 #include "hexfit/BuildDay.h"
 #include "rules/save/DictionaryNumberText.h"
 
+namespace services {
+
 namespace {
 
 // 1900-01-01 00:00:00 UTC, the NTP epoch, in Unix seconds.
@@ -163,3 +165,5 @@ UtcTime StandardServerTimeGetter::Exchange(const sockaddr_in& address) const {
     if (!time) throw NetworkTimeError("Rejected time server " + whyRejected);
     return *time;
 }
+
+}  // namespace services

@@ -16,6 +16,8 @@
 
 #include "services/time/TimeUtc.h"
 
+namespace services {
+
 class NetworkTimeError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -71,3 +73,5 @@ private:
     std::chrono::milliseconds _timeout;
     AddressLookup _lookup;
 };
+
+}  // namespace services

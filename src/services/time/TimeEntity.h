@@ -5,6 +5,8 @@
 #include "engine/Component.h"
 #include "services/time/TimeUtc.h"
 
+namespace services {
+
 enum class TimePoll { Pending, Answered, NoAnswer };
 
 class TimeEntity : public engine::Component {
@@ -29,3 +31,5 @@ public:
 private:
     int _priority = 0;
 };
+
+}  // namespace services

@@ -7,6 +7,8 @@
 #include "engine/Clock.h"
 #include "services/core/IGameLogger.h"
 
+namespace services {
+
 namespace {
 std::string ShortestText(float value) {
     char digits[32];
@@ -164,3 +166,5 @@ void TimeManager::Log(std::string_view message) {
 void TimeManager::LogError(std::string_view message) {
     if (_logger) _logger->LogError(this, "[" + _tag + "]. " + std::string(message));
 }
+
+}  // namespace services

@@ -15,6 +15,8 @@
 #include "services/time/TimeTickEvent.h"
 #include "services/time/TimeUtc.h"
 
+namespace services {
+
 class IGameLogger;
 
 class TimeManager : public engine::Component, public ITimeUpdater {
@@ -78,3 +80,5 @@ private:
     IGameLogger* _logger = nullptr;
     std::string _tag = "TimeManager";
 };
+
+}  // namespace services

@@ -10,6 +10,8 @@
 #include "engine/Event.h"
 #include "engine/Subscription.h"
 
+namespace services {
+
 class TimeTickEvent {
 public:
     TimeTickEvent() : _source(std::make_shared<Source>(*this)) {}
@@ -79,3 +81,5 @@ private:
     std::atomic<int> _nextTag{0};
     std::shared_ptr<Source> _source;
 };
+
+}  // namespace services

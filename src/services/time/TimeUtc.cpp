@@ -3,6 +3,8 @@
 #include <array>
 #include <charconv>
 
+namespace services {
+
 namespace TimeUtc {
 namespace {
 
@@ -85,3 +87,5 @@ std::string IsoText(UtcTime time) {
 }
 
 }  // namespace TimeUtc
+
+}  // namespace services

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+namespace services {
+
 using TimeTicks = std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>;
 using UtcTime = std::chrono::time_point<std::chrono::system_clock, TimeTicks>;
 
@@ -22,3 +24,5 @@ std::string FullDateLongTime(UtcTime time);
 std::string IsoText(UtcTime time);
 
 }  // namespace TimeUtc
+
+}  // namespace services

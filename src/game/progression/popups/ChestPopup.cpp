@@ -13,6 +13,8 @@
 #include "rules/progression/ChestRewardText.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 void ChestPopup::Awake() {
     Dialog::Awake();
     if (rootTransform) _rootPosition = rootTransform->localPosition;

@@ -14,6 +14,8 @@
 #include "rules/progression/NumberText.h"
 #include "services/localization/Localization.h"
 
+using namespace services;
+
 namespace {
 void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
     if (text) text->SetText(value);

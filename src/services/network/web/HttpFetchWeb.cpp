@@ -7,6 +7,8 @@
 #include "rules/save/DictionaryNumberText.h"
 #include "services/network/HttpFetch.h"
 
+namespace services {
+
 // The browser's fetch follows redirects itself and speaks only http and https (plus its own page-relative
 // addresses, which are refused here before the request starts). The transfer time-out is the request's
 // time-out; the body limit is checked as bytes arrive and again on completion.
@@ -135,3 +137,5 @@ HttpFetch::~HttpFetch() {
 }
 
 bool HttpFetch::IsDone() const { return _state->done; }
+
+}  // namespace services

@@ -1,5 +1,7 @@
 #include "services/notifications/PlatformNotificationFacility.h"
 
+namespace services {
+
 namespace {
 
 // A page cannot show a reminder once its tab is closed (that needs a push service), so the browser build
@@ -17,3 +19,5 @@ public:
 std::unique_ptr<ILocalNotificationFacility> CreatePlatformNotificationFacility() {
     return std::make_unique<BrowserNotificationFacility>();
 }
+
+}  // namespace services
