@@ -5,6 +5,7 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/kit/LabelFit.h"
 #include "dialogs/kit/LocalizedText.h"
+#include "dialogs/kit/SameTypeSize.h"
 #include "engine/Animator.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
@@ -16,10 +17,9 @@
 namespace ui::kit {
 namespace {
 constexpr float RIBBON_WIDTH = 500;
-constexpr float RIBBON_MAX_WIDTH = 560;
+// Nearly the width of a 9:16 screen: long titles in long languages keep a readable size.
+constexpr float RIBBON_MAX_WIDTH = 700;
 constexpr float RIBBON_HEIGHT = 120;
-// The folded ends of the ribbon take this much of its width.
-constexpr float RIBBON_ENDS = 150;
 constexpr float CLOSE_SIZE = 96;
 // The curves finish a little before the clip does, so the last frame always rests on the final pose.
 constexpr float POSE_TIME = style::DIALOG_ANIMATION_TIME * 0.92f;
@@ -43,6 +43,7 @@ DialogFrame BuildFrame(engine::GameObject& root, const std::string& titleTerm, f
     frame.width = panelWidth;
     frame.height = panelHeight;
     if (!root.GetComponent<CanvasGroup>()) root.AddComponent<CanvasGroup>();
+    if (!root.GetComponent<SameTypeSize>()) root.AddComponent<SameTypeSize>();
 
     // Touches outside the panel stop here instead of reaching the scene.
     GameObject& blocker = GameObject::Create("Blocker", &root);
@@ -67,19 +68,20 @@ DialogFrame BuildFrame(engine::GameObject& root, const std::string& titleTerm, f
         titleOptions.fontSize = style::TITLE_SIZE;
         titleOptions.fontStyle = FontStyle::Display;
         titleOptions.color = style::WHITE;
-        Text& title = AddLabel(ribbon, "Title", titleTerm, {0, 6}, {RIBBON_WIDTH - RIBBON_ENDS, 72}, titleOptions);
+        Text& title = AddLabel(ribbon, "Title", titleTerm, {0, 6}, {RibbonTitleWidth(RIBBON_WIDTH), 72}, titleOptions);
         title.shadowColor = style::TEXT_SHADOW;
         title.shadowOffset = {0, -3};
         title.wrap = false;
-        // Long titles get a longer ribbon, up to a little wider than the panel; beyond that the type shrinks.
+        // Long titles get a longer ribbon, up to wider than the panel; beyond that the type shrinks.
         auto& fit = ribbon.AddComponent<LabelFit>();
         fit.label = &title;
         Ref<GameObject> ribbonRef(&ribbon);
         Ref<GameObject> titleRef(&title.gameObject());
         fit.layout = [ribbonRef, titleRef](float textWidth) {
-            const float width = std::clamp(textWidth + 16 + RIBBON_ENDS, RIBBON_WIDTH, RIBBON_MAX_WIDTH);
+            const float width =
+                std::clamp(textWidth + 2 * RIBBON_TITLE_MARGIN + RIBBON_FOLDS, RIBBON_WIDTH, RIBBON_MAX_WIDTH);
             if (GameObject* r = ribbonRef.Get()) r->size.x = width;
-            if (GameObject* t = titleRef.Get()) t->size.x = width - RIBBON_ENDS;
+            if (GameObject* t = titleRef.Get()) t->size.x = RibbonTitleWidth(width);
         };
         fit.Refresh();
         frame.title = &title;

@@ -28,13 +28,13 @@ void Text::Draw(RenderContext& ctx) {
     if (stale) {
         TextLayoutRequest req{_text, style, pixelSize, wrapPx, align, lineSpacing};
         if (shrinkToFit && r.w > 0 && r.h > 0) {
-            // Step the size down until the text fits the box.
-            for (int guard = 0; guard < 24; ++guard) {
+            // Step the size down until the text fits the box; small steps, so it ends near the largest that fits.
+            for (int guard = 0; guard < 48; ++guard) {
                 int w = 0, h = 0;
                 ctx.text.Measure(req, w, h);
                 const bool fitsW = wrapPx > 0 ? w <= wrapPx + 1 : w <= static_cast<int>(r.w * pixelsPerLayout) + 1;
                 if ((h <= boxH + 1 && fitsW) || req.pixelSize <= 6) break;
-                req.pixelSize = std::max(6, static_cast<int>(req.pixelSize * 0.9f));
+                req.pixelSize = std::max(6, std::min(req.pixelSize - 1, static_cast<int>(req.pixelSize * 0.95f)));
             }
         }
         auto surface = ctx.text.Render(req);

@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "dialogs/DialogKit.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -29,6 +31,8 @@ inline constexpr float MIN_TYPE_SHARE = 0.8f;
 inline constexpr size_t SHORT_WORD = 7;
 // The smallest type a player can read: 12 pixels in the 540x960 window, in layout units of the 720-wide canvas.
 inline constexpr float MIN_READABLE_TYPE = 16;
+// The smallest a ribbon's title may be drawn: three quarters of the title type.
+inline constexpr float MIN_TITLE_TYPE = ui::style::TITLE_SIZE * 0.75f;
 // The least contrast between a text and what lies behind it (the usual rule for body text).
 inline constexpr double MIN_CONTRAST = 4.5;
 
@@ -140,6 +144,46 @@ inline std::vector<std::string> SmallTexts(const engine::GameObject& root, float
     return faults;
 }
 
+// Labels of one role (built alike: the same object name and face, asked for the same size) drawn at different
+// sizes, as when each shrinks by itself to fit its own box.
+inline std::vector<std::string> UnevenRoles(const engine::GameObject& root) {
+    std::vector<std::string> faults;
+    const auto labels = ShownLabels(root);
+    for (size_t i = 0; i < labels.size(); ++i)
+        for (size_t j = i + 1; j < labels.size(); ++j) {
+            const engine::Text& a = *labels[i];
+            const engine::Text& b = *labels[j];
+            if (a.gameObject().Name() != b.gameObject().Name() || a.style != b.style || a.fontSize != b.fontSize ||
+                a.DrawnLayout().text.empty() || b.DrawnLayout().text.empty())
+                continue;
+            if (std::fabs(a.DrawnFontSize() - b.DrawnFontSize()) > 1)
+                faults.push_back("labels " + a.gameObject().Name() + " '" + a.GetText() + "' and '" + b.GetText() +
+                                 "' are drawn at " + std::to_string(a.DrawnFontSize()) + " and " +
+                                 std::to_string(b.DrawnFontSize()));
+        }
+    return faults;
+}
+
+// Ribbon titles drawn smaller than MIN_TITLE_TYPE or reaching into the margins beside the ribbon's folds.
+inline std::vector<std::string> CrampedRibbonTitles(engine::HeadlessHost& host, const engine::GameObject& root) {
+    std::vector<std::string> faults;
+    for (engine::Text* label : ShownLabels(root)) {
+        const engine::GameObject& o = label->gameObject();
+        const engine::TextLayoutRequest& drawn = label->DrawnLayout();
+        if (o.Name() != "Title" || !o.Parent() || o.Parent()->Name() != "Ribbon" || drawn.text.empty()) continue;
+        int w = 0, h = 0;
+        host.Rt().Text().Measure(drawn, w, h);
+        const float width = static_cast<float>(w) * label->DrawnFontSize() / static_cast<float>(drawn.pixelSize);
+        const float room = ui::kit::RibbonTitleWidth(o.Parent()->RectSize().x);
+        // A pixel or so over: the drawing's own fit allows that much at the window's scale.
+        if (label->DrawnFontSize() < MIN_TITLE_TYPE - 0.5f || width > room + 3)
+            faults.push_back("ribbon title '" + label->GetText() + "' is drawn at " +
+                             std::to_string(label->DrawnFontSize()) + ", " + std::to_string(width) + " wide in " +
+                             std::to_string(room));
+    }
+    return faults;
+}
+
 inline double RelativeLuminance(double r, double g, double b) {
     auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
     return 0.2126 * channel(r) + 0.7152 * channel(g) + 0.0722 * channel(b);
@@ -218,6 +262,19 @@ inline std::vector<std::string> LowContrastTexts(engine::HeadlessHost& host, con
             faults.push_back("label " + o.Name() + " '" + label->GetText() + "' stands out " +
                              std::to_string(ratio).substr(0, 4) + ":1 from what lies behind it");
     }
+    return faults;
+}
+
+// Everything that makes a dialog hard to read: lines broken before closing punctuation, type under 12 px, text
+// too faint, one role in several sizes, a cramped ribbon title. workPath: a scratch file for the pictures.
+inline std::vector<std::string> ReadabilityFaults(engine::HeadlessHost& host, const engine::GameObject& root,
+                                                  const std::string& workPath) {
+    std::vector<std::string> faults = BadLineBreaks(host, root);
+    for (auto& f : SmallTexts(root, MIN_READABLE_TYPE)) faults.push_back(std::move(f));
+    for (auto& f : UnevenRoles(root)) faults.push_back(std::move(f));
+    for (auto& f : CrampedRibbonTitles(host, root)) faults.push_back(std::move(f));
+    for (auto& f : LowContrastTexts(host, root, workPath)) faults.push_back(std::move(f));
+    std::remove(workPath.c_str());
     return faults;
 }
 

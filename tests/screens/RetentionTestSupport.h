@@ -61,8 +61,10 @@ struct GameSetup {
 
 class RetentionFixture {
 public:
-    // A small window: every frame is drawn, and these tests step through seconds of frames.
-    engine::HeadlessHost host{"", 90, 160};
+    // A small window by default: every frame is drawn, and these tests step through seconds of frames.
+    explicit RetentionFixture(int width = 90, int height = 160) : host("", width, height) {}
+
+    engine::HeadlessHost host;
     LogWatch log;
     double trustedSeconds = 1.7e9;
     // Frames a fresh trusted time takes at start and resume (network time answers late).

@@ -58,7 +58,7 @@ TEST_F(CelebrationsTest, EachNewLevelAndTheWorldItOpensGetAMoment) {
     RaiseLevelTo(5);  // a new player is at level 0; level 5 opens the second world
     host.Step();
     for (int level = 1; level <= 5; ++level)
-        EXPECT_EQ(NextMessage(), "Aufgestiegen! Du bist jetzt Level " + std::to_string(level) + ".");
+        EXPECT_EQ(NextMessage(), "Aufgestiegen! Du bist jetzt auf Level " + std::to_string(level) + ".");
     EXPECT_EQ(NextMessage(), "Neue Welt freigeschaltet: Fortgeschritten!");
     EXPECT_EQ(NextMessage(), "<none>") << "one level, one moment";
 }
@@ -75,7 +75,7 @@ TEST_F(CelebrationsTest, AnAchievementIsCelebratedOnceWhenItsTargetIsReached) {
     RaiseLevelTo(3);
     EXPECT_EQ(reached, 1);
     host.Step();
-    EXPECT_EQ(NextMessage(), "Aufgestiegen! Du bist jetzt Level 3.");
+    EXPECT_EQ(NextMessage(), "Aufgestiegen! Du bist jetzt auf Level 3.");
     EXPECT_EQ(NextMessage(), "Erfolg freigeschaltet: Aufsteiger");
     RaiseLevelTo(6);
     EXPECT_EQ(reached, 1) << "not again past the target";

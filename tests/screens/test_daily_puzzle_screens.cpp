@@ -140,12 +140,15 @@ protected:
         host.StepSeconds(1.2);
         const std::filesystem::path dir = std::filesystem::path(HEXFIT_BUILD_DIR) / "daily-dialogs";
         std::filesystem::create_directories(dir);
-        EXPECT_TRUE(host.Screenshot((dir / (name + "_" + GetParam() + ".png")).string()));
+        const std::string path = (dir / (name + "_" + GetParam() + ".png")).string();
+        EXPECT_TRUE(host.Screenshot(path));
         Dialog* dialog = dialogs->current();
         ASSERT_NE(dialog, nullptr);
         for (const auto& fault : looktest::LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
         for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
         for (const auto& fault : looktest::SmallTexts(dialog->gameObject(), MIN_TYPE)) ADD_FAILURE() << fault;
+        for (const auto& fault : looktest::ReadabilityFaults(host, dialog->gameObject(), path + ".work.png"))
+            ADD_FAILURE() << fault;
     }
 };
 

@@ -23,6 +23,7 @@
 #include "screens/DialogTable.h"
 #include "screens/popups/AchievsPopup.h"
 #include "screens/popups/AchievsSource.h"
+#include "screens/popups/LegalTextDialog.h"
 #include "screens/popups/PauseDialog.h"
 #include "screens/popups/QuitGameDialog.h"
 #include "screens/popups/SettingsPopup.h"
@@ -51,13 +52,8 @@ std::vector<AchievementEntry> SampleAchievements() {
 
 using looktest::LayoutFaults;
 
-// No line starts with closing punctuation, no type is too small to read and every text stands out from what lies
-// behind it.
 void ExpectReadable(HeadlessHost& host, const GameObject& root, const std::string& workPath) {
-    for (const auto& fault : looktest::BadLineBreaks(host, root)) ADD_FAILURE() << fault;
-    for (const auto& fault : looktest::SmallTexts(root, looktest::MIN_READABLE_TYPE)) ADD_FAILURE() << fault;
-    for (const auto& fault : looktest::LowContrastTexts(host, root, workPath)) ADD_FAILURE() << fault;
-    std::filesystem::remove(workPath);
+    for (const auto& fault : looktest::ReadabilityFaults(host, root, workPath)) ADD_FAILURE() << fault;
 }
 
 struct Shot {
@@ -165,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Shot{"consent", [](DialogController& c) { Open(c, DialogType::GDPR); }},
         Shot{"pause", [](DialogController&) { ShowPauseDialog(); }},
+        Shot{"privacy_policy", [](DialogController&) { ShowLegalDocument(LegalDocument::PrivacyPolicy); }},
+        Shot{"terms_of_use", [](DialogController&) { ShowLegalDocument(LegalDocument::TermsOfUse); }},
         Shot{"achievements_empty", [](DialogController& c) { Open(c, DialogType::Achievs); }},
         Shot{"achievements",
              [](DialogController& c) {

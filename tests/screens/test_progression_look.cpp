@@ -207,12 +207,10 @@ protected:
             for (const auto& fault : looktest::LayoutFaults(host, dialog->gameObject())) ADD_FAILURE() << fault;
         for (const auto& fault : looktest::StrandedWords(host, dialog->gameObject())) ADD_FAILURE() << fault;
         for (const auto& fault : looktest::SmallTexts(dialog->gameObject(), minSize)) ADD_FAILURE() << fault;
-        for (const auto& fault : looktest::BadLineBreaks(host, dialog->gameObject())) ADD_FAILURE() << fault;
         const std::string work =
             (std::filesystem::path(HEXFIT_BUILD_DIR) / "progression-dialogs" / (name + "_" + GetParam() + ".work.png"))
                 .string();
-        for (const auto& fault : looktest::LowContrastTexts(host, dialog->gameObject(), work)) ADD_FAILURE() << fault;
-        std::filesystem::remove(work);
+        for (const auto& fault : looktest::ReadabilityFaults(host, dialog->gameObject(), work)) ADD_FAILURE() << fault;
         dialog->Close();
         host.StepSeconds(0.4);
     }
@@ -241,6 +239,8 @@ TEST_P(ProgressionLookInLanguage, PopupsReadWellInEveryLanguage) {
     game->SetUnlockedLevelNumber(1, 61);
     dialogs->ShowDialog(DialogType::RoomUpgrade, DialogShow::REPLACE_CURRENT);
     CheckOpenDialog("room_upgrade", DIALOG_MIN_TYPE, 0.5);
+    dialogs->ShowDialog(DialogType::RoomCurrencyInfo, DialogShow::REPLACE_CURRENT);
+    CheckOpenDialog("room_currency_info", DIALOG_MIN_TYPE, 0.5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgressionLookInLanguage, ::testing::Values("en", "ru", "de", "es", "it", "zh"),

@@ -10,7 +10,7 @@ namespace {
 using namespace ui::kit;
 namespace style = ui::style;
 
-constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0xb84300);
+constexpr engine::Color BADGE_COLOR = engine::Color::FromRgb(0x9c3900);
 constexpr engine::Color TILE_COLOR = engine::Color::FromRgb(0xf3e3c6);
 
 }  // namespace
@@ -39,7 +39,7 @@ void AddCountdownRow(engine::GameObject& parent, float y, OfferPopupCountdown& c
     engine::GameObject& row = AddWell(parent, "Countdown", {0, y}, {460, 72}, engine::Color::FromRgb(0x1d3557, 0.12f));
     AddIcon(row, "Clock", "clock", {-196, 0}, 48);
     AddLabel(row, "EndsIn", "Offer/EndsIn", {-70, 0}, {190, 44},
-             Options(28, engine::FontStyle::Bold, style::INK_SOFT, engine::TextAlign::Right));
+             Options(28, engine::FontStyle::Bold, style::INK, engine::TextAlign::Right));
     countdown.label = &AddPlainLabel(row, "Timer", "00", {128, 0}, {180, 56},
                                      Options(40, engine::FontStyle::Display, style::INK, engine::TextAlign::Left));
 }

@@ -20,7 +20,9 @@ constexpr float CELL_STEP_X = 72;
 constexpr float CELL_STEP_Y = 62;
 constexpr float CELL_SIZE = 58;
 constexpr float FIRST_ROW_Y = 150;
-constexpr engine::Color TODAY_COLOR = engine::Color::FromRgb(0xe8590c);
+constexpr engine::Color TODAY_COLOR = engine::Color::FromRgb(0xb84300);
+// Days still to come: quieter than the past ones (thinner type, warm grey), yet readable.
+constexpr engine::Color FUTURE_COLOR = engine::Color::FromRgb(0x665b4d);
 
 engine::SpritePtr HexSprite(const std::string& key, const char* fill, const char* stroke) {
     return engine::SpriteLibrary::Instance().GetOrCreate(key, [key, fill, stroke] {
@@ -40,7 +42,7 @@ namespace dailylook {
 void StyleDay(engine::Image* mark, engine::Text* number, DayKind kind) {
     if (mark) {
         switch (kind) {
-            case DayKind::Solved: mark->sprite = HexSprite("daily-day-solved", "#40c057", "#2b8a3e"); break;
+            case DayKind::Solved: mark->sprite = HexSprite("daily-day-solved", "#237a36", "#1b5e2a"); break;
             case DayKind::Today: mark->sprite = HexSprite("daily-day-today", "#fff4e6", "#e8590c"); break;
             default: mark->sprite = HexSprite("daily-day", "#f3e3c6", "#f3e3c6"); break;
         }
@@ -50,8 +52,9 @@ void StyleDay(engine::Image* mark, engine::Text* number, DayKind kind) {
             case DayKind::Solved: number->color = style::WHITE; break;
             case DayKind::Today: number->color = TODAY_COLOR; break;
             case DayKind::Missed: number->color = style::INK_SOFT; break;
-            case DayKind::Future: number->color = style::MUTED; break;
+            case DayKind::Future: number->color = FUTURE_COLOR; break;
         }
+        number->style = kind == DayKind::Future ? engine::FontStyle::Body : engine::FontStyle::Bold;
     }
 }
 

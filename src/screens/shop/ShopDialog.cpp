@@ -67,6 +67,8 @@ engine::GameObject& AddUnavailableLine(engine::GameObject& row) {
     engine::Text& text =
         kit::AddLabel(row, "StoreUnavailable", "Shop/StoreUnavailable", {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, 0},
                       {BUY_BUTTON_WIDTH, BUY_BUTTON_HEIGHT}, options);
+    // One line: broken in two, its last word would stand alone.
+    text.wrap = false;
     text.gameObject().SetActive(false);
     return text.gameObject();
 }
@@ -76,7 +78,8 @@ engine::GameObject* AddPackTag(engine::GameObject& row, const char* term) {
     engine::GameObject& tag = engine::GameObject::Create("Tag", &row);
     tag.localPosition = {ROW_WIDTH / 2 - BUY_BUTTON_WIDTH / 2 - 16, ROW_HEIGHT / 2 - 3 - TAG_HEIGHT / 2, 0};
     tag.size = {BUY_BUTTON_WIDTH + 10, TAG_HEIGHT};
-    auto& image = tag.AddComponent<engine::Image>(sprites::Pill(), engine::Color::FromRgb(0xf08c00));
+    // Dark enough an orange for its white words to stand out.
+    auto& image = tag.AddComponent<engine::Image>(sprites::Pill(), engine::Color::FromRgb(0xb84300));
     image.type = engine::Image::Type::Sliced;
     image.slicedScale = 0.45f;
     image.raycastTarget = false;

@@ -131,7 +131,7 @@ RoomUpgradePopup* BuildRoomUpgradePopup(engine::GameObject& root) {
     AddIcon(points, "Icon", "room_point", {0, 95}, 76);
     popup.pointsText =
         &AddPlainLabel(points, "Count", "0", {0, 18}, {220, 80}, Options(64, FontStyle::Display, style::INK));
-    AddLabel(points, "Name", "Room/Points", {0, -42}, {236, 44},
+    AddLabel(points, "PointsName", "Room/Points", {0, -42}, {236, 44},
              Options(style::SMALL_SIZE, FontStyle::Bold, style::INK_SOFT));
     popup.infoButton = &AddInfoButton(points, {0, -104});
 
