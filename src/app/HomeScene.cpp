@@ -80,7 +80,7 @@ void BuildHomeScene() {
     ui::kit::OnClick(ourGames, [ref = engine::Ref<HomeController>(&controller)] {
         if (HomeController* c = ref.Get()) c->ShowOurGamesWindow();
     });
-    controller._ourGamesButton = &ourGames.gameObject();
+    controller.SetOurGamesButton(&ourGames.gameObject());
 }
 
 }  // namespace app

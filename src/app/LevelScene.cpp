@@ -170,8 +170,8 @@ void BuildHintButton(GameObject& canvas) {
     GameObject& value = menulook::Node(badge, "Value", {0, 1}, {40, 34});
     auto& text = menulook::AddText(value, "", 28, engine::FontStyle::Display);
     auto& counter = badge.AddComponent<HintText>();
-    counter._hintValue = &text;
-    counter._sparksTemplate = [] { return SparksEffect::Create(); };
+    counter.SetHintValue(&text);
+    counter.SetSparksTemplate([] { return SparksEffect::Create(); });
 }
 
 GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
@@ -260,9 +260,9 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     controller.gameMaster = []() -> GameObject& { return GameMasterRoot(); };
     controller.sceneName = "Level";
     controller.tileRegion = region;
-    controller._tutorialFinger1 = &finger1;
-    controller._tutorialFinger2 = &finger2;
-    controller._tutorialLine = &tutorialLine;
+    controller.SetTutorialFinger1(&finger1);
+    controller.SetTutorialFinger2(&finger2);
+    controller.SetTutorialLine(&tutorialLine);
     controller.levelSource = options.levelSource;
     if (options.uiLayers) controllerObject.AddComponent<PauseAtEscape>();
 }

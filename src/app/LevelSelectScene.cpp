@@ -71,8 +71,8 @@ void BuildStage(engine::GameObject& content, int stage) {
         auto& button = badge.AddComponent<engine::Button>();
         auto& level = badge.AddComponent<ButtonLevel>();
         level.page = stage;
-        level._image = &image;
-        level._button = &button;
+        level.SetImage(&image);
+        level.SetButton(&button);
         level.pass = Art("ui/level_button_done.svg");
         level.current = Art("ui/level_button.svg");
         level.locked = Art("ui/level_button_locked.svg");
@@ -126,7 +126,7 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     engine::GameObject& room = Node(canvas, "RoomScreen", {0, 0}, {LAYOUT_WIDTH, LAYOUT_HEIGHT});
     room.AddComponent<engine::CanvasGroup>();
     Background(room).GetComponent<engine::Image>()->raycastTarget = true;  // the level buttons stay behind it
-    controller._roomRoot = &room;
+    controller.SetRoomRoot(&room);
 
     auto& back = ui::kit::AddIconButton<MyButton>(room, "BackButton", "back", ui::style::BACK_BUTTON_POSITION,
                                                   ui::style::SCREEN_BUTTON_SIZE);
@@ -135,7 +135,7 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     });
     TermLabel(room, "Title", "Room1/Name", {0, 560}, {440, 80}, 48);
     engine::GameObject& frame = Panel(room, "RoomFrame", {0, 60}, {660, 720});
-    controller._roomVisual = &RoomVisual::Create(frame, 620);
+    controller.SetRoomVisual(&RoomVisual::Create(frame, 620));
 
     auto& upgrade = ui::kit::AddButton<MyButton>(room, {.name = "UpgradeButton",
                                                         .labelTerm = "Room/Upgrade",
@@ -145,15 +145,15 @@ void BuildRoomScreen(engine::GameObject& canvas, SelectLevelController& controll
     ui::kit::OnClick(upgrade, [ref = engine::Ref<SelectLevelController>(&controller)] {
         if (auto* c = ref.Get()) c->ShowUpgradeRoomPopup();
     });
-    controller._showUpgradePopupButton = &upgrade.gameObject();
-    controller._upgradeButtonExclPoint = &Badge(upgrade.gameObject(), "Exclamation", {185, 45}, 56);
-    controller._showRoomUpgradePopupTutorialArrow = &TutorialArrow(room, {150, -520});
+    controller.SetShowUpgradePopupButton(&upgrade.gameObject());
+    controller.SetUpgradeButtonExclPoint(&Badge(upgrade.gameObject(), "Exclamation", {185, 45}, 56));
+    controller.SetShowRoomUpgradePopupTutorialArrow(&TutorialArrow(room, {150, -520}));
 
     auto& animator = canvas.AddComponent<engine::Animator>();
     animator.AddState("Idle", {});  // the first state is where it starts: at rest, room hidden
     animator.AddState(SelectLevelController::ROOM_SCENE_SHOW_ANIMATION_NAME, SlideClip(&room, true));
     animator.AddState(SelectLevelController::ROOM_SCENE_HIDE_ANIMATION_NAME, SlideClip(&room, false));
-    controller._roomScreenShowAnimation = &animator;
+    controller.SetRoomScreenShowAnimation(&animator);
 }
 }  // namespace
 
@@ -255,9 +255,9 @@ void BuildLevelSelectScene() {
     ui::kit::OnClick(toRoom, [ref = engine::Ref<SelectLevelController>(&controller)] {
         if (auto* c = ref.Get()) c->ShowPlayerRoom();
     });
-    controller._toRoomButton = &toRoom.gameObject();
-    controller._toRoomButtonExclPoint = &Badge(toRoom.gameObject(), "Exclamation", {40, 40}, 50);
-    controller._toRoomButtonTutorialArrow = &TutorialArrow(canvas, {-250, -440});
+    controller.SetToRoomButton(&toRoom.gameObject());
+    controller.SetToRoomButtonExclPoint(&Badge(toRoom.gameObject(), "Exclamation", {40, 40}, 50));
+    controller.SetToRoomButtonTutorialArrow(&TutorialArrow(canvas, {-250, -440}));
     ChestBottomView::Create(canvas, {0, -556, 0});
     RewardedVideoButton::Create(canvas, {250, -556});
     // The running offer's button, above the video button (offers start on this screen).
@@ -271,7 +271,7 @@ void BuildLevelSelectScene() {
     AddImage(blocker, engine::Sprite::White(), true).color = engine::colors::Clear;
     blocker.AddComponent<ui::FillVisibleArea>().minSize = blocker.size;
     blockerCanvas.SetActive(false);
-    controller._allCanvasBlocker = &blockerCanvas;
+    controller.SetAllCanvasBlocker(&blockerCanvas);
 }
 
 }  // namespace app

@@ -50,7 +50,7 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     engine::GameObject& card = Panel(parent, "World" + index, position, CARD_SIZE);
     auto& button = card.AddComponent<engine::Button>();
     auto& worldButton = card.AddComponent<ButtonWorld>();
-    worldButton._requiredLevel = RequiredPlayerLevel(world);
+    worldButton.SetRequiredLevel(RequiredPlayerLevel(world));
     button.onClick.Subscribe(&worldButton, &ButtonWorld::OnClick);
 
     const engine::Vec2 artSize = ART_SIZE;
@@ -66,9 +66,9 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
     engine::GameObject& stage = TermLabel(unlocked, "Stage", "World/Stage", {0, -88}, {CARD_SIZE.x - 40, 34}, 26,
                                           engine::FontStyle::Bold, TEXT_MUTED, false);
     stage.GetComponent<LocalizedText>()->args = {"1"};
-    worldButton._stageNum = stage.GetComponent<engine::Text>();
-    worldButton._stageProgressBar = &ProgressBar(unlocked, "StageProgress", {0, -122}, {CARD_SIZE.x - 80, 24});
-    worldButton._unlockedRoot = &unlocked;
+    worldButton.SetStageNum(stage.GetComponent<engine::Text>());
+    worldButton.SetStageProgressBar(&ProgressBar(unlocked, "StageProgress", {0, -122}, {CARD_SIZE.x - 80, 24}));
+    worldButton.SetUnlockedRoot(&unlocked);
 
     // Locked: the picture greyed out under a lock, and the level that opens it.
     engine::GameObject& locked = Node(card, "Locked", {0, 0}, CARD_SIZE);
@@ -79,9 +79,9 @@ void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position
               false);
     engine::GameObject& reach = TermLabel(locked, "ReachLevel", "World/ReachLevel", {0, -96}, {CARD_SIZE.x - 40, 36},
                                           26, engine::FontStyle::Bold, TEXT_MUTED, false);
-    reach.GetComponent<LocalizedText>()->args = {std::to_string(worldButton._requiredLevel)};
-    worldButton._unlockLevelValue = reach.GetComponent<engine::Text>();
-    worldButton._lockedRoot = &locked;
+    reach.GetComponent<LocalizedText>()->args = {std::to_string(worldButton.RequiredLevel())};
+    worldButton.SetUnlockLevelValue(reach.GetComponent<engine::Text>());
+    worldButton.SetLockedRoot(&locked);
 }
 
 // The daily puzzle: a wide card under the worlds, its picture on the left like a world's above its name.
@@ -100,17 +100,16 @@ void BuildDailyCard(engine::GameObject& parent, engine::Vec2 position) {
     Picture(unlocked, "Art", Art("ui/daily_card.svg"), {artX, 2}, {100, 100});
     TermLabel(unlocked, "Name", "Daily/Title", {openTextX, 22}, textSize, 38, engine::FontStyle::Display, TEXT_DARK,
               false);
-    daily._stateText = TermLabel(unlocked, "State", "Daily/New", {openTextX, -26}, textSize, 26,
+    daily.SetStateText(TermLabel(unlocked, "State", "Daily/New", {openTextX, -26}, textSize, 26,
                                  engine::FontStyle::Bold, TEXT_MUTED, false)
-                           .GetComponent<engine::Text>();
+                           .GetComponent<engine::Text>());
     // The streak on the right: a star and the days in a row.
     engine::GameObject& streak = Pill(unlocked, "Streak", {DAILY_CARD_SIZE.x / 2 - 95, 0}, {150, 84}, 0.12f);
     Picture(streak, "Star", Art("icons/star.svg"), {-42, 0}, {54, 54});
-    daily._streakText =
-        Label(streak, "Days", {24, 0}, {86, 60}, 40, engine::FontStyle::Display, TEXT_DARK, false)
-            .GetComponent<engine::Text>();
-    daily._newMark = &Badge(unlocked, "NewMark", {artX + 44, 42}, 40);
-    daily._unlockedRoot = &unlocked;
+    daily.SetStreakText(Label(streak, "Days", {24, 0}, {86, 60}, 40, engine::FontStyle::Display, TEXT_DARK, false)
+                            .GetComponent<engine::Text>());
+    daily.SetNewMark(&Badge(unlocked, "NewMark", {artX + 44, 42}, 40));
+    daily.SetUnlockedRoot(&unlocked);
 
     engine::GameObject& locked = Node(card, "Locked", {0, 0}, DAILY_CARD_SIZE);
     engine::GameObject& art = Picture(locked, "Art", Art("ui/daily_card.svg"), {artX, 2}, {100, 100});
@@ -122,7 +121,7 @@ void BuildDailyCard(engine::GameObject& parent, engine::Vec2 position) {
                                           {DAILY_CARD_SIZE.x - 180, 36}, 26, engine::FontStyle::Bold, TEXT_MUTED,
                                           false);
     reach.GetComponent<LocalizedText>()->args = {std::to_string(DailyCard::REQUIRED_LEVEL)};
-    daily._lockedRoot = &locked;
+    daily.SetLockedRoot(&locked);
 }
 }  // namespace
 

@@ -56,8 +56,8 @@ TEST_F(DailyPuzzleFlow, SelfPlayReachesTodaysPuzzleThroughItsCardAndItPaysOnce) 
     ASSERT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::WorldSelection));
     DailyCard* card = app::FindComponent<DailyCard>([](DailyCard&) { return true; });
     ASSERT_NE(card, nullptr);
-    EXPECT_FALSE(card->_newMark->ActiveSelf()) << "the card shows today's puzzle solved";
-    EXPECT_EQ(card->_streakText->GetText(), "1");
+    EXPECT_FALSE(card->NewMark()->ActiveSelf()) << "the card shows today's puzzle solved";
+    EXPECT_EQ(card->StreakText()->GetText(), "1");
 
     engine::GameObject::Destroy(&first.gameObject());
     host.Rt().LoadScene(SceneIndex(Scene::Home));
@@ -132,8 +132,8 @@ protected:
 TEST_P(DailyCardLook, LockedForANewPlayerThenTodaysStateAndStreak) {
     DailyCard* card = OpenWorlds();
     ASSERT_NE(card, nullptr);
-    EXPECT_TRUE(card->_lockedRoot->ActiveSelf());
-    EXPECT_FALSE(card->_unlockedRoot->ActiveSelf());
+    EXPECT_TRUE(card->LockedRoot()->ActiveSelf());
+    EXPECT_FALSE(card->UnlockedRoot()->ActiveSelf());
     CheckCard(*card, "locked");
     // A tap on the locked card opens nothing.
     host.Tap(card->gameObject());
@@ -142,8 +142,8 @@ TEST_P(DailyCardLook, LockedForANewPlayerThenTodaysStateAndStreak) {
 
     Game().Player().AddExpa(10);  // player level 1
     card->Refresh();
-    ASSERT_TRUE(card->_unlockedRoot->ActiveSelf());
-    EXPECT_TRUE(card->_newMark->ActiveSelf());
+    ASSERT_TRUE(card->UnlockedRoot()->ActiveSelf());
+    EXPECT_TRUE(card->NewMark()->ActiveSelf());
     CheckCard(*card, "new");
     host.Tap(card->gameObject());
     host.StepSeconds(0.8);

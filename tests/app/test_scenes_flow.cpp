@@ -144,8 +144,8 @@ TEST_F(GameScenes, ALockedWorldShowsItsLevelAndOpensNothing) {
     ButtonWorld* second = FindComponent<ButtonWorld>([](ButtonWorld& b) { return b.world == 2; });
     ASSERT_NE(second, nullptr);
     ASSERT_FALSE(second->IsUnlocked());
-    EXPECT_TRUE(Active(second->_lockedRoot));
-    EXPECT_FALSE(Active(second->_unlockedRoot));
+    EXPECT_TRUE(Active(second->LockedRoot()));
+    EXPECT_FALSE(Active(second->UnlockedRoot()));
     host.Tap(second->gameObject());
     host.StepSeconds(1.0);
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), SceneIndex(Scene::WorldSelection));
@@ -200,32 +200,32 @@ protected:
 
 TEST_F(RoomScreen, IsHiddenUntilTheFirstRoomPointIsEarned) {
     OpenLevels(1, 2);  // one level finished: no point yet
-    EXPECT_FALSE(Active(controller->_toRoomButton));
+    EXPECT_FALSE(Active(controller->ToRoomButton()));
 }
 
 TEST_F(RoomScreen, FirstVisitExplainsTheRoomAndAnUpgradeRedrawsIt) {
     OpenLevels(1, 5);  // four levels finished: two points
     ASSERT_EQ(Game().GetFreeRoomPoints(0), 2);
-    EXPECT_TRUE(Active(controller->_toRoomButton));
-    EXPECT_TRUE(Active(controller->_toRoomButtonTutorialArrow));
-    EXPECT_TRUE(Active(controller->_toRoomButtonExclPoint));
-    EXPECT_FALSE(Active(controller->_roomRoot));
+    EXPECT_TRUE(Active(controller->ToRoomButton()));
+    EXPECT_TRUE(Active(controller->ToRoomButtonTutorialArrow()));
+    EXPECT_TRUE(Active(controller->ToRoomButtonExclPoint()));
+    EXPECT_FALSE(Active(controller->RoomRoot()));
 
-    host.Tap(*controller->_toRoomButton);
+    host.Tap(*controller->ToRoomButton());
     host.StepSeconds(0.6);
-    EXPECT_TRUE(Active(controller->_roomRoot));
+    EXPECT_TRUE(Active(controller->RoomRoot()));
     EXPECT_TRUE(Showing(DialogType::FirstOpenRoom));
-    EXPECT_FALSE(Active(controller->_toRoomButtonTutorialArrow));
-    EXPECT_TRUE(Active(controller->_showRoomUpgradePopupTutorialArrow));
+    EXPECT_FALSE(Active(controller->ToRoomButtonTutorialArrow()));
+    EXPECT_TRUE(Active(controller->ShowRoomUpgradePopupTutorialArrow()));
     DialogController::Instance()->CloseCurrentDialog();
     host.StepSeconds(0.6);
 
-    ASSERT_TRUE(Active(controller->_showUpgradePopupButton));
-    EXPECT_TRUE(Active(controller->_upgradeButtonExclPoint));
-    host.Tap(*controller->_showUpgradePopupButton);
+    ASSERT_TRUE(Active(controller->ShowUpgradePopupButton()));
+    EXPECT_TRUE(Active(controller->UpgradeButtonExclPoint()));
+    host.Tap(*controller->ShowUpgradePopupButton());
     host.StepSeconds(0.6);
     ASSERT_TRUE(Showing(DialogType::RoomUpgrade));
-    EXPECT_FALSE(Active(controller->_showRoomUpgradePopupTutorialArrow));
+    EXPECT_FALSE(Active(controller->ShowRoomUpgradePopupTutorialArrow()));
 
     RoomUpgradePopup* popup = RoomUpgradePopup::Instance();
     ASSERT_TRUE(popup && popup->widget);
@@ -234,37 +234,37 @@ TEST_F(RoomScreen, FirstVisitExplainsTheRoomAndAnUpgradeRedrawsIt) {
     host.Tap(wall->buyButton->gameObject());
     host.Step(3);
     // The sequence: every touch held off, the dialog away while the room shows its new wall, the dialog back.
-    EXPECT_TRUE(Active(controller->_allCanvasBlocker));
+    EXPECT_TRUE(Active(controller->AllCanvasBlocker()));
     host.StepSeconds(0.8);
     EXPECT_FALSE(Showing(DialogType::RoomUpgrade));
     EXPECT_EQ(Game().Rooms().GetRoom(0)->GetLevelByIndex(0), 1);
     host.StepSeconds(2.0);
     EXPECT_TRUE(Showing(DialogType::RoomUpgrade));
-    EXPECT_FALSE(Active(controller->_allCanvasBlocker));
-    ASSERT_NE(controller->_roomVisual, nullptr);
-    EXPECT_EQ(controller->_roomVisual->ItemLevel(0), 1);
+    EXPECT_FALSE(Active(controller->AllCanvasBlocker()));
+    ASSERT_NE(controller->RoomPicture(), nullptr);
+    EXPECT_EQ(controller->RoomPicture()->ItemLevel(0), 1);
     EXPECT_EQ(Game().GetFreeRoomPoints(0), 1);
 
     DialogController::Instance()->CloseCurrentDialog();
     host.StepSeconds(0.6);
     controller->HidePlayerRoom();
     host.StepSeconds(0.6);
-    EXPECT_FALSE(Active(controller->_roomRoot));
-    EXPECT_TRUE(Active(controller->_toRoomButtonExclPoint));  // one point still to spend
+    EXPECT_FALSE(Active(controller->RoomRoot()));
+    EXPECT_TRUE(Active(controller->ToRoomButtonExclPoint()));  // one point still to spend
 }
 
 // Back on the room screen closes the room; the next back leaves the level selection.
 TEST_F(RoomScreen, TheBackKeyClosesTheRoomBeforeItLeavesTheScene) {
     OpenLevels(1, 5);
     Game().Rooms().GetRoom(0)->SetLevelByIndex(0, 1);  // a visited room: no first-visit dialog
-    host.Tap(*controller->_toRoomButton);
+    host.Tap(*controller->ToRoomButton());
     host.StepSeconds(0.6);
-    ASSERT_TRUE(Active(controller->_roomRoot));
+    ASSERT_TRUE(Active(controller->RoomRoot()));
     ASSERT_FALSE(DialogController::Instance()->IsDialogShowing());
     host.PressKey(engine::Key::Escape);
     host.StepSeconds(0.8);
     EXPECT_EQ(host.Rt().ActiveSceneIndex(), 2);
-    EXPECT_FALSE(Active(controller->_roomRoot));
+    EXPECT_FALSE(Active(controller->RoomRoot()));
     EXPECT_FALSE(controller->IsPlayerRoomShown());
     host.PressKey(engine::Key::Escape);
     EXPECT_TRUE(Settled(Scene::WorldSelection));
@@ -272,12 +272,12 @@ TEST_F(RoomScreen, TheBackKeyClosesTheRoomBeforeItLeavesTheScene) {
 
 TEST_F(RoomScreen, LaterWorldsOpenTheAchievementsInstead) {
     OpenLevels(2, 5);
-    EXPECT_FALSE(Active(controller->_toRoomButtonExclPoint));
-    ASSERT_TRUE(Active(controller->_toRoomButton));
-    host.Tap(*controller->_toRoomButton);
+    EXPECT_FALSE(Active(controller->ToRoomButtonExclPoint()));
+    ASSERT_TRUE(Active(controller->ToRoomButton()));
+    host.Tap(*controller->ToRoomButton());
     host.StepSeconds(0.6);
     EXPECT_TRUE(Showing(DialogType::Achievs));
-    EXPECT_FALSE(Active(controller->_roomRoot));
+    EXPECT_FALSE(Active(controller->RoomRoot()));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ T& MakeView(const std::string& name) {
     o.AddComponent<CanvasGroup>();
     auto& visibiliter = o.AddComponent<CanvasViewVisibiliter>();
     auto& view = o.AddComponent<T>();
-    view._visibiliter = &visibiliter;
+    view.SetVisibiliter(&visibiliter);
     return view;
 }
 
@@ -129,8 +129,8 @@ TEST(BaseView, AnimationAndSounderDecideWhenShowAndHideFinish) {
     auto& view = MakeView<PopupA>("a");
     auto& animation = view.gameObject().AddComponent<ManualAnimation>();
     auto& sounder = view.gameObject().AddComponent<CountingSounder>();
-    view._showHideAnimation = &animation;
-    view._showHideSounder = &sounder;
+    view.SetShowHideAnimation(&animation);
+    view.SetShowHideSounder(&sounder);
     int afterShow = 0, afterHide = 0;
     view.OnAfterShowEvent.Subscribe(&view, 1, [&] { ++afterShow; });
     view.OnAfterHideEvent.Subscribe(&view, 2, [&](BaseView*) { ++afterHide; });
@@ -175,7 +175,7 @@ protected:
         a = &MakeView<PopupA>("a");
         b = &MakeView<PopupB>("b");
         c = &MakeView<PopupC>("c");
-        controller->_allPopups = {a, b, nullptr, c, &MakeView<PopupA>("a2")};
+        controller->SetAllPopups({a, b, nullptr, c, &MakeView<PopupA>("a2")});
         controller->Init(&logger);
     }
     HeadlessHost host;
@@ -246,7 +246,7 @@ TEST(ScreenControllerTest, OneActiveScreen) {
     auto& controller = GameObject::Create("screens").AddComponent<ScreenController>();
     auto& first = MakeView<ScreenA>("first");
     auto& second = MakeView<ScreenB>("second");
-    controller._allScreens = {&first, &second};
+    controller.SetAllScreens({&first, &second});
     controller.Init(&logger);
 
     EXPECT_EQ(controller.ShowScreen<ScreenA>(), &first);

@@ -95,7 +95,7 @@ TEST_F(PanelTest, ChestRefreshesTheCountersItPaidAndSparksAtEach) {
         SCOPED_TRACE(c.name);
         SparkRecorder recorder;
         CurrencyPanel& panel = CurrencyPanel::Create(*canvas, {0, 0});
-        panel._sparksTemplate = recorder.Template();
+        panel.SetSparksTemplate(recorder.Template());
         host.Step();
         // What the chest paid, then its event: only the paid counters show the new numbers. Each count grows
         // by its own step (keys 1, score 2, win again 3, experience 4), so no two counters ever hold the
@@ -129,7 +129,7 @@ TEST_F(PanelTest, ChestRefreshesTheCountersItPaidAndSparksAtEach) {
 TEST_F(PanelTest, BoughtBoostersAndAClosedWinPopupRefreshTheCounters) {
     SparkRecorder recorder;
     CurrencyPanel& panel = CurrencyPanel::Create(*canvas, {0, 0});
-    panel._sparksTemplate = recorder.Template();
+    panel.SetSparksTemplate(recorder.Template());
     host.Step();
     game->Player().AddExpaX2(2);
     game->FireX2ExpaBoughtEvent();
@@ -158,7 +158,7 @@ TEST_F(PanelTest, BoughtBoostersAndAClosedWinPopupRefreshTheCounters) {
 TEST_F(PanelTest, HintsPanelRefreshesOnChestHintsAndOnceAFrameAfterPurchasesAndVideos) {
     SparkRecorder recorder;
     HintsAddPanel& panel = HintsAddPanel::Create(*canvas, {0, 0});
-    panel._sparksTemplate = recorder.Template();
+    panel.SetSparksTemplate(recorder.Template());
     host.Step();
     const std::string started = std::to_string(game->HintsCount());
     EXPECT_EQ(panel._hintsText->GetText(), started);

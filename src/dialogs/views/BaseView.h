@@ -20,9 +20,9 @@ public:
     engine::Event<BaseView*> OnAfterHideEvent;
 
     // Scene data: the visibiliter is required, the animation and the sounder are optional.
-    ViewShowHideAnimation* _showHideAnimation = nullptr;
-    ViewShowHideSounder* _showHideSounder = nullptr;
-    ViewVisibiliter* _visibiliter = nullptr;
+    void SetShowHideAnimation(ViewShowHideAnimation* value) { _showHideAnimation = value; }
+    void SetShowHideSounder(ViewShowHideSounder* value) { _showHideSounder = value; }
+    void SetVisibiliter(ViewVisibiliter* value) { _visibiliter = value; }
 
     bool IsInitialized() const { return _isInitialized; }
     bool IsShowing() const { return _isShowing; }
@@ -36,6 +36,10 @@ public:
     void HideImmediately();
 
 private:
+    ViewShowHideAnimation* _showHideAnimation = nullptr;
+    ViewShowHideSounder* _showHideSounder = nullptr;
+    ViewVisibiliter* _visibiliter = nullptr;
+
     void InitIfNeed();
     void SubscribeIfNeed();
     void UnsubscribeIfNeed();

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/views/BaseView.h"
@@ -17,7 +18,7 @@ class IGameLogger;
 
 class PopupController : public engine::Component {
 public:
-    std::vector<engine::Ref<BasePopup>> _allPopups;  // scene data
+    void SetAllPopups(std::vector<engine::Ref<BasePopup>> value) { _allPopups = std::move(value); }
 
     void Init(services::IGameLogger* logger);
 
@@ -70,6 +71,8 @@ public:
     void RefreshPopups();
 
 private:
+    std::vector<engine::Ref<BasePopup>> _allPopups;  // scene data
+
     BasePopup* Find(const std::string& name) const;
     void OnPopupBeforeHide(BaseView* view);
     void LogError(const std::string& message) const;

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dialogs/views/BaseView.h"
@@ -16,7 +17,7 @@ class IGameLogger;
 
 class ScreenController : public engine::Component {
 public:
-    std::vector<engine::Ref<BaseScreen>> _allScreens;  // scene data
+    void SetAllScreens(std::vector<engine::Ref<BaseScreen>> value) { _allScreens = std::move(value); }
 
     void Init(services::IGameLogger* logger);
 
@@ -45,6 +46,8 @@ public:
     void RefreshScreen();
 
 private:
+    std::vector<engine::Ref<BaseScreen>> _allScreens;  // scene data
+
     BaseScreen* Find(const std::string& name) const;
     void LogError(const std::string& message) const;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 #include "game/board/BaseController.h"
@@ -29,9 +30,9 @@ public:
     int level = 1;
     int world = 1;
     int32_t dailyDay = 0;  // the daily puzzle's UTC day, copied from GameState at start; 0 for a world's level
-    engine::Ref<engine::GameObject> _tutorialFinger1;
-    engine::Ref<engine::GameObject> _tutorialFinger2;
-    engine::Ref<engine::GameObject> _tutorialLine;
+    void SetTutorialFinger1(engine::Ref<engine::GameObject> value) { _tutorialFinger1 = std::move(value); }
+    void SetTutorialFinger2(engine::Ref<engine::GameObject> value) { _tutorialFinger2 = std::move(value); }
+    void SetTutorialLine(engine::Ref<engine::GameObject> value) { _tutorialLine = std::move(value); }
     std::optional<GameLevel> gameLevel;
     LevelSource levelSource;
 
@@ -47,6 +48,10 @@ public:
     LevelServices& Services() { return _services; }
 
 private:
+    engine::Ref<engine::GameObject> _tutorialFinger1;
+    engine::Ref<engine::GameObject> _tutorialFinger2;
+    engine::Ref<engine::GameObject> _tutorialLine;
+
     // The record is there (or is not): the board, the input gate and the tutorial.
     void StartLevel(const std::string& name);
     void LeaveCompletedLevel(int unlockedLevel);

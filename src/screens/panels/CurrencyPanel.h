@@ -1,6 +1,7 @@
 #pragma once
 // The booster panel: how many double-experience, double-keys, double-score and win-again charges the player
 // holds, with sparks at a counter that has just grown.
+#include <utility>
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/progression/GameManager.h"
@@ -16,7 +17,7 @@ public:
     engine::Text* _tokensX2Text = nullptr;
     engine::Text* _scoreX2Text = nullptr;
     engine::Text* _winAgainText = nullptr;
-    GameManager::SparksTemplate _sparksTemplate;
+    void SetSparksTemplate(GameManager::SparksTemplate value) { _sparksTemplate = std::move(value); }
 
     static CurrencyPanel& Create(engine::GameObject& parent, engine::Vec2 position);
 
@@ -28,6 +29,8 @@ public:
     void OnEnable() override;
 
 private:
+    GameManager::SparksTemplate _sparksTemplate;
+
     void RefreshExpaX2();
     void RefreshTokensX2();
     void RefreshScoreX2();

@@ -2,6 +2,7 @@
 // The hints panel: how many hints the player owns. It refreshes when it starts, on a chest's hints and after a
 // purchase (one frame later: store callbacks only leave a note for the next frame update).
 #include <functional>
+#include <utility>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -16,7 +17,7 @@ class HintsAddPanel : public engine::Component {
 public:
     engine::Text* _hintsText = nullptr;
     engine::GameObject* _hintIcon = nullptr;  // where sparks appear
-    GameManager::SparksTemplate _sparksTemplate;
+    void SetSparksTemplate(GameManager::SparksTemplate value) { _sparksTemplate = std::move(value); }
 
     static HintsAddPanel& Create(engine::GameObject& parent, engine::Vec2 position);
 
@@ -32,6 +33,8 @@ public:
     void Update() override;
 
 private:
+    GameManager::SparksTemplate _sparksTemplate;
+
     void RefreshWithSparks();
     std::function<void()> _actionForUpdate;
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The player-level panel of the menu screens: the level, the experience towards the next one and its bar,
 // with sparks when a chest or a finished level adds experience.
+#include <utility>
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "game/progression/GameManager.h"
@@ -16,7 +17,7 @@ public:
     engine::Text* _level = nullptr;
     engine::Text* _expa = nullptr;
     engine::Slider* _progressBar = nullptr;
-    GameManager::SparksTemplate _sparksTemplate;
+    void SetSparksTemplate(GameManager::SparksTemplate value) { _sparksTemplate = std::move(value); }
 
     // The panel under a parent, in layout units.
     static LevelPanel& Create(engine::GameObject& parent, engine::Vec2 position);
@@ -28,5 +29,7 @@ public:
     void OnEnable() override;
 
 private:
+    GameManager::SparksTemplate _sparksTemplate;
+
     void RefreshWithSparks();
 };

@@ -15,8 +15,8 @@ public:
     // Scene data.
     int page = 0;  // informative only
     engine::Text* levelText = nullptr;
-    engine::Image* _image = nullptr;
-    engine::Button* _button = nullptr;
+    void SetImage(engine::Image* value) { _image = value; }
+    void SetButton(engine::Button* value) { _button = value; }
     engine::SpritePtr pass;     // a finished level
     engine::SpritePtr current;  // the highest unlocked level
     engine::SpritePtr locked;
@@ -25,4 +25,8 @@ public:
 
     void Start() override;
     void OnClick();
+
+private:
+    engine::Image* _image = nullptr;
+    engine::Button* _button = nullptr;
 };

@@ -13,11 +13,16 @@ public:
     static constexpr int REQUIRED_LEVEL = 1;
 
     // Scene data.
-    engine::GameObject* _unlockedRoot = nullptr;
-    engine::GameObject* _lockedRoot = nullptr;
-    engine::Text* _stateText = nullptr;      // "New puzzle" / "Solved"
-    engine::Text* _streakText = nullptr;     // days in a row, a number beside a star
-    engine::GameObject* _newMark = nullptr;  // the badge while today's puzzle waits
+    void SetUnlockedRoot(engine::GameObject* value) { _unlockedRoot = value; }
+    engine::GameObject* UnlockedRoot() const { return _unlockedRoot; }
+    void SetLockedRoot(engine::GameObject* value) { _lockedRoot = value; }
+    engine::GameObject* LockedRoot() const { return _lockedRoot; }
+    void SetStateText(engine::Text* value) { _stateText = value; }
+    engine::Text* StateText() const { return _stateText; }
+    void SetStreakText(engine::Text* value) { _streakText = value; }
+    engine::Text* StreakText() const { return _streakText; }
+    void SetNewMark(engine::GameObject* value) { _newMark = value; }
+    engine::GameObject* NewMark() const { return _newMark; }
 
     void OnEnable() override;
     void Start() override { Refresh(); }
@@ -25,4 +30,11 @@ public:
     static bool IsUnlockedForPlayer();
     void Refresh();
     void OnClick();
+
+private:
+    engine::GameObject* _unlockedRoot = nullptr;
+    engine::GameObject* _lockedRoot = nullptr;
+    engine::Text* _stateText = nullptr;      // "New puzzle" / "Solved"
+    engine::Text* _streakText = nullptr;     // days in a row, a number beside a star
+    engine::GameObject* _newMark = nullptr;  // the badge while today's puzzle waits
 };

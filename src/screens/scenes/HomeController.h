@@ -5,7 +5,7 @@
 
 class HomeController : public BaseController {
 public:
-    engine::GameObject* _ourGamesButton = nullptr;
+    void SetOurGamesButton(engine::GameObject* value) { _ourGamesButton = value; }
 
     void ShowOurGamesWindow();
     bool IsOurGamesButtonVisible() const { return _isOurGamesButtonVisible; }
@@ -14,5 +14,7 @@ public:
     void Update() override;
 
 private:
+    engine::GameObject* _ourGamesButton = nullptr;
+
     bool _isOurGamesButtonVisible = false;
 };

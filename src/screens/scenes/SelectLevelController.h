@@ -21,16 +21,26 @@ public:
     // Scene data.
     engine::Text* worldText = nullptr;
     SnapScrollRect* scroll = nullptr;
-    engine::GameObject* _roomRoot = nullptr;
-    RoomVisual* _roomVisual = nullptr;  // the room picture
-    engine::GameObject* _allCanvasBlocker = nullptr;
-    engine::GameObject* _showUpgradePopupButton = nullptr;
-    engine::GameObject* _toRoomButton = nullptr;
-    engine::GameObject* _toRoomButtonTutorialArrow = nullptr;
-    engine::GameObject* _showRoomUpgradePopupTutorialArrow = nullptr;
-    engine::GameObject* _upgradeButtonExclPoint = nullptr;
-    engine::GameObject* _toRoomButtonExclPoint = nullptr;
-    engine::Animator* _roomScreenShowAnimation = nullptr;
+    void SetRoomRoot(engine::GameObject* value) { _roomRoot = value; }
+    engine::GameObject* RoomRoot() const { return _roomRoot; }
+    void SetRoomVisual(RoomVisual* value) { _roomVisual = value; }
+    RoomVisual* RoomPicture() const { return _roomVisual; }
+    void SetAllCanvasBlocker(engine::GameObject* value) { _allCanvasBlocker = value; }
+    engine::GameObject* AllCanvasBlocker() const { return _allCanvasBlocker; }
+    void SetShowUpgradePopupButton(engine::GameObject* value) { _showUpgradePopupButton = value; }
+    engine::GameObject* ShowUpgradePopupButton() const { return _showUpgradePopupButton; }
+    void SetToRoomButton(engine::GameObject* value) { _toRoomButton = value; }
+    engine::GameObject* ToRoomButton() const { return _toRoomButton; }
+    void SetToRoomButtonTutorialArrow(engine::GameObject* value) { _toRoomButtonTutorialArrow = value; }
+    engine::GameObject* ToRoomButtonTutorialArrow() const { return _toRoomButtonTutorialArrow; }
+    void SetShowRoomUpgradePopupTutorialArrow(engine::GameObject* value) { _showRoomUpgradePopupTutorialArrow = value; }
+    engine::GameObject* ShowRoomUpgradePopupTutorialArrow() const { return _showRoomUpgradePopupTutorialArrow; }
+    void SetUpgradeButtonExclPoint(engine::GameObject* value) { _upgradeButtonExclPoint = value; }
+    engine::GameObject* UpgradeButtonExclPoint() const { return _upgradeButtonExclPoint; }
+    void SetToRoomButtonExclPoint(engine::GameObject* value) { _toRoomButtonExclPoint = value; }
+    engine::GameObject* ToRoomButtonExclPoint() const { return _toRoomButtonExclPoint; }
+    void SetRoomScreenShowAnimation(engine::Animator* value) { _roomScreenShowAnimation = value; }
+    engine::Animator* RoomScreenShowAnimation() const { return _roomScreenShowAnimation; }
 
     static SelectLevelController* Instance() { return _instance.Get(); }
 
@@ -50,6 +60,17 @@ public:
     void OnDestroy() override;
 
 private:
+    engine::GameObject* _roomRoot = nullptr;
+    RoomVisual* _roomVisual = nullptr;  // the room picture
+    engine::GameObject* _allCanvasBlocker = nullptr;
+    engine::GameObject* _showUpgradePopupButton = nullptr;
+    engine::GameObject* _toRoomButton = nullptr;
+    engine::GameObject* _toRoomButtonTutorialArrow = nullptr;
+    engine::GameObject* _showRoomUpgradePopupTutorialArrow = nullptr;
+    engine::GameObject* _upgradeButtonExclPoint = nullptr;
+    engine::GameObject* _toRoomButtonExclPoint = nullptr;
+    engine::Animator* _roomScreenShowAnimation = nullptr;
+
     void RefreshUpgradeButton();
     void RefreshToRoomExclPoint();
     void DrawRoom(const PlayerRoom& room);
