@@ -143,9 +143,10 @@ if(HEXFIT_HOMEPAGE_URL)
   set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${HEXFIT_HOMEPAGE_URL})
 endif()
 # Library dependencies from the binaries themselves; by hand the fonts the links above point to and the
-# libraries the game opens when first needed (libcurl: CURLOPT_PROTOCOLS_STR came with 7.85).
+# libraries the game opens when first needed (libcurl: CURLOPT_PROTOCOLS_STR came with 7.85; SDL2_mixer:
+# Mix_MusicDuration came with 2.6; libnotify).
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback, libcurl4 (>= 7.85.0)")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-comfortaa, fonts-dejavu-core, fonts-droid-fallback, libcurl4 (>= 7.85.0), libsdl2-mixer-2.0-0 (>= 2.6.0), libnotify4")
 # The long-absence reminder runs notify-send from a user systemd timer.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libnotify-bin")
 set(CPACK_STRIP_FILES ON)

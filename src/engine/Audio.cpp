@@ -1,7 +1,6 @@
 #include "engine/Audio.h"
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,16 +10,23 @@
 
 #include "engine/Log.h"
 #include "engine/MixLimiter.h"
+#include "engine/MixerLibrary.h"
 #include "engine/Runtime.h"
 
 namespace engine {
 namespace {
+// The mixer's functions, once the device has opened (everything below runs only then).
+const MixerLibrary& Mix() {
+    std::string unused;
+    return *MixerLibrary::Get(unused);
+}
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 
 double ChunkSeconds(const Mix_Chunk* chunk) {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (!chunk || Mix_QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0;
+    if (!chunk || Mix().QuerySpec(&frequency, &format, &channels) == 0 || frequency <= 0 || channels <= 0) return 0;
     const int bytesPerSample = SDL_AUDIO_BITSIZE(format) / 8;
     return static_cast<double>(chunk->alen) / (static_cast<double>(frequency) * channels * bytesPerSample);
 }
@@ -39,7 +45,7 @@ static bool LooksLikeSound(const std::string& path) {
 
 bool AudioClip::Decode() const {
     if (_chunk || _kind != Kind::Decoded || _path.empty()) return _chunk != nullptr;
-    _chunk.reset(Mix_LoadWAV(_path.c_str()));
+    _chunk.reset(Mix().LoadWAV(_path.c_str()));
     if (!_chunk) {
         Log::Error("Cannot load sound " + _path + ": " + Mix_GetError());
         _path.clear();  // said once
@@ -54,8 +60,8 @@ double AudioClip::Length() const {
     return _length;
 }
 
-void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }
-void AudioClip::MusicDeleter::operator()(_Mix_Music* music) const { Mix_FreeMusic(music); }
+void AudioClip::ChunkDeleter::operator()(Mix_Chunk* chunk) const { Mix().FreeChunk(chunk); }
+void AudioClip::MusicDeleter::operator()(_Mix_Music* music) const { Mix().FreeMusic(music); }
 
 std::shared_ptr<AudioClip> AudioClip::Placeholder(std::string name, Kind kind) {
     return std::shared_ptr<AudioClip>(new AudioClip(std::move(name), kind));
@@ -74,38 +80,43 @@ bool AudioDevice::Open() {
         Log::Warning(std::string("No sound: ") + SDL_GetError());
         return false;
     }
-    if ((Mix_Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
+    std::string why;
+    if (!MixerLibrary::Get(why)) {
+        Log::Warning("No sound: " + why);
+        return false;
+    }
+    if ((Mix().Init(MIX_INIT_OGG) & MIX_INIT_OGG) == 0)
         Log::Warning(std::string("No Ogg Vorbis decoder: ") + Mix_GetError());
     // SDL's silent driver sleeps a whole buffer between mixes and closing waits for it to wake: a short
     // buffer there keeps the exit from waiting tens of milliseconds on a sound nobody hears.
     const char* driver = SDL_GetCurrentAudioDriver();
     const int bufferFrames = driver && std::string_view(driver) == "dummy" ? 128 : 1024;
-    if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, bufferFrames) != 0) {
+    if (Mix().OpenAudio(44100, AUDIO_F32SYS, 2, bufferFrames) != 0) {
         Log::Warning(std::string("No sound: ") + Mix_GetError());
-        Mix_Quit();
+        Mix().Quit();
         return false;
     }
     _open = true;
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    if (Mix_QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS) {
+    if (Mix().QuerySpec(&frequency, &format, &channels) != 0 && format == AUDIO_F32SYS) {
         _limiter = std::make_unique<MixLimiter>(frequency, channels);
-        Mix_SetPostMix(&AudioDevice::LimitMix, _limiter.get());
+        Mix().SetPostMix(&AudioDevice::LimitMix, _limiter.get());
     } else {
         Log::Warning("Sound mixed without a limiter: the mixer did not take floating point samples");
     }
-    _channelOwners.assign(static_cast<size_t>(Mix_AllocateChannels(INITIAL_CHANNELS)), nullptr);
+    _channelOwners.assign(static_cast<size_t>(Mix().AllocateChannels(INITIAL_CHANNELS)), nullptr);
     return true;
 }
 
 void AudioDevice::Close() {
     if (!_open) return;
-    Mix_HaltChannel(-1);
-    Mix_HaltMusic();
-    Mix_SetPostMix(nullptr, nullptr);
-    Mix_CloseAudio();
+    Mix().HaltChannel(-1);
+    Mix().HaltMusic();
+    Mix().SetPostMix(nullptr, nullptr);
+    Mix().CloseAudio();
     _limiter.reset();
-    Mix_Quit();
+    Mix().Quit();
     _open = false;
     _channelOwners.clear();
     _musicOwner = nullptr;
@@ -123,12 +134,12 @@ std::shared_ptr<AudioClip> AudioDevice::LoadClip(const std::string& filePath, Au
         }
         clip->_path = filePath;
     } else {
-        clip->_music.reset(Mix_LoadMUS(filePath.c_str()));
+        clip->_music.reset(Mix().LoadMUS(filePath.c_str()));
         if (!clip->_music) {
             Log::Error("Cannot load music " + filePath + ": " + Mix_GetError());
             return nullptr;
         }
-        clip->_length = std::max(0.0, Mix_MusicDuration(clip->_music.get()));
+        clip->_length = std::max(0.0, Mix().MusicDuration(clip->_music.get()));
     }
     return clip;
 }
@@ -161,42 +172,42 @@ void AudioDevice::SetSuspended(bool suspended) {
     _suspended = suspended;
     if (!_open) return;
     if (suspended) {
-        Mix_Pause(-1);
-        Mix_PauseMusic();
+        Mix().Pause(-1);
+        Mix().PauseMusic();
         return;
     }
     for (size_t i = 0; i < _channelOwners.size(); ++i) {
         const SoundPlayer* owner = _channelOwners[i];
-        if (!(owner && owner->_paused)) Mix_Resume(static_cast<int>(i));
+        if (!(owner && owner->_paused)) Mix().Resume(static_cast<int>(i));
     }
-    if (!(_musicOwner && _musicOwner->_paused)) Mix_ResumeMusic();
+    if (!(_musicOwner && _musicOwner->_paused)) Mix().ResumeMusic();
 }
 
 int AudioDevice::StartChunk(const SoundPlayer* owner, Mix_Chunk* chunk, float volume, bool loop) {
     if (!_open || !chunk) return -1;
-    int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+    int channel = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
     if (channel < 0 && ChannelCount() < MAX_CHANNELS) {
         // Every channel busy: a few more rather than a missing sound.
-        _channelOwners.resize(static_cast<size_t>(Mix_AllocateChannels(std::min(MAX_CHANNELS, ChannelCount() + 8))),
+        _channelOwners.resize(static_cast<size_t>(Mix().AllocateChannels(std::min(MAX_CHANNELS, ChannelCount() + 8))),
                               nullptr);
-        channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
+        channel = Mix().PlayChannel(-1, chunk, loop ? -1 : 0);
     }
     if (channel < 0 || channel >= ChannelCount()) return -1;
-    Mix_Volume(channel, MixerVolume(volume));
+    Mix().Volume(channel, MixerVolume(volume));
     _channelOwners[static_cast<size_t>(channel)] = owner;
-    if (_suspended) Mix_Pause(channel);
+    if (_suspended) Mix().Pause(channel);
     return channel;
 }
 
 bool AudioDevice::StartMusic(const SoundPlayer* owner, _Mix_Music* music, float volume, bool loop) {
     if (!_open || !music) return false;
-    Mix_VolumeMusic(MixerVolume(volume));
-    if (Mix_PlayMusic(music, loop ? -1 : 1) != 0) {
+    Mix().VolumeMusic(MixerVolume(volume));
+    if (Mix().PlayMusic(music, loop ? -1 : 1) != 0) {
         Log::Error(std::string("Cannot play music: ") + Mix_GetError());
         return false;
     }
     _musicOwner = owner;
-    if (_suspended) Mix_PauseMusic();
+    if (_suspended) Mix().PauseMusic();
     return true;
 }
 
@@ -225,17 +236,17 @@ AudioDevice* SoundPlayer::Device() {
 bool SoundPlayer::DevicePlaying() const {
     AudioDevice* device = Device();
     if (!device || !_playing) return false;
-    if (_playing->_music) return device->OwnsMusic(this) && Mix_PlayingMusic() != 0;
-    return device->OwnsChannel(this, _channel) && Mix_Playing(_channel) != 0;
+    if (_playing->_music) return device->OwnsMusic(this) && Mix().PlayingMusic() != 0;
+    return device->OwnsChannel(this, _channel) && Mix().Playing(_channel) != 0;
 }
 
 void SoundPlayer::SetVolume(float volume) {
     _volume = std::clamp(volume, 0.0f, 1.0f);
     if (!DevicePlaying()) return;
     if (_playing->_music)
-        Mix_VolumeMusic(MixerVolume(_volume));
+        Mix().VolumeMusic(MixerVolume(_volume));
     else
-        Mix_Volume(_channel, MixerVolume(_volume));
+        Mix().Volume(_channel, MixerVolume(_volume));
 }
 
 void SoundPlayer::Play() {
@@ -258,9 +269,9 @@ void SoundPlayer::Play() {
 void SoundPlayer::Stop() {
     if (DevicePlaying()) {
         if (_playing->_music)
-            Mix_HaltMusic();
+            Mix().HaltMusic();
         else
-            Mix_HaltChannel(_channel);
+            Mix().HaltChannel(_channel);
     }
     _playing.reset();
     _channel = -1;
@@ -272,9 +283,9 @@ void SoundPlayer::Pause() {
     if (!DevicePlaying()) return;
     _paused = true;
     if (_playing->_music)
-        Mix_PauseMusic();
+        Mix().PauseMusic();
     else
-        Mix_Pause(_channel);
+        Mix().Pause(_channel);
 }
 
 void SoundPlayer::UnPause() {
@@ -284,9 +295,9 @@ void SoundPlayer::UnPause() {
     // In the background everything holds until the application returns.
     if (!DevicePlaying() || (device && device->Suspended())) return;
     if (_playing->_music)
-        Mix_ResumeMusic();
+        Mix().ResumeMusic();
     else
-        Mix_Resume(_channel);
+        Mix().Resume(_channel);
 }
 
 bool SoundPlayer::IsPlaying() const { return _started && DevicePlaying(); }

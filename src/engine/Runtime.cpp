@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 #include "engine/AssetLocation.h"
 #include "engine/Audio.h"
@@ -108,7 +109,7 @@ bool Runtime::Init() {
         Log::Error(std::string("Could not start SDL: ") + SDL_GetError());
         return false;
     }
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) Log::Warning(std::string("No audio: ") + SDL_GetError());
+    // Sound starts with the audio device, after the first frame (engine/Audio.h).
     _sdlStarted = true;
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
@@ -149,6 +150,13 @@ bool Runtime::Init() {
 AudioDevice& Runtime::Audio() {
     if (!_audio) _audio = std::make_unique<AudioDevice>();
     return *_audio;
+}
+
+void Runtime::AfterFirstFrame(std::function<void()> work) {
+    if (g_instance && !g_instance->_firstFrameShown)
+        g_instance->_afterFirstFrame.push_back(std::move(work));
+    else
+        work();
 }
 
 Preferences& Runtime::Prefs() {
@@ -516,6 +524,8 @@ void Runtime::RunFrame() {
         const double at = std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
         Log::Info("First frame " + std::string(_options.headless ? "drawn" : "presented") + " " +
                   std::to_string(static_cast<int>(ms)) + " ms after start (steady clock " + std::to_string(at) + " s)");
+        _firstFrameShown = true;
+        for (auto& work : std::exchange(_afterFirstFrame, {})) work();
     }
     if (!_options.headless && !platform::HostPacesFrames()) {
         // Without vsync (or with nothing presented), keep to the target frame rate.

@@ -101,6 +101,9 @@ public:
     Preferences& Prefs();
     // Sound output; the mixer opens on first use.
     AudioDevice& Audio();
+    // Work the first frame does not need (sound, say) runs once it is on screen, in the order given; at once
+    // when it is already there or no runtime runs.
+    static void AfterFirstFrame(std::function<void()> work);
     Resources& Assets() { return _resources; }
     Random& Rng() { return _random; }
     const std::string& DataDir() const { return _dataDir; }
@@ -187,6 +190,8 @@ private:
     uint64_t _lastCounter = 0;
     std::chrono::steady_clock::time_point _created = std::chrono::steady_clock::now();
     std::vector<std::string> _openedUrls;
+    bool _firstFrameShown = false;
+    std::vector<std::function<void()>> _afterFirstFrame;
 
     std::vector<std::unique_ptr<GameObject>> _roots;
     std::set<GameObject*> _persistent;

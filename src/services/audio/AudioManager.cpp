@@ -31,7 +31,11 @@ AudioManager& AudioManager::AddTo(engine::GameObject& object, int poolSize) {
     manager.SetAudioSources(std::move(pool));
     auto& music = engine::GameObject::Create("MusicSource", &object);
     manager.SetMusicSource(&music.AddComponent<engine::SoundPlayer>());
-    manager.LoadMusicTracks();
+    // The mixer is opened once the first frame is on screen: the start does not wait for it.
+    auto load = [ref = engine::Ref<AudioManager>(&manager)] {
+        if (AudioManager* loaded = ref.Get()) loaded->LoadMusicTracks();
+    };
+    engine::Runtime::AfterFirstFrame(std::move(load));
     return manager;
 }
 

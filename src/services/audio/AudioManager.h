@@ -34,7 +34,7 @@ public:
     static AudioManager* Instance() { return _instance; }
 
     // Builds the shipped configuration on an object: a pool of effect players and a music player as
-    // children, and the music tracks loaded from the assets.
+    // children, and the music tracks loaded from the assets once the first frame is on screen.
     static AudioManager& AddTo(engine::GameObject& object, int poolSize = DEFAULT_POOL_SIZE);
 
     // Configuration (scene data).

@@ -14,9 +14,15 @@ Sound::~Sound() {
 
 Sound& Sound::AddTo(engine::GameObject& object) {
     auto& sound = object.AddComponent<Sound>();
-    // Unloadable clips stay as empty slots, so every other clip keeps its enumeration value.
-    for (const char* path : BUTTON_CLIPS) sound.buttonClips.push_back(LoadEffect(path));
-    for (const char* path : OTHER_CLIPS) sound.otherClips.push_back(LoadEffect(path));
+    // Opening sound costs the start more than the first frame's pictures: it waits until that frame is shown.
+    auto load = [ref = engine::Ref<Sound>(&sound)] {
+        Sound* loaded = ref.Get();
+        if (!loaded) return;
+        // Unloadable clips stay as empty slots, so every other clip keeps its enumeration value.
+        for (const char* path : BUTTON_CLIPS) loaded->buttonClips.push_back(LoadEffect(path));
+        for (const char* path : OTHER_CLIPS) loaded->otherClips.push_back(LoadEffect(path));
+    };
+    engine::Runtime::AfterFirstFrame(std::move(load));
     return sound;
 }
 

@@ -28,7 +28,7 @@ public:
     // The most recently created Sound.
     static Sound* Instance() { return _instance; }
 
-    // Adds a Sound with the shipped clips loaded.
+    // Adds a Sound; the shipped clips are loaded once the first frame is on screen.
     static Sound& AddTo(engine::GameObject& object);
     // Loads any effect of the assets ("sounds/reward"); null when it cannot be loaded.
     static std::shared_ptr<engine::AudioClip> LoadEffect(std::string_view resourcePath);

@@ -17,6 +17,7 @@
 #include <thread>
 
 #include "engine/Log.h"
+#include "engine/SharedLibrary.h"
 #include "services/notifications/LinuxReminderCommands.h"
 #include "services/time/TimeUtc.h"
 
@@ -58,6 +59,28 @@ std::string Run(const std::vector<std::string>& argv) {
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return {};
     return "'" + argv[0] + "' ended with status " +
            std::to_string(WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status));
+}
+
+// libnotify with what it brings (GIO, GdkPixbuf) is loaded by the worker when notifications start, rather than
+// by the loader at every start; GLib's functions come through it.
+struct Notify {
+    engine::SharedLibrary library{"libnotify.so.4"};
+    decltype(&notify_is_initted) isInitted = library.Find<decltype(notify_is_initted)>("notify_is_initted");
+    decltype(&notify_init) init = library.Find<decltype(notify_init)>("notify_init");
+    decltype(&notify_notification_new) newNotification =
+        library.Find<decltype(notify_notification_new)>("notify_notification_new");
+    decltype(&notify_notification_show) show = library.Find<decltype(notify_notification_show)>("notify_notification_show");
+    decltype(&g_error_free) errorFree = library.Find<decltype(g_error_free)>("g_error_free");
+    decltype(&g_object_unref) objectUnref = library.Find<decltype(g_object_unref)>("g_object_unref");
+    bool ok = isInitted && init && newNotification && show && errorFree && objectUnref;
+};
+
+// Null, with the reason, when libnotify cannot be had.
+const Notify* LoadNotify(std::string& error) {
+    static const Notify notify;
+    if (notify.ok) return &notify;
+    error = notify.library.Error().empty() ? std::string("libnotify is incomplete") : notify.library.Error();
+    return nullptr;
 }
 
 }  // namespace
@@ -164,7 +187,13 @@ void LinuxNotificationFacility::Initialize() {
     LogErrors();
     if (!IsSupported()) return;
     Post([worker = _worker.get()] {
-        if (!worker->notifyReady && !notify_is_initted() && !notify_init(LinuxReminderCommands::APP_NAME)) {
+        std::string why;
+        const Notify* notify = LoadNotify(why);
+        if (!notify) {
+            worker->AddError("libnotify could not start: " + why);
+            return;
+        }
+        if (!worker->notifyReady && !notify->isInitted() && !notify->init(LinuxReminderCommands::APP_NAME)) {
             worker->AddError("libnotify could not start");
             return;
         }
@@ -182,15 +211,17 @@ void LinuxNotificationFacility::ScheduleNotification(int32_t id, const std::stri
                 worker->AddError("libnotify is not started");
                 return;
             }
+            std::string unused;
+            const Notify* notify = LoadNotify(unused);  // loaded: notifyReady says so
             NotifyNotification* notification =
-                notify_notification_new(title.c_str(), message.empty() ? nullptr : message.c_str(), nullptr);
+                notify->newNotification(title.c_str(), message.empty() ? nullptr : message.c_str(), nullptr);
             GError* error = nullptr;
-            if (!notify_notification_show(notification, &error)) {
+            if (!notify->show(notification, &error)) {
                 worker->AddError(std::string("could not show a notification: ") +
                                  (error ? error->message : "no notification service"));
-                if (error) g_error_free(error);
+                if (error) notify->errorFree(error);
             }
-            g_object_unref(notification);
+            notify->objectUnref(notification);
         });
         return;
     }
