@@ -7,6 +7,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <iterator>
+#include <unistd.h>
+#include <vector>
 #include <string>
 
 #include "BareSdl.h"
@@ -19,7 +23,9 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Pulse.h"
+#include "engine/RasterCache.h"
 #include "services/core/Initializer.h"
+#include "services/localization/Localization.h"
 
 using namespace services;
 
@@ -148,6 +154,81 @@ void BM_SceneChange(benchmark::State& state) {
     state.SetLabel("worlds <-> levels, first frame drawn");
 }
 BENCHMARK(BM_SceneChange)->Unit(benchmark::kMillisecond);
+
+// The one frame in which everything changes, as a player meets it: a new scene first seen in this run (its
+// pictures on disk from an earlier run, none in memory), or a new language (every text laid out and drawn anew,
+// the glyphs of its script never drawn before). Each iteration is a fresh game, so nothing of an earlier one is
+// in memory. Measured: the frame of the change (for a scene: building it, starting it, its first frame drawn),
+// and the longest of the 30 frames after it, where work spread over frames lands.
+struct ChangedFrameCase {
+    const char* label;
+    int fromScene;
+    int toScene;               // -1: no scene change
+    const char* toLanguage;    // null: no language change
+};
+constexpr ChangedFrameCase CHANGED_FRAME_CASES[] = {
+    {"home -> worlds", 0, 1, nullptr},
+    {"worlds -> levels", 1, 2, nullptr},
+    {"worlds, en -> de", 1, -1, "de"},
+    {"worlds, en -> zh", 1, -1, "zh"},
+};
+
+// Rasters kept on disk for the changed-frame runs, as the game keeps them between its runs.
+struct RasterFolder {
+    std::string path = "/tmp/hexfit-bench-rasters-" + std::to_string(::getpid());
+    RasterFolder() { RasterCache::Instance().SetFolder(path); }
+    ~RasterFolder() {
+        RasterCache::Instance().SetFolder("");
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
+double StepMs(Game& game) {
+    const auto t0 = std::chrono::steady_clock::now();
+    game.host.Step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+
+void BM_ChangedFrame(benchmark::State& state) {
+    static RasterFolder rasters;
+    const ChangedFrameCase& c = CHANGED_FRAME_CASES[state.range(0)];
+    {
+        // An earlier run: every scene's pictures are on disk.
+        Game earlier;
+        for (int scene : {1, 2, 0}) earlier.Open(scene);
+    }
+    std::vector<double> changed, after;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Game game;
+        if (c.fromScene != 0) game.Open(c.fromScene);
+        game.host.Step(30);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        if (c.toScene >= 0) game.host.Rt().LoadSceneNow(c.toScene);
+        if (c.toLanguage) Localization::Instance()->SetLanguageCode(c.toLanguage);
+        game.host.Step();
+        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+        state.PauseTiming();
+        changed.push_back(ms);
+        double longest = 0;
+        for (int i = 0; i < 30; ++i) longest = std::max(longest, StepMs(game));
+        after.push_back(longest);
+        state.ResumeTiming();
+    }
+    std::sort(changed.begin(), changed.end());
+    std::sort(after.begin(), after.end());
+    state.counters["changed_min_ms"] = changed.front();
+    state.counters["changed_median_ms"] = changed[changed.size() / 2];
+    state.counters["changed_max_ms"] = changed.back();
+    state.counters["after_max_ms"] = after.back();
+    state.SetLabel(std::string(c.label) + ", 540x960, goal <= 16.7 ms");
+}
+BENCHMARK(BM_ChangedFrame)
+    ->DenseRange(0, static_cast<int>(std::size(CHANGED_FRAME_CASES)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(7);
 
 }  // namespace
 

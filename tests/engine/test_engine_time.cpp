@@ -140,3 +140,18 @@ TEST(Ease, OutSineEndpointsAndShape) {
 }
 
 }  // namespace
+
+// Work the first frame does not need waits for it, keeps its order, and later work runs at once.
+TEST(FirstFrame, WorkAfterItWaitsForItAndKeepsItsOrder) {
+    HeadlessHost host;
+    std::vector<int> done;
+    Runtime::AfterFirstFrame([&] { done.push_back(1); });
+    Runtime::AfterFirstFrame([&] { done.push_back(2); });
+    EXPECT_TRUE(done.empty()) << "nothing runs before the first frame";
+    host.Step(1);
+    EXPECT_EQ(done, (std::vector<int>{1, 2}));
+    Runtime::AfterFirstFrame([&] { done.push_back(3); });
+    EXPECT_EQ(done, (std::vector<int>{1, 2, 3})) << "after the first frame, at once";
+    host.Step(2);
+    EXPECT_EQ(done.size(), 3u) << "each runs once";
+}

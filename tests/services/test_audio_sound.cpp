@@ -91,6 +91,19 @@ TEST_F(SoundTest, TheMostRecentSoundIsTheInstance) {
     EXPECT_EQ(Sound::Instance(), nullptr);
 }
 
+// The start does not wait for sound: the mixer opens, and the clips load, once the first frame is on screen.
+TEST(SoundShipped, OpensTheMixerOnlyOnceTheFirstFrameIsOnScreen) {
+    engine::HeadlessHost host;
+    auto& root = engine::GameObject::Create("Audio");
+    AudioManager::AddTo(root);
+    Sound& sound = Sound::AddTo(root);
+    EXPECT_FALSE(host.Rt().Audio().IsOpen());
+    EXPECT_TRUE(sound.otherClips.empty());
+    host.Step(1);
+    if (!host.Rt().Audio().IsOpen()) GTEST_SKIP() << "no audio driver, not even the dummy one";
+    EXPECT_EQ(sound.otherClips.size(), 5u);
+}
+
 TEST(SoundShipped, LoadsTheGameClipsAndPlaysMusicAndEffectsThroughTheMixer) {
     engine::HeadlessHost host;
     if (!host.Rt().Audio().Open()) GTEST_SKIP() << "no audio driver, not even the dummy one";
