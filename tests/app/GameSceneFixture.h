@@ -17,6 +17,7 @@
 #include "game/progression/GameManager.h"
 #include "rules/Scene.h"
 #include "services/core/Initializer.h"
+#include "support/LoopbackAddresses.h"
 
 namespace scenetest {
 
@@ -32,9 +33,6 @@ protected:
 
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        // Nothing listens on the discard port: downloads fail at once, on this machine.
-        ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
-        ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
         ASSERT_TRUE(host.Ok());
         services::Initializer::ResetForNewRuntime();
         host.Rt().Prefs().SetInt("gdpr_shown", 1);
@@ -43,10 +41,6 @@ protected:
         host.Rt().LoadSceneNow(0);
         ASSERT_TRUE(Settled(Scene::Home));
         ASSERT_NE(GameManager::Instance(), nullptr);
-    }
-    void TearDown() override {
-        ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
-        ::unsetenv("HEXFIT_OUR_GAMES_URL");
     }
 
     // Steps until the scene is in front with no fade running, then lets its show tweens rest.
@@ -78,6 +72,7 @@ protected:
     }
     static GameManager& Game() { return *GameManager::Instance(); }
 
+    const testsupport::LoopbackAddresses loopback;
     engine::HeadlessHost host;
 };
 

@@ -19,6 +19,7 @@
 #include "services/remote/RemoteConfiguration.h"
 #include "services/store/BillingManager.h"
 #include "services/time/TimeManager.h"
+#include "support/LoopbackAddresses.h"
 
 using namespace services;
 
@@ -26,9 +27,7 @@ namespace {
 
 TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
     engine::Log::SetQuiet(true);
-    // Keep the configuration download on this machine: nothing listens on the discard port.
-    ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
-    ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
+    const testsupport::LoopbackAddresses loopback;
     engine::HeadlessHost host;
     ASSERT_TRUE(host.Ok());
     Initializer::ResetForNewRuntime();
@@ -81,8 +80,6 @@ TEST(ApplicationTemplate, FirstSceneMakesOneStartedApplicationObject) {
 
     game->OnApplicationQuit();
     EXPECT_FALSE(host.Rt().Prefs().GetString("save").empty());
-    ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
-    ::unsetenv("HEXFIT_OUR_GAMES_URL");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "rules/save/Base64.h"
 #include "services/saving/DictionaryExtensions.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/LoopbackAddresses.h"
 #include "support/TempFolder.h"
 
 using namespace services;
@@ -37,15 +38,7 @@ std::string Bytes(const fs::path& path) {
 
 class DamagedStorageStart : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::Log::SetQuiet(true);
-        ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
-        ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
-    }
-    void TearDown() override {
-        ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
-        ::unsetenv("HEXFIT_OUR_GAMES_URL");
-    }
+    void SetUp() override { engine::Log::SetQuiet(true); }
 
     struct Start {
         bool told = false;  // the notice was on screen
@@ -84,6 +77,7 @@ protected:
         return start;
     }
 
+    const testsupport::LoopbackAddresses loopback;
     testsupport::TempFolder folder{"hexfit-damaged"};
     const fs::path dir = folder.Path();
 };

@@ -33,6 +33,7 @@
 #include "services/store/BillingManager.h"
 #include "services/store/DevStoreBilling.h"
 #include "services/store/StoreBilling.h"
+#include "support/LoopbackAddresses.h"
 
 using namespace services;
 
@@ -42,9 +43,6 @@ class PlatformTemplate : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetQuiet(true);
-        // Keep the configuration download on this machine: nothing listens on the discard port.
-        ::setenv("HEXFIT_REMOTE_CONFIG_URL", "http://127.0.0.1:9/games/remote_configs", 1);
-        ::setenv("HEXFIT_OUR_GAMES_URL", "http://127.0.0.1:9/games-data/our-games", 1);
         ASSERT_TRUE(host.Ok());
         Initializer::ResetForNewRuntime();
         // Every game scene has the interface layers; the toast carries the services' messages.
@@ -53,11 +51,6 @@ protected:
             RegisterGameDialogs(ui::BuildUiLayers(), {DialogType::Shop});
         });
     }
-    void TearDown() override {
-        ::unsetenv("HEXFIT_REMOTE_CONFIG_URL");
-        ::unsetenv("HEXFIT_OUR_GAMES_URL");
-    }
-
     void Start(const app::AppOptions& options = {}) {
         host.Rt().LoadSceneNow(0);
         app::AddDevelopmentAids(options);
@@ -83,6 +76,7 @@ protected:
     static std::string Localized(const char* key) { return Localization::Instance()->LocalizeText(key); }
 
     // A small frame keeps the software drawing cheap; nothing here looks at pixels.
+    const testsupport::LoopbackAddresses loopback;
     engine::HeadlessHost host{"", 90, 160};
 };
 
