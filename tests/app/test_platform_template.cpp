@@ -34,6 +34,7 @@
 #include "services/store/DevStoreBilling.h"
 #include "services/store/StoreBilling.h"
 #include "support/LoopbackAddresses.h"
+#include "support/StoredSave.h"
 
 using namespace services;
 
@@ -59,12 +60,7 @@ protected:
         ASSERT_TRUE(GameManager::Instance()->IsInitialized());
     }
 
-    SaveDictionary StoredSave() {
-        SaveDictionary data;
-        GameSavingLogic logic(nullptr, nullptr);
-        logic.TryLoadGame(host.Rt().Prefs().GetString("save"), [&](const SaveDictionary& loaded) { data = loaded; });
-        return data;
-    }
+    SaveDictionary StoredSave() { return testsupport::StoredSave(host.Rt().Prefs()).value_or(SaveDictionary{}); }
 
     ShopDialog* OpenShop() {
         DialogController::Instance()->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);

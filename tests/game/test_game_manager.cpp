@@ -17,6 +17,7 @@
 #include "services/saving/GameSavingLogic.h"
 #include "services/time/TimeEntity.h"
 #include "services/time/TimeManager.h"
+#include "support/StoredSave.h"
 #include "support/TestApplication.h"
 
 using namespace services;
@@ -78,14 +79,7 @@ protected:
         return StartGame();
     }
 
-    std::optional<SaveDictionary> StoredSave() {
-        std::optional<SaveDictionary> data;
-        GameSavingLogic logic(nullptr, nullptr);
-        const std::string text = host.Rt().Prefs().GetString("save");
-        if (text.empty()) return data;
-        logic.TryLoadGame(text, [&](const SaveDictionary& loaded) { data = loaded; });
-        return data;
-    }
+    std::optional<SaveDictionary> StoredSave() { return testsupport::StoredSave(host.Rt().Prefs()); }
 };
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "services/store/DevStoreBilling.h"
 #include "services/time/TimeEntity.h"
 #include "services/time/TimeManager.h"
+#include "support/StoredSave.h"
 #include "support/TestApplication.h"
 
 namespace retentiontest {
@@ -126,12 +127,7 @@ public:
         host.Step();
     }
 
-    SaveDictionary StoredSave() {
-        SaveDictionary data;
-        services::GameSavingLogic logic(nullptr, nullptr);
-        logic.TryLoadGame(host.Rt().Prefs().GetString("save"), [&](const SaveDictionary& loaded) { data = loaded; });
-        return data;
-    }
+    SaveDictionary StoredSave() { return testsupport::StoredSave(host.Rt().Prefs()).value_or(SaveDictionary{}); }
 
     static Dialog* FrontDialog() {
         DialogController* dialogs = DialogController::Instance();
