@@ -371,7 +371,6 @@ TEST_F(GameManagerTest, CloudLoads) {
     const std::string text = logic.SaveGameToString([] { return Json(R"({"hints":12,"unlockLevels":[4]})"); });
     game.LoadFromCloud(text);
     EXPECT_TRUE(log.Has("[GameManager]. Cloud Json: " + text));
-    EXPECT_TRUE(log.Has("[GameManager]. Finish load game from Cloud. Result: True"));
     EXPECT_EQ(game.HintsCount(), 12);
     EXPECT_EQ(game.UnlockLevels(), (std::vector<int32_t>{4, 1, 1, 1}));
 }

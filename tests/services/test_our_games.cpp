@@ -196,7 +196,7 @@ TEST_F(OurGamesTest, NoNetworkAndNoCacheEndsWithNoVersion) {
     PublishTwoGames(1);
     network.available = false;
     EXPECT_FALSE(RunOnce());
-    EXPECT_TRUE(Logged("No version", false));
+    EXPECT_TRUE(lastGames.empty());
     EXPECT_TRUE(server->RequestedPaths().empty());
 }
 
