@@ -24,18 +24,17 @@ IAdsUIManager* AdsUIManagerOf(UIManager* uiManager) { return uiManager; }
 
 }  // namespace
 
-// 5. Consent: GdprManager.Init(logger).
+// Start-up step 5.
 void Game::InitConsent() {
     if (GdprManager* gdpr = GetManagers().gdprManager.Get()) gdpr->Init(Logger());
 }
 
-// 7. Audio: AudioManager.Init(logger).
+// Start-up step 7.
 void Game::InitAudio() {
     if (AudioManager* audio = GetManagers().audioManager.Get()) audio->Init(Logger());
 }
 
-// 8. Ads: AdManager.Init(logger, MainThreadExecutor, UIManager as IAdsUIManager, NetworkManager as
-// INetworkChecker, RemoteConfiguration).
+// Start-up step 8.
 void Game::InitAds() {
     const Managers& m = GetManagers();
     AdManager* ads = m.adManager.Get();
@@ -44,13 +43,13 @@ void Game::InitAds() {
               m.remoteConfiguration.Get());
 }
 
-// 10. User interface: UIManager.Init(logger, localization).
+// Start-up step 10.
 void Game::InitUserInterface() {
     const Managers& m = GetManagers();
     if (UIManager* ui = m.uiManager.Get()) ui->Init(Logger(), m.localization.Get());
 }
 
-// 11. Store: BillingManager.Init(logger, localization, NetworkManager, priceNotFoundText "---").
+// Start-up step 11; "---" stands where a product has no price.
 void Game::InitBilling() {
     const Managers& m = GetManagers();
     BillingManager* billing = m.billingManager.Get();
@@ -58,13 +57,7 @@ void Game::InitBilling() {
     billing->Init(Logger(), m.localization.Get(), m.networkManager.Get(), "---");
 }
 
-// 12. Event wiring, in this order:
-//   BillingManager.StartPurchaseEvent → AnalyticsManager.StartPurchase(productId)
-//   BillingManager.PurchaseSucceedEvent → Game.OnPurchaseSucceed
-//   BillingManager.PurchaseFailedEvent → Game.OnPurchaseFailed
-//   AdManager.OnVideoStartedEvent → AudioManager.OnAdVideoStarted
-//   AdManager.OnConcreteVideoStartedEvent → AnalyticsManager.ShowAdEvent(adPlace)
-//   AdManager.OnVideoEndedEvent → AudioManager.OnAdVideoEnded
+// Start-up step 12.
 void Game::WireServiceEvents() {
     const Managers& m = GetManagers();
     if (!m.billingManager && !m.adManager) return;
@@ -83,19 +76,16 @@ void Game::WireServiceEvents() {
     }
 }
 
-// Post-start: NotificationManager.PostStartGame(logger, localization).
 void Game::PostStartNotifications() {
     const Managers& m = GetManagers();
     if (NotificationManager* notifications = m.notificationManager.Get())
         notifications->PostStartGame(Logger(), m.localization.Get());
 }
 
-// Post-start: AudioManager.PostStartGame().
 void Game::PostStartAudio() {
     if (AudioManager* audio = GetManagers().audioManager.Get()) audio->PostStartGame();
 }
 
-// Pause and resume: NotificationManager.OnPause(isPaused).
 void Game::PauseNotifications(bool isPaused) {
     if (NotificationManager* notifications = GetManagers().notificationManager.Get()) notifications->OnPause(isPaused);
 }
@@ -104,22 +94,21 @@ void Game::QuitNotifications() {
     if (NotificationManager* notifications = GetManagers().notificationManager.Get()) notifications->OnQuit();
 }
 
-// After a purchase: UIManager.Refresh().
+// After a purchase.
 void Game::RefreshUserInterface() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->Refresh();
 }
 
-// The store cannot be written: UIManager.ShowProgressNotKept().
+// When the store cannot be written.
 void Game::ShowProgressNotKept() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowProgressNotKept();
 }
 
-// Old progress could not be read and was kept aside: UIManager.ShowOldProgressKept().
+// When old progress could not be read and was kept aside.
 void Game::ShowOldProgressKept() {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowOldProgressKept();
 }
 
-// A failed purchase: UIManager.ShowPurchaseIsFailed(reason).
 void Game::ShowPurchaseIsFailed(const std::string& reason) {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowPurchaseIsFailed(reason);
 }

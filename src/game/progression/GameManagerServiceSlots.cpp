@@ -50,7 +50,6 @@ private:
 
 void GameManager::SetOurGamesManager(services::OurGamesManager* ourGamesManager) { _ourGamesManager = ourGamesManager; }
 
-// Init: CloudManager.Init.
 void GameManager::InitCloudSave() {
     CloudManager* cloud = CloudManager::Instance();
     if (!cloud) return;
@@ -60,26 +59,24 @@ void GameManager::InitCloudSave() {
     ScoreController().SetLeaderboard(link);
 }
 
-// Init: AchievementManager.Init.
 void GameManager::InitAchievements() {
     if (AchievementManager* achievements = AchievementManager::Instance()) achievements->Init();
 }
 
-// Init: NativeSocialManager.Init(GameHelper.GetCurrentSeconds as the play-time source, cloud saves on).
+// The play time comes from the game helper; cloud saves are on.
 void GameManager::InitSocial() {
     NativeSocialManager* social = NativeSocialManager::Instance();
     if (!social) return;
     social->Init([this] { return GameHelper().GetCurrentSeconds(); }, true);
 }
 
-// Init: OfferManager.Init (the time manager's once-a-second tick, the store's initialised event).
+// The offers run on the time manager's once-a-second tick and start when the store is ready.
 void GameManager::InitOffers() {
     if (OfferManager* offers = OfferManager::Instance())
         offers->Init(GetManagers().timeManager.Get(), GetManagers().billingManager.Get());
 }
 
-// Init: AdManager.OnVideoFinishedEvent → OnVideoFinished; BillingManager.PurchaseSucceedEvent →
-// OnPurchaseSucceed2 (after the framework's own handler).
+// OnPurchaseSucceed2 runs after the application's own purchase handler, connected at start-up.
 void GameManager::SubscribeServiceEvents() {
     if (AdManager* ads = GetManagers().adManager.Get())
         UntilDestroyed(ads->OnVideoFinishedEvent.Connect(this, &GameManager::OnVideoFinished));
@@ -87,8 +84,6 @@ void GameManager::SubscribeServiceEvents() {
         UntilDestroyed(billing->PurchaseSucceedEvent.Connect(this, &GameManager::OnPurchaseSucceed2));
 }
 
-// Post-start: NativeSocialManager.PostStartGame, OfferManager.PostStartGame,
-// AchievementManager.PostStartGame, OurGamesManager.PostStartGame.
 void GameManager::PostStartSocial() {
     if (NativeSocialManager* social = NativeSocialManager::Instance()) social->PostStartGame();
 }
@@ -109,18 +104,17 @@ void GameManager::PostStartOurGames() {
 bool GameManager::IsConsentPromptPending() { return !ServiceSlots::IsConsentPromptShown(); }
 void GameManager::ShowConsentPrompt() { ServiceSlots::ShowGdprDialog(); }
 
-// Full save: CloudManager.SaveToCloud(saveString, total play time, score, levels finished).
 void GameManager::SaveToCloud(const std::string& saveString) {
     if (CloudManager* cloud = CloudManager::Instance())
         cloud->SaveToCloud(saveString, TotalTimeInGame(), ScoreController().Score(), MapsFinishedCount());
 }
 
-// Time correction: OfferManager.ProcessOffer(deltaSeconds) advances the offer timers.
+// After a time correction the offer timers move on by the difference.
 void GameManager::ProcessOffers(int32_t deltaSeconds) {
     if (OfferManager* offers = OfferManager::Instance()) offers->ProcessOffer(deltaSeconds);
 }
 
-// After a purchase: UIManager.ShowSimpleMessage(message).
+// After a purchase.
 void GameManager::ShowSimpleMessage(const std::string& message) {
     if (UIManager* ui = GetManagers().uiManager.Get()) ui->ShowSimpleMessage(message);
 }

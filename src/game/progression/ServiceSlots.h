@@ -12,7 +12,6 @@
 
 namespace ServiceSlots {
 
-// AnalyticsManager.LogEvent (category, name, value or text).
 void LogAnalyticsEvent(std::string_view category, std::string_view name, int64_t value);
 void LogAnalyticsEvent(std::string_view category, std::string_view name, std::string_view text);
 
@@ -22,7 +21,6 @@ void ShowLevelCompleteDialog();     // LevelComplete, REPLACE_CURRENT
 void ShowRateDialog();              // Rate, OVER_CURRENT
 void ShowRoomCurrencyInfoDialog();  // RoomCurrencyInfo, REPLACE_CURRENT
 void ShowGdprDialog();              // GDPR, REPLACE_CURRENT
-// CUtils.LoadScene(index, useScreenFader).
 void LoadScene(Scene scene, bool useScreenFader);
 
 // Rewarded video (AdManager). Without an ad service no video is loaded and a request fails.
