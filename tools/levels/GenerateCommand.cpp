@@ -43,8 +43,7 @@ bool Write(const GenerateArgs& args, int level, const levelgen::GeneratedLevel& 
         fmt::print(stderr, "world {} level {}: no level met the rules\n", args.World, level);
         return false;
     }
-    const auto target = std::filesystem::path(args.Out) / ("World_" + fmt::format("{}", args.World)) /
-                        ("Level_" + fmt::format("{}", level) + std::string(levelformat::LEVEL_FILE_EXTENSION));
+    const auto target = levelformat::LevelFileIn(args.Out, args.World, level);
     std::string error;
     if (!levelformat::WriteLevelFile(target, generated.Record, &error)) {
         fmt::print(stderr, "{}\n", error);

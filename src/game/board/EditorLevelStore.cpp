@@ -23,8 +23,7 @@ std::optional<std::filesystem::path> EditorLevelStore::FileOf(int world, int lev
     if (!editorrules::InBounds(world, editorrules::WORLD_BOUNDS) ||
         !editorrules::InBounds(level, editorrules::LEVEL_BOUNDS))
         return std::nullopt;
-    return _levelsDir / ("World_" + Number(world)) /
-           ("Level_" + Number(level) + std::string(levelformat::LEVEL_FILE_EXTENSION));
+    return levelformat::LevelFileIn(_levelsDir, world, level);
 }
 
 std::optional<GameLevel> EditorLevelStore::Read(int world, int level, std::string* error) const {

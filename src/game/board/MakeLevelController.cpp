@@ -131,8 +131,7 @@ void MakeLevelController::Say(const std::string& text) {
 }
 
 std::string MakeLevelController::RecordName() const {
-    return "World_" + Number(_loadedWorld) + "/Level_" + Number(_loadedLevel) +
-           std::string(levelformat::LEVEL_FILE_EXTENSION);
+    return levelformat::LevelName(_loadedWorld, _loadedLevel) + std::string(levelformat::LEVEL_FILE_EXTENSION);
 }
 
 void MakeLevelController::OnLoadClick() {

@@ -1,16 +1,13 @@
 #include "rules/level/EditorRules.h"
 
 #include <algorithm>
-#include <charconv>
+
+#include "rules/save/DictionaryNumberText.h"
 
 namespace editorrules {
 
 namespace {
-std::string Number(int value) {
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? std::string(buffer, end) : std::string();
-}
+std::string Number(int value) { return NumberText::FormatInteger(value); }
 
 std::string Counted(int count, const char* one, const char* many) {
     return Number(count) + " " + (count == 1 ? one : many);

@@ -218,16 +218,24 @@ std::string WritePieces(std::span<const PieceRecord> pieces) {
     return text;
 }
 
+std::string LevelName(int world, int level) {
+    std::string name = "World_";
+    AppendInt(name, world);
+    name += "/Level_";
+    AppendInt(name, level);
+    return name;
+}
+
 std::string LevelResourcePath(int world, int level) {
-    std::string path = "Levels/World_";
-    AppendInt(path, world);
-    path += "/Level_";
-    AppendInt(path, level);
-    return path;
+    return std::string(LEVELS_FOLDER) + "/" + LevelName(world, level);
+}
+
+std::filesystem::path LevelFileIn(const std::filesystem::path& levelsDir, int world, int level) {
+    return levelsDir / (LevelName(world, level) + std::string(LEVEL_FILE_EXTENSION));
 }
 
 std::filesystem::path LevelFilePath(const std::filesystem::path& assetRoot, int world, int level) {
-    return assetRoot / (LevelResourcePath(world, level) + std::string(LEVEL_FILE_EXTENSION));
+    return LevelFileIn(assetRoot / LEVELS_FOLDER, world, level);
 }
 
 std::string LevelRecordToJson(const GameLevelData& level) {

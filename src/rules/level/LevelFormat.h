@@ -108,8 +108,12 @@ ParsedLevel ParseLevel(const GameLevelData& level);
 std::string WritePositions(std::span<const BoardCell> cells);
 std::string WritePieces(std::span<const PieceRecord> pieces);
 
-// "Levels/World_" + w + "/Level_" + l: the resource path the game looks the record up by.
+// "World_" + w + "/Level_" + l: a record's name within the levels folder.
+std::string LevelName(int world, int level);
+// "Levels/" + the name: the resource path the game looks the record up by.
 std::string LevelResourcePath(int world, int level);
+// The record file under a levels folder: <levelsDir>/World_w/Level_l.asset.
+std::filesystem::path LevelFileIn(const std::filesystem::path& levelsDir, int world, int level);
 // The record file under an asset root: <root>/Levels/World_w/Level_l.asset.
 std::filesystem::path LevelFilePath(const std::filesystem::path& assetRoot, int world, int level);
 inline constexpr std::string_view LEVEL_FILE_EXTENSION = ".asset";

@@ -3,7 +3,6 @@
 #include "rules/level/HexGrid.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <map>
 #include <numeric>
@@ -11,6 +10,7 @@
 #include <tuple>
 #include <utility>
 #include "rules/GameShape.h"
+#include "rules/save/DictionaryNumberText.h"
 
 namespace levelrules {
 namespace {
@@ -22,11 +22,7 @@ using CellSet = std::set<Cell>;
 
 Cell ToCell(glm::vec2 address) { return {hexgrid::Column(address), hexgrid::Row(address)}; }
 
-std::string Number(std::int64_t value) {
-    char buffer[24];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
+std::string Number(std::int64_t value) { return NumberText::FormatInteger(value); }
 
 std::string Address(glm::vec2 address) { return "(" + levelformat::ConvertToString(address) + ")"; }
 
@@ -434,8 +430,6 @@ std::string Fixed1(double value) {
     return Number(tenths / 10) + "." + Number(std::llabs(tenths % 10));
 }
 
-std::string LevelName(int world, int level) { return "World_" + Number(world) + "/Level_" + Number(level); }
-
 }  // namespace
 
 std::string_view RuleName(Rule rule) {
@@ -549,7 +543,8 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
         const bool known = entry.World >= 1 && entry.World <= GameShape::WORLDS_COUNT && entry.Level >= 1 &&
                            entry.Level <= GameShape::MAX_LEVEL;
         if (!known) {
-            const std::string name = entry.Source.empty() ? LevelName(entry.World, entry.Level) : entry.Source;
+            const std::string name =
+                entry.Source.empty() ? levelformat::LevelName(entry.World, entry.Level) : entry.Source;
             findings.Add(Rule::UnexpectedRecord, name + " is read by no level");
             continue;
         }
@@ -575,8 +570,9 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
         if (level.BoardKey.empty()) continue;
         const auto [it, inserted] = boards.try_emplace(level.BoardKey, &level);
         if (!inserted)
-            findings.Add(Rule::DuplicateBoard, LevelName(level.World, level.Level) + " repeats the board of " +
-                                                   LevelName(it->second->World, it->second->Level));
+            findings.Add(Rule::DuplicateBoard, levelformat::LevelName(level.World, level.Level) +
+                                                   " repeats the board of " +
+                                                   levelformat::LevelName(it->second->World, it->second->Level));
     }
     // A player knows a board by its outline: stones set in another place do not make it new.
     std::map<std::string, const LevelReport*> outlines;
@@ -584,8 +580,9 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
         if (level.OutlineKey.empty()) continue;
         const auto [it, inserted] = outlines.try_emplace(level.OutlineKey, &level);
         if (!inserted && level.BoardKey != it->second->BoardKey)
-            findings.Add(Rule::DuplicateOutline, LevelName(level.World, level.Level) + " repeats the outline of " +
-                                                     LevelName(it->second->World, it->second->Level));
+            findings.Add(Rule::DuplicateOutline, levelformat::LevelName(level.World, level.Level) +
+                                                     " repeats the outline of " +
+                                                     levelformat::LevelName(it->second->World, it->second->Level));
     }
 
     if (!options.RequireComplete) return report;
@@ -593,7 +590,7 @@ CollectionReport CheckCollection(std::span<const CollectionEntry> entries, const
     for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) {
         for (int level = 1; level <= GameShape::MAX_LEVEL; ++level) {
             if (!present.count({world, level})) {
-                findings.Add(Rule::MissingRecord, LevelName(world, level) + " is missing");
+                findings.Add(Rule::MissingRecord, levelformat::LevelName(world, level) + " is missing");
                 complete = false;
             }
         }
@@ -650,8 +647,8 @@ CollectionReport CheckDirectory(const std::filesystem::path& levelsDir, const Co
             CollectionEntry entry;
             entry.Source = file.path().string();
             // Only the exact name the game asks for counts: "Level_07" would never be loaded.
-            if (world && level && worldName == "World_" + Number(*world) &&
-                fileName == "Level_" + Number(*level) + std::string(levelformat::LEVEL_FILE_EXTENSION)) {
+            if (world && level &&
+                std::filesystem::path(worldName) / fileName == levelformat::LevelFileIn({}, *world, *level)) {
                 entry.World = *world;
                 entry.Level = *level;
             }

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 
+#include "rules/save/DictionaryNumberText.h"
+
 namespace progression {
 
-std::string IntText(int64_t value);
+inline std::string IntText(int64_t value) { return NumberText::FormatInteger(value); }
 
 }  // namespace progression

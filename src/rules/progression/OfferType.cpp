@@ -1,6 +1,6 @@
 #include "rules/progression/OfferType.h"
 
-#include <charconv>
+#include "rules/progression/NumberText.h"
 
 std::string OfferTypeName(OfferType type) {
     switch (type) {
@@ -8,8 +8,5 @@ std::string OfferTypeName(OfferType type) {
         case OfferType::StarterPack2: return "StarterPack2";
         case OfferType::KeysOffer: return "KeysOffer";
     }
-    char digits[16];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, static_cast<int32_t>(type));
-    (void)ec;
-    return std::string(digits, end);
+    return progression::IntText(static_cast<int32_t>(type));
 }

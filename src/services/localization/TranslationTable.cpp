@@ -1,9 +1,9 @@
 #include "services/localization/TranslationTable.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "rules/input/InputLimitRules.h"
+#include "rules/save/DictionaryNumberText.h"
 
 namespace services {
 
@@ -80,17 +80,11 @@ bool IsLanguageCode(std::string_view code) {
            std::all_of(code.begin(), code.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-std::string LineNumberText(int line) {
-    char buffer[16];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof(buffer), line);
-    return ec == std::errc{} ? std::string(buffer, end) : std::string();
-}
-
 }  // namespace
 
 std::string TranslationIssue::ToString() const {
     std::string text = Source;
-    if (Line > 0) text += ":" + LineNumberText(Line);
+    if (Line > 0) text += ":" + NumberText::FormatInteger(Line);
     text += ": " + Message;
     return text;
 }
@@ -171,8 +165,8 @@ std::vector<TranslationIssue> TranslationTable::LoadLanguage(std::string_view la
             continue;
         }
         if (auto seen = firstLine.find(term); seen != firstLine.end()) {
-            report("term '" + std::string(term) + "' repeated (first on line " + LineNumberText(seen->second) +
-                   "); the first text is kept");
+            report("term '" + std::string(term) + "' repeated (first on line " +
+                   NumberText::FormatInteger(seen->second) + "); the first text is kept");
             continue;
         }
         firstLine.emplace(std::string(term), lineNumber);
