@@ -96,6 +96,15 @@ TEST(LevelSolverTest, CountingStopsAtTheLimit) {
     const auto aborted = levelsolver::Solve(level, tiny);
     EXPECT_TRUE(aborted.Aborted);
     EXPECT_FALSE(aborted.Exhausted);
+
+    // The work of a node grows with the shapes a record has; a budget of placements tried bounds it too.
+    levelsolver::SolverOptions fewTries;
+    fewTries.MaxPlacementsTried = 3;
+    const auto stopped = levelsolver::Solve(level, fewTries);
+    EXPECT_TRUE(stopped.Aborted);
+    EXPECT_FALSE(stopped.Exhausted);
+    EXPECT_EQ(stopped.PlacementsTried, 4) << "the try past the budget stops the search";
+    EXPECT_GT(levelsolver::Solve(level).PlacementsTried, 4);
 }
 
 TEST(LevelSolverTest, RefusesWhatItCannotSearch) {

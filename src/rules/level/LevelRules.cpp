@@ -802,6 +802,7 @@ std::optional<std::string> WhyUnplayable(const levelformat::GameLevelData& recor
     levelsolver::SolverOptions options;
     options.MaxSolutions = 1;
     options.MaxNodes = PLAYABLE_CHECK_NODES;
+    options.MaxPlacementsTried = PLAYABLE_CHECK_PLACEMENTS;
     const levelsolver::SolveResult solved = levelsolver::Solve(level, options);
     if (!solved.Error.empty()) return solved.Error;
     if (!solved.Solvable && solved.Exhausted) return "no way to cover its board with its pieces";

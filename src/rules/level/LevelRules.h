@@ -144,7 +144,10 @@ std::string OutlineKey(std::span<const levelformat::BoardCell> cells);
 // A level the player could never finish: a board without a free slot, or one the solver proves has no
 // solution within the budget (a search that runs out of budget counts as playable). A record with a
 // faulty entry is not judged here: it is built up to the fault. Why, or nothing when it can be played.
+// The budget keeps the check within a few milliseconds of a level's start whatever the record (the shipped
+// ones need at most 6 117 nodes and 45 996 placements tried).
 inline constexpr std::int64_t PLAYABLE_CHECK_NODES = 200'000;
+inline constexpr std::int64_t PLAYABLE_CHECK_PLACEMENTS = 1'000'000;
 std::optional<std::string> WhyUnplayable(const levelformat::GameLevelData& record);
 
 }  // namespace levelrules

@@ -160,6 +160,10 @@ private:
         if (available < uncovered) return true;
         const int first = covered.FirstClear(static_cast<int>(_slots.size()));
         for (const Placement& placement : _byFirstSlot[first]) {
+            if (++_result->PlacementsTried > _options.MaxPlacementsTried) {
+                _aborted = true;
+                return false;
+            }
             ShapeType& type = _types[placement.Type];
             if (_used[placement.Type] >= static_cast<int>(type.Pieces.size())) continue;
             if (placement.Cells.Intersects(covered)) continue;

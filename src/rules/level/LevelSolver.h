@@ -25,6 +25,8 @@ inline constexpr int MAX_SLOTS = 256;
 struct SolverOptions {
     int MaxSolutions = 2;                // stop counting here (2 is enough to tell "unique")
     std::int64_t MaxNodes = 20'000'000;  // give up beyond this many nodes
+    // or beyond this many placements tried: a node of a record with many shapes tries many
+    std::int64_t MaxPlacementsTried = INT64_MAX;
 };
 
 struct PlacedPiece {
@@ -40,6 +42,7 @@ struct SolveResult {
     bool Aborted = false;               // MaxNodes reached first
     std::vector<PlacedPiece> Solution;  // the first solution found, by slot order
     std::int64_t Nodes = 0;             // search nodes visited: the difficulty figure
+    std::int64_t PlacementsTried = 0;   // the search's work
     std::string Error;                  // why no search ran (too many slots)
 
     bool Unique() const { return SolutionCount == 1 && Exhausted; }
