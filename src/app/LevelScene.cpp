@@ -25,6 +25,7 @@
 #include "game/board/HintEffect.h"
 #include "game/board/HintText.h"
 #include "game/board/HintsOverPieces.h"
+#include "game/board/LevelLayout.h"
 #include "game/board/MainController.h"
 #include "game/board/Piece.h"
 #include "game/board/Pooler.h"
@@ -37,6 +38,7 @@
 #include "game/progression/GameState.h"
 #include "game/progression/SparksEffect.h"
 #include "rules/GameShape.h"
+#include "rules/board/LevelArrangement.h"
 #include "rules/level/HexGrid.h"
 #include "rules/level/daily/CivilDate.h"
 #include "rules/save/DictionaryNumberText.h"
@@ -49,22 +51,19 @@ namespace {
 using engine::GameObject;
 using engine::Vec2;
 
-// Layout of the screen, in layout units (720 x 1280, origin at the centre).
-constexpr float TOP_BAR_Y = 560;
-constexpr Vec2 BOARD_CENTRE{0, 150};
-// The board places its cells 30 right of and 52 below its design position.
-constexpr Vec2 BOARD_DESIGN_POSITION{BOARD_CENTRE.x - 30, BOARD_CENTRE.y + 52};
-// The tray panel runs from under the hint button nearly to the bottom of the layout area.
-constexpr float TRAY_CENTRE_Y = -418;
-constexpr float TRAY_ROOT_Y = TRAY_CENTRE_Y - hexgrid::TRAY_CELLS_LIFT;
-constexpr Vec2 TRAY_PANEL_SIZE{616, 374};
+// The portrait layout of the screen, in layout units (720 x 1280, origin at the centre); LevelLayout moves the
+// parts for other window shapes.
+const boardrules::LevelArrangement PORTRAIT;
+// The board places its cells 30 right of and 52 below its design position (relative to the board's centre).
+constexpr Vec2 BOARD_DESIGN_OFFSET{-30, 52};
 // The tray's cells grow to fill the panel but for this margin on every side (room for the shadows).
 constexpr float TRAY_PANEL_PADDING = 22;
-constexpr Vec2 HINT_BUTTON_POSITION{292, -166};
+// The title above the top bar's centre line, the world or date under it.
+constexpr float TITLE_RISE = 12;
+constexpr float SUBTITLE_DROP = 44;
 constexpr float HINT_BUTTON_SIZE = ui::style::SCREEN_BUTTON_SIZE;
 constexpr float FINGER_SIZE = 150;
 constexpr float HINT_OVER_PIECES_MIN_ALPHA = 0.6f;
-constexpr Vec2 TUTORIAL_LINE_POSITION{0, -196};
 // The fingertip of the finger picture: (20.4, 101.6) of its 128 x 128 drawing.
 constexpr Vec2 FINGER_TIP{(20.4f / 128 - 0.5f) * FINGER_SIZE, (0.5f - 101.6f / 128) * FINGER_SIZE};
 
@@ -103,10 +102,12 @@ GameObject& GameMasterRoot() {
     return root;
 }
 
-void BuildBoard(GameObject& canvas, BoardRefs& refs, TileRegion*& region) {
-    GameObject& board = Frame(canvas, "Board");
+GameObject& BuildBoard(GameObject& canvas, BoardRefs& refs, TileRegion*& region) {
+    // Scaled about the board's centre where the screen grows the board.
+    GameObject& zoom = menulook::Node(canvas, "BoardZoom", PORTRAIT.BoardCentre, {0, 0});
+    GameObject& board = Frame(zoom, "Board");
     board.anchor = {0.5f, 0.5f};
-    board.localPosition = {BOARD_DESIGN_POSITION.x, BOARD_DESIGN_POSITION.y, 0};
+    board.localPosition = {BOARD_DESIGN_OFFSET.x, BOARD_DESIGN_OFFSET.y, 0};
     region = &board.AddComponent<TileRegion>();
     board.AddComponent<TrayKeys>();
     refs.backgroundTilesTransform = &Frame(board, "BoardCells");
@@ -128,23 +129,26 @@ void BuildBoard(GameObject& canvas, BoardRefs& refs, TileRegion*& region) {
     over.AddComponent<HintsOverPieces>();
     refs.hintsOverPiecesTransform = &over;
     refs.highlightsTransform = &Frame(board, "Highlights");
+    return zoom;
 }
 
-void BuildTray(GameObject& canvas, BoardRefs& refs) {
-    GameObject& tray = menulook::Node(canvas, "Tray", {0, TRAY_ROOT_Y}, {0, 0});
-    GameObject& panel = menulook::Node(tray, "TrayPanel", {0, TRAY_CENTRE_Y - TRAY_ROOT_Y}, TRAY_PANEL_SIZE);
+GameObject& BuildTray(GameObject& canvas, BoardRefs& refs) {
+    GameObject& tray = menulook::Node(
+        canvas, "Tray", {PORTRAIT.TrayCentre.x, PORTRAIT.TrayCentre.y - hexgrid::TRAY_CELLS_LIFT}, {0, 0});
+    GameObject& panel = menulook::Node(tray, "TrayPanel", {0, hexgrid::TRAY_CELLS_LIFT}, PORTRAIT.TrayPanel);
     auto& image = panel.AddComponent<engine::Image>(boardart::TrayPanel());
     image.type = engine::Image::Type::Sliced;
     image.raycastTarget = false;
     GameObject& zoom = Frame(tray, "TrayZoom");
     refs.trayZoomTransform = &zoom;
-    refs.trayRoom = TRAY_PANEL_SIZE - Vec2{2 * TRAY_PANEL_PADDING, 2 * TRAY_PANEL_PADDING};
+    refs.trayRoom = PORTRAIT.TrayPanel - Vec2{2 * TRAY_PANEL_PADDING, 2 * TRAY_PANEL_PADDING};
     refs.bottomRegionBGTransform = &Frame(zoom, "TrayCells");
     refs.trayTouchTransform = &Frame(zoom, "TrayTouch");
     refs.piecesBottomTransform = &Frame(zoom, "TrayPieces");
     for (GameObject* o :
          {refs.bottomRegionBGTransform.Get(), refs.trayTouchTransform.Get(), refs.piecesBottomTransform.Get()})
         o->anchor = {0.5f, 0.5f};
+    return tray;
 }
 
 engine::SpritePtr CounterSprite() {
@@ -158,9 +162,8 @@ engine::SpritePtr CounterSprite() {
     });
 }
 
-void BuildHintButton(GameObject& canvas) {
-    auto& button =
-        ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", HINT_BUTTON_POSITION, HINT_BUTTON_SIZE);
+GameObject& BuildHintButton(GameObject& canvas) {
+    auto& button = ui::kit::AddIconButton<MyButton>(canvas, "HintButton", "hint", PORTRAIT.Hint, HINT_BUTTON_SIZE);
     ui::kit::OnClick(button, [] {
         if (MainController* controller = engine::Required(MainController::Instance(), "MainController"))
             controller->ShowHint();
@@ -172,6 +175,7 @@ void BuildHintButton(GameObject& canvas) {
     auto& counter = badge.AddComponent<HintText>();
     counter.SetHintValue(&text);
     counter.SetSparksTemplate([] { return SparksEffect::Create(); });
+    return button.gameObject();
 }
 
 GameObject& BuildFinger(GameObject& canvas, const std::string& name) {
@@ -191,26 +195,39 @@ void OpenPauseDialog() {
     ShowPauseDialog(DialogShow::REPLACE_CURRENT);
 }
 
-void BuildTopBar(GameObject& canvas, bool withPause) {
+struct TopBar {
+    GameObject* pause = nullptr;
+    GameObject* title = nullptr;
+    GameObject* subtitle = nullptr;
+};
+
+TopBar BuildTopBar(GameObject& canvas, bool withPause) {
+    TopBar bar;
+    const float y = PORTRAIT.TopBarY;
     if (withPause) {
-        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", {-292, TOP_BAR_Y},
+        auto& pause = ui::kit::AddIconButton<MyButton>(canvas, "PauseButton", "pause", PORTRAIT.Pause,
                                                        ui::style::SCREEN_BUTTON_SIZE);
         ui::kit::OnClick(pause, [] { OpenPauseDialog(); });
+        bar.pause = &pause.gameObject();
     }
-    GameObject& title = menulook::Label(canvas, "Title", {0, TOP_BAR_Y + 12}, {400, 72}, 54);
+    GameObject& title = menulook::Label(canvas, "Title", {0, y + TITLE_RISE}, {400, 72}, 54);
+    bar.title = &title;
     if (GameState::dailyDay != 0) {
         title.AddComponent<LocalizedText>().SetTerm("Daily/Title");
         const auto [term, args] = DailyPuzzleDay::DateTerm(GameState::dailyDay);
-        GameObject& date = menulook::TermLabel(canvas, "Date", term, {0, TOP_BAR_Y - 44}, {400, 40}, 30,
+        GameObject& date = menulook::TermLabel(canvas, "Date", term, {0, y - SUBTITLE_DROP}, {400, 40}, 30,
                                                engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
         date.GetComponent<LocalizedText>()->args = args;
-        return;
+        bar.subtitle = &date;
+        return bar;
     }
     title.AddComponent<LocalizedText>().SetTerm("Level/Title", {NumberText::FormatInteger(GameState::chosenLevel)});
     const int world = GameState::chosenWorld;
     if (world >= 1 && world <= GameShape::WORLDS_COUNT)
-        menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)],
-                            {0, TOP_BAR_Y - 44}, {400, 40}, 30, engine::FontStyle::Bold, engine::Color{1, 1, 1, 0.8f});
+        bar.subtitle = &menulook::TermLabel(canvas, "World", GameManager::WORLD_NAMES[static_cast<size_t>(world - 1)],
+                                            {0, y - SUBTITLE_DROP}, {400, 40}, 30, engine::FontStyle::Bold,
+                                            engine::Color{1, 1, 1, 0.8f});
+    return bar;
 }
 
 // The back key opens the pause dialog; an open dialog handles the key itself.
@@ -239,15 +256,15 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     auto& refs = refsObject.AddComponent<BoardRefs>();
     FillTemplates(refs);
 
-    BuildTopBar(canvas, options.uiLayers);
+    const TopBar bar = BuildTopBar(canvas, options.uiLayers);
     TileRegion* region = nullptr;
-    BuildBoard(canvas, refs, region);
-    BuildTray(canvas, refs);
-    BuildHintButton(canvas);
+    GameObject& boardZoom = BuildBoard(canvas, refs, region);
+    GameObject& tray = BuildTray(canvas, refs);
+    GameObject& hintButton = BuildHintButton(canvas);
     GameObject& finger1 = BuildFinger(canvas, "TutorialFinger1");
     GameObject& finger2 = BuildFinger(canvas, "TutorialFinger2");
     // The first level's one line of words, with the finger: what the player is to do.
-    GameObject& tutorialLine = menulook::TermLabel(canvas, "TutorialLine", "Tutorial/FillEveryCell", TUTORIAL_LINE_POSITION,
+    GameObject& tutorialLine = menulook::TermLabel(canvas, "TutorialLine", "Tutorial/FillEveryCell", PORTRAIT.TutorialLine,
                                                    {560, 56}, 40, engine::FontStyle::Display, ui::style::WHITE);
     tutorialLine.SetActive(false);
     // Pieces in the hand fly above everything else of the level.
@@ -265,6 +282,20 @@ void BuildLevelScene(const LevelSceneOptions& options) {
     controller.SetTutorialLine(&tutorialLine);
     controller.levelSource = options.levelSource;
     if (options.uiLayers) controllerObject.AddComponent<PauseAtEscape>();
+
+    auto& layout = canvas.AddComponent<LevelLayout>();
+    layout.canvas = &canvas;
+    layout.boardZoom = &boardZoom;
+    layout.tray = &tray;
+    layout.trayPanel = tray.FindChild("TrayPanel");
+    layout.pause = bar.pause;
+    layout.title = bar.title;
+    layout.subtitle = bar.subtitle;
+    layout.hint = &hintButton;
+    layout.tutorialLine = &tutorialLine;
+    layout.trayPadding = TRAY_PANEL_PADDING;
+    layout.titleRise = TITLE_RISE;
+    layout.subtitleDrop = SUBTITLE_DROP;
 }
 
 bool ChooseStartDaily(const std::optional<std::string>& date) {

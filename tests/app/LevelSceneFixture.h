@@ -66,7 +66,7 @@ protected:
 
     // Builds the level scene around a record (none: the record is missing).
     void Start(std::optional<GameLevel> record, Launch launch = Launch::AfterStartUp) {
-        host = std::make_unique<engine::HeadlessHost>("", 270, 480);
+        host = std::make_unique<engine::HeadlessHost>("", windowSize.x, windowSize.y);
         ASSERT_TRUE(host->Ok());
         services::Initializer::ResetForNewRuntime();
         app::LevelSceneOptions options;
@@ -166,6 +166,8 @@ protected:
     std::unique_ptr<engine::HeadlessHost> host;
     // The record the level scene loads: the one given to Start, or another set before the scene is loaded again.
     std::optional<GameLevel> levelRecord;
+    // The window the level is shown in, set before Start.
+    glm::ivec2 windowSize{270, 480};
     TestLogger audioLog;
     FakeSoundPlayer* player = nullptr;
 };

@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sprite.h"
+#include "rules/board/TrayFit.h"
 
 class Tile;
 class Piece;
@@ -54,6 +55,8 @@ public:
     // units of its own parent, centred where the tray centres its cells).
     engine::Ref<engine::GameObject> trayZoomTransform;
     engine::Vec2 trayRoom{0.0f, 0.0f};
+    // How much the tray may grow its cells at most (more where the screen grows the board).
+    float trayZoomLimit = boardrules::MAX_TRAY_ZOOM;
 
     // Piece colours by piece id.
     std::vector<CellSkin> tileSprites;

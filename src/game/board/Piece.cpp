@@ -50,12 +50,18 @@ float Piece::TrayScale() {
     return tray ? hexgrid::SCALED_TILE * ScaleInHand(*tray) : hexgrid::SCALED_TILE;
 }
 
-float Piece::CellSpread(float pieceScale, float boardScale, float tray) {
+float Piece::BoardZoom() {
+    BoardRefs* refs = BoardRefs::Instance();
+    const engine::GameObject* board = refs ? refs->piecesTransform.Get() : nullptr;
+    return board ? ScaleInHand(*board) : 1.0f;
+}
+
+float Piece::CellSpread(float pieceScale, float boardScale, float tray, float boardPitch) {
     if (pieceScale <= tray || boardScale <= tray || pieceScale > boardScale + 1e-4f) return 1.0f;
     // Between the tray and the board the cell pitch grows from the tray's to the board's in step with the
     // drawn cell size, so the look of a flight is unchanged.
     const float t = std::min(1.0f, (pieceScale - tray) / (boardScale - tray));
-    const float pitch = tray + t * (1.0f - tray);
+    const float pitch = tray + t * (boardPitch - tray);
     return pitch / pieceScale;
 }
 
@@ -64,7 +70,8 @@ void Piece::SpreadCells() {
     const float scale = ScaleInHand(gameObject());
     if (scale == _spreadForScale) return;
     _spreadForScale = scale;
-    const float spread = CellSpread(scale, boardScale.x, TrayScale());
+    const float zoom = BoardZoom();
+    const float spread = CellSpread(scale, boardScale.x * zoom, TrayScale(), zoom);
     const glm::vec3 anchor = hexgrid::CellCenter(defaultPositions.front());
     for (size_t i = 0; i < tiles.size(); ++i)
         tiles[i]->gameObject().localPosition = (hexgrid::CellCenter(defaultPositions[i]) - anchor) * spread;
@@ -103,7 +110,7 @@ void Piece::OnPointerDown(engine::PointerEventData& e) {
     upDelta = GetUpDelta();
     // A scale still settling from the last flight must not fight the pick-up.
     Tweens().Cancel(self);
-    Tweens().Scale(self, boardScale, PICK_UP_TIME);
+    Tweens().Scale(self, boardScale * BoardZoom(), PICK_UP_TIME);
     _liftTween = Tweens().Move(self, beginPosition + upDelta, PICK_UP_TIME);
     if (refs && refs->dragRegion) self.SetParent(refs->dragRegion.Get(), true);
     if (status == Status::OnBoard && region) region->ClearCovers(*this);

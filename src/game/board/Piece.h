@@ -57,7 +57,10 @@ public:
     // How far the cells stand from the anchor, as a factor of their full-size offsets, for a piece drawn at
     // pieceScale: 1 in the tray (at trayScale), rising to 1 / boardScale on the board, so there each cell sits
     // centred on its own slot and only shrinks about its centre.
-    static float CellSpread(float pieceScale, float boardScale, float trayScale);
+    // pieceScale, boardScale and trayScale are in the hand's frame, boardPitch is the board's scale there.
+    static float CellSpread(float pieceScale, float boardScale, float trayScale, float boardPitch = 1.0f);
+    // The board's scale in the hand's frame: 1 but where the screen grows the board (a landscape window).
+    static float BoardZoom();
     // The scale a piece lying in the tray has in the hand's frame: the tray scale, times how much the tray is
     // grown to fill its panel.
     static float TrayScale();

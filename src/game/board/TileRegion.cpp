@@ -89,6 +89,8 @@ bool TileRegion::Load(const GameLevel& gameLevel) {
         if (!cell.IsStone) slots.Add(cell.Position, &tile);
         extent.Add(local);
     }
+    if (!extent.Empty)
+        _boardCells = {extent.MaxX - extent.MinX + hexgrid::WIDTH, extent.MaxY - extent.MinY + hexgrid::HEIGHT};
     if (repeatedSlot) {
         LogFault("positions", parsed.Error->Message());
         return false;
@@ -148,12 +150,16 @@ bool TileRegion::LoadPieces(const GameLevel& gameLevel) {
         tray->size = size;
     }
     if (refs->trayTouchTransform) BuildTrayTouchAreas(*refs->trayTouchTransform, at, size);
-    if (refs->trayZoomTransform) ZoomTray(*refs->trayZoomTransform, refs->trayRoom, trayCells);
+    _trayCells = std::move(trayCells);
+    FitTray();
     return true;
 }
 
-void TileRegion::ZoomTray(engine::GameObject& zoom, glm::vec2 room, std::span<const glm::vec2> cellCentres) {
-    const float z = boardrules::TrayZoom(boardrules::TrayCellsExtent(cellCentres), room);
+void TileRegion::FitTray() {
+    BoardRefs* refs = BoardRefs::Instance();
+    if (!refs || !refs->trayZoomTransform) return;
+    engine::GameObject& zoom = *refs->trayZoomTransform;
+    const float z = boardrules::TrayZoom(boardrules::TrayCellsExtent(_trayCells), refs->trayRoom, refs->trayZoomLimit);
     zoom.localScale = {z, z, 1.0f};
     // The tray containers centre the cells TRAY_CELLS_LIFT above their origin; grown about that point, the cells
     // keep their centre.

@@ -68,6 +68,11 @@ public:
     bool Load(const GameLevel& gameLevel);
     bool LoadPieces(const GameLevel& gameLevel);
     Piece& CreatePiece(std::span<const glm::vec2> positions, engine::GameObject& parent);
+    // Grows the tray's cells as one to fill the room the scene gives them (BoardRefs::trayRoom); again whenever
+    // that room changes.
+    void FitTray();
+    // Width and height the board's cells take at scale 1, edge to edge; zero before the board is built.
+    glm::vec2 BoardCellsSize() const { return _boardCells; }
 
     static glm::vec3 GetLocalPosition(int col, int row);
     static glm::vec3 GetLocalPosition(glm::vec2 position);
@@ -100,8 +105,9 @@ private:
     void ShowHintPiece(const Piece& piece, const Piece& place);
     void LogFault(const char* field, const std::string& message) const;
     void BuildTrayTouchAreas(engine::GameObject& container, glm::vec2 trayPosition, glm::vec2 traySize);
-    static void ZoomTray(engine::GameObject& zoom, glm::vec2 room, std::span<const glm::vec2> cellCentres);
 
+    std::vector<glm::vec2> _trayCells;  // centres of the tray cells, in the tray containers' frame
+    glm::vec2 _boardCells{0.0f, 0.0f};
     // Touch area of each piece, by piece index.
     std::vector<engine::Ref<engine::GameObject>> _trayTouchAreas;
 

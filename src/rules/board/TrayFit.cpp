@@ -17,9 +17,9 @@ glm::vec2 TrayCellsExtent(std::span<const glm::vec2> cellCentres) {
     return hi - lo + glm::vec2(hexgrid::WIDTH * scale, hexgrid::HEIGHT * scale);
 }
 
-float TrayZoom(glm::vec2 cellsExtent, glm::vec2 room) {
+float TrayZoom(glm::vec2 cellsExtent, glm::vec2 room, float limit) {
     if (cellsExtent.x <= 0.0f || cellsExtent.y <= 0.0f) return 1.0f;
-    return std::min({MAX_TRAY_ZOOM, room.x / cellsExtent.x, room.y / cellsExtent.y});
+    return std::min({limit, room.x / cellsExtent.x, room.y / cellsExtent.y});
 }
 
 }  // namespace boardrules

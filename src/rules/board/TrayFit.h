@@ -16,7 +16,8 @@ inline constexpr float MAX_TRAY_ZOOM = 1.6f;
 // flat side up). cellCentres are the tray cells' centres at that scale.
 glm::vec2 TrayCellsExtent(std::span<const glm::vec2> cellCentres);
 
-// The zoom that fits cells of this extent into room, at most MAX_TRAY_ZOOM; 1 for no cells.
-float TrayZoom(glm::vec2 cellsExtent, glm::vec2 room);
+// The zoom that fits cells of this extent into room, at most limit; 1 for no cells. A screen that grows its
+// board lets the tray grow as much more.
+float TrayZoom(glm::vec2 cellsExtent, glm::vec2 room, float limit = MAX_TRAY_ZOOM);
 
 }  // namespace boardrules
