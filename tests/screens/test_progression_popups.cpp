@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "dialogs/DialogController.h"
+#include "dialogs/LookChecks.h"
 #include "engine/Button.h"
 #include "engine/Graphic.h"
 #include "engine/HeadlessHost.h"
@@ -299,6 +300,9 @@ TEST_F(ProgressionPopups, LockedFeaturesSayWhatOpensThemInEveryLanguage) {
             EXPECT_EQ(text, expected);
             EXPECT_GT(text.size(), level.size() + 1) << "more than the bare number";
         }
+        // Readable too: on two lines where one would be too small to read.
+        for (const engine::GameObject* view : {&chest.gameObject(), &score.gameObject()})
+            for (const auto& fault : looktest::SmallTexts(*view, looktest::MIN_READABLE_TYPE)) ADD_FAILURE() << fault;
     }
 }
 

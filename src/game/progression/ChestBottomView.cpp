@@ -49,7 +49,9 @@ ChestBottomView& ChestBottomView::Create(engine::GameObject& parent, engine::Vec
         engine::Color{0.5f, 0.5f, 0.5f, 1};
     AddImage(locked, "Lock", "art/icons/lock.svg", {56, 56}, {-90, 0, 0});
     // What opens the chest, in words: a bare number on a lock tells a new player nothing.
-    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 34, {180, 60}, {60, 0, 0});
+    // Two lines if the language needs them, rather than one line too small to read.
+    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 30, {180, 80}, {60, 0, 0});
+    view.unlockLevelText->wrap = true;
     view.unlockLevelText->gameObject().AddComponent<LocalizedText>().term = LOCKED_UNTIL_TERM;
     view.lockedContent = &locked;
 

@@ -36,7 +36,9 @@ ScoreContainer& ScoreContainer::Create(engine::GameObject& parent, engine::Vec3 
     AddImage(locked, "Star", "art/icons/score.svg", {64, 64}, {-95, 0, 0}).color = engine::Color{0.5f, 0.5f, 0.5f, 1};
     AddImage(locked, "Lock", "art/icons/lock.svg", {40, 40}, {-95, 0, 0});
     // What opens the score, in words: a bare number on a lock tells a new player nothing.
-    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 34, {190, 60}, {30, 0, 0});
+    // Two lines if the language needs them, rather than one line too small to read.
+    view.unlockLevelText = &AddText(locked, "UnlockLevel", "", 30, {190, 80}, {30, 0, 0});
+    view.unlockLevelText->wrap = true;
     view.unlockLevelText->gameObject().AddComponent<LocalizedText>().term = LOCKED_UNTIL_TERM;
     view.lockedContent = &locked;
 
