@@ -226,6 +226,12 @@ constexpr float DIALOG_MIN_TYPE = 20;
 TEST_P(ProgressionLookInLanguage, PopupsReadWellInEveryLanguage) {
     FinishLevel(1, 1);
     CheckOpenDialog("level_complete", POPUP_MIN_TYPE, 1.2, true);
+    // With every charge: the bonus line and the sums under each row.
+    game->Player().IncExpaX2();
+    game->Player().IncScoreX2();
+    game->Player().IncTokensX2();
+    FinishLevel(1, 2);
+    CheckOpenDialog("level_complete_charges", POPUP_MIN_TYPE, 1.2, true);
     game->Player().AddExpa(30);
     game->GameHelper().GetExpaFromMap(2);
     host.Rt().Rng().Seed(8);

@@ -21,8 +21,10 @@ constexpr float ROW_HEIGHT = 120;
 constexpr float FIRST_ROW_DELAY = 0.15f;
 constexpr float ROW_DELAY_STEP = 0.14f;
 constexpr float ROOM_ROW_DELAY = FIRST_ROW_DELAY + 3 * ROW_DELAY_STEP;
-constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0xb84300);
-constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x7a7266);
+// Dark enough to stand out 4.5:1 from the rows' cream.
+constexpr engine::Color BONUS_COLOR = engine::Color::FromRgb(0x9c3900);
+constexpr engine::Color GREYED_COLOR = engine::Color::FromRgb(0x6a6357);
+constexpr engine::Color GAIN_COLOR = engine::Color::FromRgb(0x1b6b2d);
 // The smallest text of the popup: its capitals stand about 20 units tall.
 constexpr float MIN_TEXT_SIZE = 26;
 
@@ -108,9 +110,9 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     done.size = {ROW_WIDTH, 120};
     AddIcon(done, "Check", "check", {-150, 0}, 64);
     AddLabel(done, "Text", "LevelComplete/KeysDoubled", {30, 0}, {300, 60},
-             Options(style::BODY_SIZE, engine::FontStyle::Display, style::ACCENT));
+             Options(style::BODY_SIZE, engine::FontStyle::Display, GAIN_COLOR));
     popup.videoDoneAmount = &AddPlainLabel(done, "Amount", "0", {210, 0}, {100, 60},
-                                           Options(40, engine::FontStyle::Display, style::ACCENT));
+                                           Options(40, engine::FontStyle::Display, GAIN_COLOR));
     popup.videoDoneAmount->gameObject().SetActive(false);
     popup.videoDone = &done;
     done.SetActive(false);
@@ -126,7 +128,7 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     plus.localPosition = {236, 0, 0};
     plus.size = {64, 60};
     auto& plusText = plus.AddComponent<Text>("+1", 40, FontStyle::Display);
-    plusText.color = style::ACCENT;
+    plusText.color = GAIN_COLOR;
     popup.roomPointsPlus = &plus;
     popup.roomPointsRow = &room;
 
