@@ -35,7 +35,9 @@ struct DialogFrame {
 // RIBBON_TITLE_MARGIN clear on each side inside the band between them.
 inline constexpr float RIBBON_FOLDS = 156;
 inline constexpr float RIBBON_TITLE_MARGIN = 26;
-inline constexpr float RibbonTitleWidth(float ribbonWidth) { return ribbonWidth - RIBBON_FOLDS - 2 * RIBBON_TITLE_MARGIN; }
+inline constexpr float RibbonTitleWidth(float ribbonWidth) {
+    return ribbonWidth - RIBBON_FOLDS - 2 * RIBBON_TITLE_MARGIN;
+}
 
 // Prepares root (a dialog's root canvas) with a full-screen touch blocker, an opacity group and one type size
 // for the labels of each role (SameTypeSize), and adds the panel at y with the ribbon title of the term (none for

@@ -16,12 +16,12 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
-#include "support/Utf8.h"
 #include "engine/LineBreak.h"
 #include "engine/Runtime.h"
 #include "engine/SdlHandles.h"
 #include "engine/Text.h"
 #include "engine/TextRenderer.h"
+#include "support/Utf8.h"
 
 namespace looktest {
 

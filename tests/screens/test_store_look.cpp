@@ -67,17 +67,18 @@ TEST_P(StoreLook, ReadsWellAndFits) {
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, StoreLook,
     ::testing::Combine(
-        ::testing::Values(
-            StoreShot{"shop", true,
-                      [](GameManager&) {
-                          DialogController::Instance()->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
-                      }},
-            StoreShot{"shop_unavailable", false,
-                      [](GameManager&) {
-                          DialogController::Instance()->ShowDialog(DialogType::Shop, DialogShow::REPLACE_CURRENT);
-                      }},
-            StoreShot{"starter_pack", true, [](GameManager& game) { OpenOfferAfter(game, 13); }},
-            StoreShot{"keys_offer", true, [](GameManager& game) { OpenOfferAfter(game, 22); }}),
+        ::testing::Values(StoreShot{"shop", true,
+                                    [](GameManager&) {
+                                        DialogController::Instance()->ShowDialog(DialogType::Shop,
+                                                                                 DialogShow::REPLACE_CURRENT);
+                                    }},
+                          StoreShot{"shop_unavailable", false,
+                                    [](GameManager&) {
+                                        DialogController::Instance()->ShowDialog(DialogType::Shop,
+                                                                                 DialogShow::REPLACE_CURRENT);
+                                    }},
+                          StoreShot{"starter_pack", true, [](GameManager& game) { OpenOfferAfter(game, 13); }},
+                          StoreShot{"keys_offer", true, [](GameManager& game) { OpenOfferAfter(game, 22); }}),
         ::testing::Values("en", "ru", "de", "es", "it", "zh")),
     [](const ::testing::TestParamInfo<std::tuple<StoreShot, std::string>>& info) {
         return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param);

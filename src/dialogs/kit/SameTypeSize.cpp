@@ -65,8 +65,7 @@ void SameTypeSize::Refresh() {
     for (engine::Text* label : labels) {
         const float built = BuiltSize(*label);
         label->fontSize = built;
-        if (Shown(*label))
-            roles[{label->gameObject().Name(), static_cast<int>(label->style), built}].push_back(label);
+        if (Shown(*label)) roles[{label->gameObject().Name(), static_cast<int>(label->style), built}].push_back(label);
     }
     for (auto& [role, members] : roles) {
         if (members.size() < 2) continue;

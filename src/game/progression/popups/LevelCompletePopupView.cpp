@@ -111,8 +111,8 @@ LevelCompletePopup* BuildLevelCompletePopup(engine::GameObject& root) {
     AddIcon(done, "Check", "check", {-150, 0}, 64);
     AddLabel(done, "Text", "LevelComplete/KeysDoubled", {30, 0}, {300, 60},
              Options(style::BODY_SIZE, engine::FontStyle::Display, GAIN_COLOR));
-    popup.videoDoneAmount = &AddPlainLabel(done, "Amount", "0", {210, 0}, {100, 60},
-                                           Options(40, engine::FontStyle::Display, GAIN_COLOR));
+    popup.videoDoneAmount =
+        &AddPlainLabel(done, "Amount", "0", {210, 0}, {100, 60}, Options(40, engine::FontStyle::Display, GAIN_COLOR));
     popup.videoDoneAmount->gameObject().SetActive(false);
     popup.videoDone = &done;
     done.SetActive(false);
