@@ -16,6 +16,7 @@
 #include "engine/Preferences.h"
 #include "engine/Runtime.h"
 #include "services/saving/GameSavingLogic.h"
+#include "support/SpawnDefaults.h"
 #include "support/TempFolder.h"
 
 using namespace services;
@@ -74,7 +75,8 @@ TEST(GameSignals, AHeadlessRunStopsSavedOnSigtermAndSigint) {
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
         pid_t pid = -1;
-        ASSERT_EQ(posix_spawn(&pid, GAME.c_str(), &actions, nullptr, argv.data(), environ), 0);
+        const testsupport::DefaultSignalsSpawn attributes;
+        ASSERT_EQ(posix_spawn(&pid, GAME.c_str(), &actions, attributes.Get(), argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeFds[1]);
 

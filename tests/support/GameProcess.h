@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "support/SpawnDefaults.h"
+
 extern char** environ;
 
 namespace support {
@@ -47,7 +49,8 @@ public:
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        if (posix_spawn(&_pid, binary.c_str(), &actions, nullptr, argv.data(), environ) != 0) _pid = -1;
+        const testsupport::DefaultSignalsSpawn attributes;
+        if (posix_spawn(&_pid, binary.c_str(), &actions, attributes.Get(), argv.data(), environ) != 0) _pid = -1;
         posix_spawn_file_actions_destroy(&actions);
         ::close(pipeFds[1]);
         _logFd = pipeFds[0];
