@@ -359,35 +359,39 @@ size_t RenderDevice::DrawCachedRun() {
         if (run == 0) run = UnchangedRun(_unchangedFrames, SETTLE_FRAMES);
     } else {
         run = std::max(cached, settled);
-        // Baking draws the whole run again: worth it when what it adds is a fair share of it.
+        // Growing draws what it adds into the cache once more, a switch of target: worth it when what it adds
+        // is a fair share of it.
         if (drawn > run && PixelsOf(run, drawn) * 4 >= PixelsOf(0, drawn)) run = drawn;
     }
     if (run == 0) return 0;
-    if ((!holds || run != cached) && !Bake(run)) return 0;
+    // A cache that holds grows by drawing only what it adds over the picture it has.
+    if ((!holds || run != cached) && !Bake(holds ? cached : 0, run)) return 0;
     SDL_RenderCopy(_renderer.get(), _cache.get(), nullptr, nullptr);
     ++_drawCalls;
     return run;
 }
 
-bool RenderDevice::Bake(size_t count) {
+bool RenderDevice::Bake(size_t from, size_t count) {
     int w = 0, h = 0;
     if (_cache) SDL_QueryTexture(_cache.get(), nullptr, nullptr, &w, &h);
     if (!_cache || w != _outputW || h != _outputH) {
+        from = 0;
         _cache.reset(
             SDL_CreateTexture(_renderer.get(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, _outputW, _outputH));
         // Copied over the whole target, as it is: it is opaque and holds the clear colour already.
         if (_cache) SDL_SetTextureBlendMode(_cache.get(), SDL_BLENDMODE_NONE);
     }
-    _cachedHashes.clear();
+    _cachedHashes.resize(from);
     if (!_cache || SDL_SetRenderTarget(_renderer.get(), _cache.get()) != 0) {
         _cache.reset();
+        _cachedHashes.clear();
         _noTargets = true;
         return false;
     }
-    Clear();
-    Run(_commands.data(), _commands.data() + count);
+    if (from == 0) Clear();
+    Run(_commands.data() + from, _commands.data() + count);
     SDL_SetRenderTarget(_renderer.get(), nullptr);
-    for (size_t i = 0; i < count; ++i) _cachedHashes.push_back(_commands[i].hash);
+    for (size_t i = from; i < count; ++i) _cachedHashes.push_back(_commands[i].hash);
     _cachedKey = _targetKey;
     ++_cacheBakes;
     return true;

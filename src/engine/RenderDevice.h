@@ -124,7 +124,8 @@ private:
     static size_t UnchangedRun(const std::vector<int>& counts, int frames);
     size_t DrawCachedRun();
     uint64_t PixelsOf(size_t from, size_t to) const;  // what the commands in [from, to) cover
-    bool Bake(size_t count);
+    // Draws the commands [from, count) into the cache, which holds those before `from` already (0: anew).
+    bool Bake(size_t from, size_t count);
     void Clear();
     void Run(const Command* begin, const Command* end);
     void RunQuad(const Command& c);

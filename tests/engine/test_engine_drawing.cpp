@@ -157,18 +157,23 @@ TEST(Drawing, WhatMovesEveryFrameKeepsTheCommandsBeforeItCachedAndTheFrameExact)
         EXPECT_EQ(device.CachedCommands(), cached) << c.what;
         EXPECT_GT(cached, 0u) << c.what;
         EXPECT_LT(cached, device.RecordedQuads().size()) << c.what;
-        SurfacePtr drawn = device.ReadPixels();
-        device.cacheLayers = false;
-        const auto direct = Pixels(rt);
-        device.cacheLayers = true;
-        ASSERT_EQ(direct.size(), static_cast<size_t>(drawn->w * drawn->h * 4));
-        for (int y = 0; y < drawn->h; ++y)
-            ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch,
-                                  direct.data() + static_cast<size_t>(y * drawn->w * 4), drawn->w * 4),
-                      0)
-                << c.what << " row " << y;
+        // The picture on the target is the one drawing every command gives.
+        auto expectDrawnAsDirect = [&](const char* when) {
+            SurfacePtr drawn = device.ReadPixels();
+            device.cacheLayers = false;
+            const auto direct = Pixels(rt);
+            device.cacheLayers = true;
+            ASSERT_EQ(direct.size(), static_cast<size_t>(drawn->w * drawn->h * 4));
+            for (int y = 0; y < drawn->h; ++y)
+                ASSERT_EQ(std::memcmp(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch,
+                                      direct.data() + static_cast<size_t>(y * drawn->w * 4), drawn->w * 4),
+                          0)
+                    << c.what << " " << when << " row " << y;
+        };
+        expectDrawnAsDirect("moving");
 
-        // Once it rests, the cache grows over everything after a while: a frame drawn after that is one copy.
+        // Once it rests, the cache grows over everything after a while (drawing what it adds over what it
+        // holds): a frame drawn after that is one copy, with the same pixels.
         scene.host.Step(100);
         for (int i = 0; i < 2; ++i) {
             device.InvalidatePicture();
@@ -176,6 +181,7 @@ TEST(Drawing, WhatMovesEveryFrameKeepsTheCommandsBeforeItCachedAndTheFrameExact)
         }
         EXPECT_EQ(device.CachedCommands(), device.RecordedQuads().size()) << c.what;
         EXPECT_EQ(device.DrawCallCount(), 1) << c.what;
+        expectDrawnAsDirect("grown");
     }
 }
 
