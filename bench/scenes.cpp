@@ -200,22 +200,19 @@ void BM_ChangedFrame(benchmark::State& state) {
     }
     std::vector<double> changed, after;
     for (auto _ : state) {
-        state.PauseTiming();
         Game game;
         if (c.fromScene != 0) game.Open(c.fromScene);
         game.host.Step(30);
-        state.ResumeTiming();
         const auto t0 = std::chrono::steady_clock::now();
         if (c.toScene >= 0) game.host.Rt().LoadSceneNow(c.toScene);
         if (c.toLanguage) Localization::Instance()->SetLanguageCode(c.toLanguage);
         game.host.Step();
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        state.PauseTiming();
-        changed.push_back(ms);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        state.SetIterationTime(seconds);
+        changed.push_back(seconds * 1e3);
         double longest = 0;
         for (int i = 0; i < 30; ++i) longest = std::max(longest, StepMs(game));
         after.push_back(longest);
-        state.ResumeTiming();
     }
     std::sort(changed.begin(), changed.end());
     std::sort(after.begin(), after.end());
@@ -227,6 +224,7 @@ void BM_ChangedFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangedFrame)
     ->DenseRange(0, static_cast<int>(std::size(CHANGED_FRAME_CASES)) - 1)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(7);
 
