@@ -11,6 +11,7 @@
 #include "engine/Log.h"
 #include "engine/MixLimiter.h"
 #include "engine/MixerLibrary.h"
+#include "engine/Platform.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -151,12 +152,15 @@ std::shared_ptr<AudioClip> AudioDevice::LoadResource(const std::string& resource
         Log::Error("No sound resource " + resourcePath);
         return nullptr;
     }
+    bool coming = false;
     for (const char* ext : {"", ".ogg", ".wav"}) {
         const std::string path = *base + ext;
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) return LoadClip(path, kind);
+        coming = coming || platform::FileOnItsWay(path);
     }
-    Log::Error("No sound resource " + resourcePath);
+    // A file the page still brings is asked for again when it arrives: no fault to report.
+    if (!coming) Log::Error("No sound resource " + resourcePath);
     return nullptr;
 }
 

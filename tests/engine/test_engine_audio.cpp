@@ -10,6 +10,7 @@
 #include "engine/Audio.h"
 #include "engine/GameObject.h"
 #include "engine/HeadlessHost.h"
+#include "support/LogWatch.h"
 
 using engine::AudioClip;
 using engine::SoundPlayer;
@@ -61,7 +62,11 @@ TEST_F(AudioTest, ClipsLoadWithTheirLengths) {
     auto music = host.Rt().Audio().LoadResource("sounds/music_meadow", AudioClip::Kind::Streamed);
     ASSERT_NE(music, nullptr);
     EXPECT_NEAR(music->Length(), 64.0, 0.1);
-    EXPECT_EQ(host.Rt().Audio().LoadResource("sounds/no_such_sound", AudioClip::Kind::Decoded), nullptr);
+    {
+        testsupport::LogWatch log;
+        EXPECT_EQ(host.Rt().Audio().LoadResource("sounds/no_such_sound", AudioClip::Kind::Decoded), nullptr);
+        EXPECT_TRUE(log.HasError("No sound resource sounds/no_such_sound")) << "a file that is not coming is missing";
+    }
     EXPECT_EQ(host.Rt().Audio().LoadResource("/etc/hostname", AudioClip::Kind::Decoded), nullptr);
     EXPECT_EQ(host.Rt().Audio().LoadClip(std::string(HEXFIT_SOURCE_DIR) + "/CMakeLists.txt", AudioClip::Kind::Decoded),
               nullptr)

@@ -80,8 +80,11 @@ test('a fresh visit downloads at most 2.5 MB, compressed, before the first home 
     assert.match(headers['cache-control'], /immutable/, file.url);
     assert.equal(headers['content-encoding'], 'br', file.url);
   }
-  // What came later is in the game's files once it arrived.
+  // What came later is in the game's files once it arrived, and the game plays the music it waited for quietly.
   await page.waitForFunction((count) => (window.hexfitArrived || 0) === count, table.later.length, { timeout: 60000 });
+  const tracks = table.later.filter((file) => file.path.includes('/sounds/')).length;
+  await waitFor(page, 'every music track found', (s) => s.musicTracks === tracks);
+  assert.deepEqual(page.log.filter((line) => /No sound resource/.test(line)), [], 'nothing reported missing');
   await context.close();
 });
 

@@ -15,6 +15,7 @@
 #include "game/board/Tile.h"
 #include "game/board/TileRegion.h"
 #include "rules/level/LevelFormat.h"
+#include "services/audio/AudioManager.h"
 #include "rules/level/LevelSolver.h"
 #include "screens/scenes/ButtonLevel.h"
 #include "screens/scenes/ButtonPlay.h"
@@ -84,6 +85,8 @@ std::string Describe() {
     state["worlds"] = worlds;
     state["levels"] = levels;
     state["moves"] = scene == SceneIndex(Scene::Level) ? LevelMoves() : nlohmann::json::array();
+    const AudioManager* audio = AudioManager::Instance();
+    state["musicTracks"] = audio ? audio->MusicTrackCount() : 0;
     return state.dump();
 }
 
@@ -92,9 +95,8 @@ std::string Describe() {
 
 extern "C" {
 
-// The screen as JSON: scene, settled, dialog, its message, toast, dismiss, quit, play, worlds, levels, moves (points are [x, y]).
-// The screen as JSON: scene, settled, dialog, dismiss, focus (the focused object's name), play, worlds, levels,
-// moves (points are [x, y]).
+// The screen as JSON: scene, settled, dialog, its message, toast, dismiss, quit, focus (the focused object's
+// name), play, worlds, levels, moves (points are [x, y]), musicTracks (the music the game has found so far).
 EMSCRIPTEN_KEEPALIVE const char* hexfit_query() {
     static std::string answer;
     answer = engine::Runtime::Instance() ? app::Describe() : std::string("null");

@@ -61,8 +61,11 @@ Module.preRun.push(function () {
   };
 })();
 
+// Files of the game's data the page is still bringing (their paths): the game waits for them quietly.
+Module.hexfitComing = Module.hexfitComing || {};
 // A file of the game's data that the page brought itself (before the start, or later).
 Module.hexfitAddFile = function (path, bytes) {
   FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
   FS.writeFile(path, bytes);
+  delete Module.hexfitComing[path];
 };

@@ -44,6 +44,7 @@ public:
     // the music later), until all are there.
     void LoadMusicTracks();
     void SetMusicClips(std::vector<std::shared_ptr<engine::AudioClip>> clips) { _musicClips = std::move(clips); }
+    size_t MusicTrackCount() const { return _musicClips.size(); }
     void SetDefaultVolumes(float audioVolume, float musicVolume);
     void SetMaxVolumes(float audioVolume, float musicVolume);
     // Stored preferences to use instead of the runtime's (tools and tests).

@@ -126,8 +126,11 @@
     var table = {};
     table['hexfit.wasm'] = site.wasm.url;
     table['hexfit.data'] = site.data.url;
+    var coming = {};
+    later.forEach(function (file) { coming[file.path] = true; });
     window.Module = {
       canvas: canvas,
+      hexfitComing: coming,
       wasmBinary: bytes[site.wasm.url].buffer,
       // The packed data was downloaded above, with its bytes counted.
       getPreloadedPackage: function () { return bytes[site.data.url].buffer; },

@@ -20,4 +20,9 @@ bool HasNetworkTime() { return false; }
 // Every file beside the stored data is copied to IndexedDB at each save; the log goes to the console.
 bool WritesLogFile() { return false; }
 
+bool FileOnItsWay(const std::string& path) {
+    return EM_ASM_INT({ return Module.hexfitComing && Module.hexfitComing[UTF8ToString($0)] ? 1 : 0; },
+                      path.c_str()) != 0;
+}
+
 }  // namespace engine::platform
