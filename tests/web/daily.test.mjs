@@ -3,13 +3,12 @@
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve, waitFor } from './harness.mjs';
+import { openPage, siteAndBrowser, waitFor } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.HEXFIT_WEB_SITE || path.join(here, '../../build/web/site');
 // The desktop's level tool, which finds the shipped levels beside itself.
 const tool = process.env.HEXFIT_LEVELS_TOOL || path.join(here, '../../build/release/tools/levels/hexfit-levels');
 
@@ -23,20 +22,11 @@ function desktopRecord(date) {
   return JSON.parse(out.slice(0, out.lastIndexOf('}') + 1));
 }
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = siteAndBrowser();
 
 test('the page makes the desktop\'s daily record for each date', async () => {
-  const { context, page } = await openPage(browser);
-  await page.goto(server.url);
+  const { context, page } = await openPage(web.browser);
+  await page.goto(web.server.url);
   await waitFor(page, 'the game running', (s) => s.frame > 0);
   const times = [];
   for (const date of DATES) {

@@ -1,9 +1,18 @@
 // Shared by the browser tests and the benchmark: a static server for the built site on loopback, Debian's
 // chromium driven by playwright-core, and the game's own answers about its screen (hexfit_query).
 import { execFileSync } from 'node:child_process';
+import path from 'node:path';
+import { after, before } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
 
 import { serveSite } from '../../src/app/web/serve.mjs';
+
+// The site scripts/web builds, or another one named by HEXFIT_WEB_SITE.
+export const SITE = process.env.HEXFIT_WEB_SITE ||
+  path.join(path.dirname(fileURLToPath(import.meta.url)), '../../build/web/site');
+// The game's scenes, as the page query numbers them.
+export const HOME = 0, WORLDS = 1, LEVELS = 2, LEVEL = 3;
 
 // Serves `root` on 127.0.0.1 at a free port as the site's own static host does (its headers, its precompressed
 // copies); resolves to { url, close, options } (options.root and options.refuse may be changed later).
@@ -23,6 +32,22 @@ export function chromiumPath() {
   throw new Error('no chromium on PATH (scripts/web installs Debian\'s)');
 }
 
+// One host of the built site and one browser for a test file, up before its first test and closed after its last;
+// fields of the answer are filled in then. A test that needs a host of its own (refusing files, another build)
+// starts it with serve() and closes it itself.
+export function siteAndBrowser() {
+  const shared = { server: null, browser: null };
+  before(async () => {
+    shared.server = await serve(SITE);
+    shared.browser = await launch();
+  });
+  after(async () => {
+    await shared.browser?.close();
+    await shared.server?.close();
+  });
+  return shared;
+}
+
 export async function launch() {
   const args = [
     '--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
@@ -35,9 +60,10 @@ export async function launch() {
   return chromium.launch({ executablePath: chromiumPath(), headless: true, args });
 }
 
-// A page of a new context (its own IndexedDB), portrait 540 x 960 at pixel ratio 1, collecting the console.
-export async function openPage(browser, { width = 540, height = 960, scale = 1, locale = 'en-US' } = {}) {
-  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, locale });
+// A page of a new context (its own IndexedDB), portrait 540 x 960 at pixel ratio 1, collecting the console; other
+// context options (touch, a phone) pass through.
+export async function openPage(browser, { width = 540, height = 960, scale = 1, locale = 'en-US', ...more } = {}) {
+  const context = await browser.newContext({ viewport: { width, height }, deviceScaleFactor: scale, locale, ...more });
   const page = await context.newPage();
   page.log = [];
   page.on('console', (message) => page.log.push(message.text()));
@@ -55,6 +81,9 @@ export async function query(page) {
     }
   });
 }
+
+// A scene that stands still: in front, not fading, no dialog on its way out.
+export const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing;
 
 export function sleep(ms) {
   return new Promise((resolve) => setTimeout(resolve, ms));
@@ -146,4 +175,11 @@ export async function drag(page, from, to, steps = 8) {
   await nextFrames(page, 2);
   await page.mouse.up();
   await nextFrames(page);
+}
+
+// A first start: the consent notice over the home screen, answered through its button.
+export async function acceptConsent(page) {
+  await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR', 60000);
+  await tap(page, await stablePoint(page, 'the consent button', (s) => s.dismiss));
+  await waitFor(page, 'home without a dialog', (s) => settledIn(HOME)(s) && !s.dialog);
 }

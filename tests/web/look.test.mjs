@@ -4,14 +4,13 @@
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { before, test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve, waitFor, waitForLog } from './harness.mjs';
+import { openPage, siteAndBrowser, waitFor, waitForLog } from './harness.mjs';
 import { LOOK_FRAMES, LOOK_SEED, comparePictures, desktopFrame } from './look.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.HEXFIT_WEB_SITE || path.join(here, '../../build/web/site');
 const out = process.env.HEXFIT_WEB_OUT || path.join(here, '../../build/web/look');
 // Share of pixels allowed to differ clearly (a channel by more than 48 of 255).
 const TOLERANCE = 0.04;
@@ -26,24 +25,15 @@ const SCREENS = [
   { name: 'settings', aids: { tap: 'AcceptButton,-,SettingsButton' } },
 ];
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-  mkdirSync(out, { recursive: true });
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
+const web = siteAndBrowser();
+before(() => mkdirSync(out, { recursive: true }));
 
 for (const screen of SCREENS) {
   test(`${screen.name} looks as on the desktop`, async () => {
     const args = Object.entries(screen.aids).flatMap(([k, v]) => [`--${k}`, v]);
     const reference = desktopFrame(args);
-    const { context, page } = await openPage(browser);
-    await page.goto(server.url + '?' + new URLSearchParams({ seed: LOOK_SEED, ...screen.aids }));
+    const { context, page } = await openPage(web.browser);
+    await page.goto(web.server.url + '?' + new URLSearchParams({ seed: LOOK_SEED, ...screen.aids }));
     // The desktop's picture is its frame at 5 s of game time: take the browser's at the same moment.
     await waitFor(page, `${screen.name} at ${LOOK_FRAMES / 60} s`, (s) => s.time >= LOOK_FRAMES / 60 - 0.05, 60000);
     const picture = await page.screenshot();
@@ -58,8 +48,8 @@ for (const screen of SCREENS) {
 }
 
 test('a first start speaks the browser\'s preferred language', async () => {
-  const { context, page } = await openPage(browser, { locale: 'de-DE' });
-  await page.goto(server.url + '?' + new URLSearchParams({ seed: LOOK_SEED }));
+  const { context, page } = await openPage(web.browser, { locale: 'de-DE' });
+  await page.goto(web.server.url + '?' + new URLSearchParams({ seed: LOOK_SEED }));
   assert.match(await waitForLog(page, /Start-up language: /, 60000), /Start-up language: de$/);
   await context.close();
 });

@@ -2,25 +2,13 @@
 // rotation, a finger's tap pressing buttons, and the browser's back gesture and Escape as the back key.
 // And a page played with the keyboard alone.
 import assert from 'node:assert/strict';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 
 import { LOOK_SEED } from './look.mjs';
-import { gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, waitFor } from './harness.mjs';
+import { HOME, WORLDS, gameTimePassed, nextFrames, openPage, query, settledIn, siteAndBrowser, stablePoint,
+  waitFor } from './harness.mjs';
 
-const HOME = 0, WORLDS = 1;
-
-let server;
-let browser;
-before(async () => {
-  server = await serve(process.env.HEXFIT_WEB_SITE || new URL('../../build/web/site', import.meta.url).pathname);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing;
+const web = siteAndBrowser();
 
 // The canvas's drawing buffer against its size on the page.
 function canvasSizes(page) {
@@ -37,13 +25,9 @@ async function fingerTap(page, [x, y]) {
 }
 
 test('a phone: sharp at its pixel ratio, follows a rotation, taps with a finger, goes back with the gesture', async () => {
-  const context = await browser.newContext({
-    viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, hasTouch: true, isMobile: true, locale: 'en-US',
-  });
-  const page = await context.newPage();
-  page.log = [];
-  page.on('console', (message) => page.log.push(message.text()));
-  await page.goto(server.url + '?seed=' + LOOK_SEED);
+  const { context, page } = await openPage(web.browser,
+    { width: 390, height: 844, scale: 3, hasTouch: true, isMobile: true });
+  await page.goto(web.server.url + '?seed=' + LOOK_SEED);
 
   // First start: the consent notice, answered with a finger.
   await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR', 60000);
@@ -80,8 +64,8 @@ test('a phone: sharp at its pixel ratio, follows a rotation, taps with a finger,
 });
 
 test('the keyboard alone: Tab to a button, Enter presses it, Escape goes back', async () => {
-  const { context, page } = await openPage(browser);
-  await page.goto(server.url + '?seed=' + LOOK_SEED);
+  const { context, page } = await openPage(web.browser);
+  await page.goto(web.server.url + '?seed=' + LOOK_SEED);
   await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR', 60000);
   // The focus stays in the dialog in front: Tab to its button and press it.
   const tabTo = async (what, accept) => {

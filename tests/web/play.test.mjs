@@ -3,29 +3,17 @@
 import assert from 'node:assert/strict';
 import { mkdirSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
 import { LOOK_SEED, comparePictures, desktopPicture } from './look.mjs';
-import { drag, gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
+import { HOME, LEVEL, LEVELS, WORLDS, acceptConsent, drag, gameTimePassed, nextFrames, openPage, query, settledIn,
+  siteAndBrowser, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.HEXFIT_WEB_SITE || path.join(here, '../../build/web/site');
 const out = process.env.HEXFIT_WEB_OUT || path.join(here, '../../build/web/look');
-const HOME = 0, WORLDS = 1, LEVELS = 2, LEVEL = 3;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing;
+const web = siteAndBrowser();
 
 // Closes what the game shows on its own (consent notice, gifts, offers) through its own buttons.
 async function dismissDialogs(page) {
@@ -70,17 +58,14 @@ test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self
   // The desktop's picture of the same popup, taken by its self-play meanwhile.
   const reference = desktopPicture('complete_1:1');
   reference.catch(() => {});
-  const { context, page } = await openPage(browser);
-  await page.goto(server.url + '?seed=' + LOOK_SEED);
+  const { context, page } = await openPage(web.browser);
+  await page.goto(web.server.url + '?seed=' + LOOK_SEED);
 
-  // First start: the consent notice over the home screen.
-  let state = await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR');
-  await tap(page, await stablePoint(page, 'the consent button', (s) => s.dismiss));
-  await waitFor(page, 'home without a dialog', (s) => settledIn(HOME)(s) && !s.dialog);
+  await acceptConsent(page);
 
   await openLevelFromHome(page, 1);
   await playLevel(page);
-  state = await waitFor(page, 'the level-complete popup', (s) => s.scene === LEVELS && s.dialog === 'LevelComplete');
+  let state = await waitFor(page, 'the level-complete popup', (s) => s.scene === LEVELS && s.dialog === 'LevelComplete');
   await gameTimePassed(page, 1.5); // its show animation and counters
   const popup = await page.screenshot();
   const desktop = await reference;
@@ -115,14 +100,14 @@ test('plays 1:1 and 1:2 with the pointer, keeps the progress over a reload, self
 
   // Self-play by address continues with the next level.
   page.log.length = 0;
-  await page.goto(server.url + '?autoplay=1:3-1:3');
+  await page.goto(web.server.url + '?autoplay=1:3-1:3');
   await waitForLog(page, /Game ended with exit code \d/, 90000);
   assert.ok(page.log.some((l) => /Game ended with exit code 0/.test(l)), page.log.slice(-10).join('\n'));
   assert.ok(page.log.some((l) => /\[AutoPlay\]\. Level 1:3 finished/.test(l)), 'self-play finished 1:3');
 
   // Three levels won: the room of world 1 opens from the level selection, with its first-visit welcome.
   await page.waitForFunction(() => !Module.hexfitPersisting());
-  await page.goto(server.url + '?' + new URLSearchParams({ scene: '2', level: '1:1', tap: 'ToRoomButton' }));
+  await page.goto(web.server.url + '?' + new URLSearchParams({ scene: '2', level: '1:1', tap: 'ToRoomButton' }));
   await waitFor(page, 'the room with its first-visit welcome', (s) => s.scene === LEVELS && s.dialog === 'FirstOpenRoom');
   await context.close();
 });

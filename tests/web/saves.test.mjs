@@ -4,27 +4,15 @@
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
+import { test } from 'node:test';
 import { fileURLToPath } from 'node:url';
 
-import { launch, openPage, serve, stablePoint, tap, waitFor } from './harness.mjs';
+import { HOME, WORLDS, acceptConsent, openPage, settledIn, siteAndBrowser, stablePoint, tap,
+  waitFor } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.HEXFIT_WEB_SITE || path.join(here, '../../build/web/site');
-const HOME = 0, WORLDS = 1;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing;
+const web = siteAndBrowser();
 
 // A term's text in a language, as the game's own table has it.
 function term(language, key) {
@@ -34,15 +22,9 @@ function term(language, key) {
   return line.slice(key.length + 1).replace(/\\n/g, '\n');
 }
 
-async function acceptConsent(page) {
-  await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR', 60000);
-  await tap(page, await stablePoint(page, 'the consent button', (s) => s.dismiss));
-  await waitFor(page, 'home without a dialog', (s) => settledIn(HOME)(s) && !s.dialog);
-}
-
 test('the consent answer is kept across a reload right after it', async () => {
-  const { context, page } = await openPage(browser);
-  await page.goto(server.url);
+  const { context, page } = await openPage(web.browser);
+  await page.goto(web.server.url);
   await acceptConsent(page);
   await page.reload();
   const state = await waitFor(page, 'home after the reload', settledIn(HOME), 60000);
@@ -62,9 +44,9 @@ const BROKEN_STORES = [
 
 for (const store of BROKEN_STORES) {
   test(`${store.name}: the game plays and says the progress is not kept`, async () => {
-    const { context, page } = await openPage(browser, { locale: store.locale });
+    const { context, page } = await openPage(web.browser, { locale: store.locale });
     await page.addInitScript(store.script);
-    await page.goto(server.url);
+    await page.goto(web.server.url);
     const notice = term(store.language, 'Standard/ProgressNotKept');
     await waitFor(page, 'the notice', (s) => s.toast === notice, 60000);
     await acceptConsent(page);

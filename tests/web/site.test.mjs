@@ -5,42 +5,22 @@ import assert from 'node:assert/strict';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { after, before, test } from 'node:test';
-import { fileURLToPath } from 'node:url';
+import { test } from 'node:test';
 
 import { writeSite } from '../../src/app/web/make-site.mjs';
-import { launch, nextFrames, openPage, serve, stablePoint, tap, waitFor } from './harness.mjs';
+import { HOME, SITE as site, acceptConsent, nextFrames, openPage, serve, settledIn, siteAndBrowser, stablePoint,
+  waitFor } from './harness.mjs';
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.HEXFIT_WEB_SITE || path.join(here, '../../build/web/site');
 const settingsFile = path.join(site, '../site-settings.json');
-const HOME = 0;
 // What a fresh visit may download before the first home frame, compressed.
 const FIRST_LOAD_LIMIT = 2.5e6;
 
-let server;
-let browser;
-before(async () => {
-  server = await serve(site);
-  browser = await launch();
-});
-after(async () => {
-  await browser?.close();
-  await server?.close();
-});
-
-const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing;
+const web = siteAndBrowser();
 const siteTable = (root) => JSON.parse(/window\.hexfitSite = (.*);<\/script>/.exec(
   readFileSync(path.join(root, 'index.html'), 'utf8'))[1]);
 
 async function firstFrame(page, timeout = 60000) {
   await page.waitForFunction(() => window.hexfitFirstFrameAt !== undefined, null, { timeout });
-}
-
-async function acceptConsent(page) {
-  await waitFor(page, 'the consent notice', (s) => s.scene === HOME && s.dialog === 'GDPR', 60000);
-  await tap(page, await stablePoint(page, 'the consent button', (s) => s.dismiss));
-  await waitFor(page, 'home without a dialog', (s) => settledIn(HOME)(s) && !s.dialog);
 }
 
 // The service worker controls the page and holds every file of the build it came with.
@@ -55,7 +35,7 @@ async function offlineCopyReady(page) {
 }
 
 test('a fresh visit downloads at most 2.5 MB, compressed, before the first home frame, from a host with real headers', async () => {
-  const { context, page } = await openPage(browser);
+  const { context, page } = await openPage(web.browser);
   const cdp = await context.newCDPSession(page);
   await cdp.send('Network.enable');
   const urls = new Map();
@@ -64,16 +44,16 @@ test('a fresh visit downloads at most 2.5 MB, compressed, before the first home 
   cdp.on('Network.loadingFinished', (e) => finished.push({ url: urls.get(e.requestId), bytes: e.encodedDataLength }));
   const responses = [];
   page.on('response', (response) => responses.push(response));
-  await page.goto(server.url);
+  await page.goto(web.server.url);
   await firstFrame(page);
   const atFirstFrame = finished.slice();
   const table = siteTable(site);
-  const later = new Set(table.later.map((file) => server.url + file.url));
+  const later = new Set(table.later.map((file) => web.server.url + file.url));
   const bytes = atFirstFrame.filter((f) => !later.has(f.url)).reduce((sum, f) => sum + f.bytes, 0);
   assert.ok(bytes <= FIRST_LOAD_LIMIT, `${bytes} bytes before the first frame: ${JSON.stringify(atFirstFrame)}`);
 
   // The host's answers: the page asked again each time, hashed files compressed and kept for good.
-  const answer = (name) => responses.find((r) => r.url() === server.url + name);
+  const answer = (name) => responses.find((r) => r.url() === web.server.url + name);
   assert.equal(answer('').headers()['cache-control'], 'no-cache');
   for (const file of [table.wasm, table.data, table.script]) {
     const headers = answer(file.url).headers();
@@ -91,7 +71,7 @@ test('a fresh visit downloads at most 2.5 MB, compressed, before the first home 
 test('a failed download says so with a Retry that brings the game', async () => {
   let refusing = true;
   const flaky = await serve(site, (pathname) => refusing && /^\/hexfit\.[0-9a-f]+\.data$/.test(pathname));
-  const { context, page } = await openPage(browser, { locale: 'de-DE' });
+  const { context, page } = await openPage(web.browser, { locale: 'de-DE' });
   try {
     await page.goto(flaky.url);
     const retry = page.locator('#retry');
@@ -112,7 +92,7 @@ test('a failed download says so with a Retry that brings the game', async () => 
 test('a second visit starts offline; a new build is picked up whole on the next start', async () => {
   const root = mkdtempSync(path.join(os.tmpdir(), 'hexfit-site-'));
   const host = await serve(path.join(root, 'first'));
-  const { context, page } = await openPage(browser);
+  const { context, page } = await openPage(web.browser);
   try {
     const settings = JSON.parse(readFileSync(settingsFile, 'utf8'));
     const first = writeSite({ ...settings, site: path.join(root, 'first') });
@@ -168,9 +148,9 @@ test('at home the back gesture, or Quit in the quit dialog, leaves the page', as
       await page.mouse.up();
     }],
   ]) {
-    const { context, page } = await openPage(browser);
+    const { context, page } = await openPage(web.browser);
     await page.goto('about:blank');
-    await page.goto(server.url);
+    await page.goto(web.server.url);
     await acceptConsent(page);
     await leave(page);
     await page.waitForURL('about:blank', { timeout: 30000 });
