@@ -14,14 +14,15 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 import { firstLoadBytes } from '../../src/app/web/make-site.mjs';
-import { chromiumPath, gameTimePassed, launch, nextFrames, openPage, query, serve, stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
+import { SITE, acceptConsent, chromiumPath, gameTimePassed, launch, nextFrames, openPage, query, serve, settledIn as inFront,
+  stablePoint, tap, waitFor, waitForLog } from './harness.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.argv[2] || path.join(here, '../../build/web/site');
+const site = process.argv[2] || SITE;
 const LEVEL = '4:53'; // the largest board, as the desktop's board benchmark
 const DRAG_FRAMES = 240;
 
-const settledIn = (scene) => (s) => s.scene === scene && s.settled && !s.dialogClosing && !s.dialog;
+const settledIn = (scene) => (s) => inFront(scene)(s) && !s.dialog;
 
 // Closes what the game shows on its own a moment after a screen (the day's gift) through its own way out.
 async function dismissDialog(page, scene) {
@@ -36,8 +37,9 @@ async function dismissDialog(page, scene) {
 async function sceneChanges(browser, server, rate) {
   const { context, page } = await openPage(browser);
   const cdp = await context.newCDPSession(page);
-  await page.goto(server.url + '?tap=AcceptButton');
-  await waitFor(page, 'home', settledIn(0), 60000);
+  // The consent answered by a tap of our own: a scripted tap may come after the first tap on Play.
+  await page.goto(server.url);
+  await acceptConsent(page);
   await cdp.send('Emulation.setCPUThrottlingRate', { rate });
   await page.evaluate(() => Module._hexfit_bench_reset());
   await tap(page, await stablePoint(page, 'Play', (s) => s.play));
