@@ -85,7 +85,7 @@ std::string Describe() {
     state["worlds"] = worlds;
     state["levels"] = levels;
     state["moves"] = scene == SceneIndex(Scene::Level) ? LevelMoves() : nlohmann::json::array();
-    const AudioManager* audio = AudioManager::Instance();
+    const services::AudioManager* audio = services::AudioManager::Instance();
     state["musicTracks"] = audio ? audio->MusicTrackCount() : 0;
     return state.dump();
 }
