@@ -7,11 +7,12 @@
 //   drag       frame time in the level scene while a piece is dragged, against the same quads drawn by a
 //              bare SDL loop in the same page (hexfit_bench_bare)
 // Usage: node bench.mjs [SITE]   (scripts/web-bench builds the site and runs this)
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 
 import { firstLoadBytes } from '../../src/app/web/make-site.mjs';
 import { SITE, acceptConsent, chromiumPath, gameTimePassed, launch, nextFrames, openPage, query, serve, settledIn as inFront,
@@ -54,25 +55,26 @@ async function sceneChanges(browser, server, rate) {
   return result;
 }
 
-// Lighthouse's mobile audit (its default form factor and simulated throttling) of a fresh visit.
-function lighthouse(url) {
+// Lighthouse's mobile audit (its default form factor and simulated throttling) of a fresh visit. It runs beside
+// this process, which serves the site meanwhile: a blocking call would leave every request of the audit unanswered.
+async function lighthouse(url) {
   const work = mkdtempSync(path.join(os.tmpdir(), 'hexfit-lighthouse-'));
   try {
     const report = path.join(work, 'report.json');
     const flags = ['--headless=new', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
       '--disable-sync', '--no-first-run', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
       ...(process.getuid?.() === 0 ? ['--no-sandbox'] : [])];
-    execFileSync(path.join(here, 'lighthouse/node_modules/.bin/lighthouse'), [url, '--quiet', '--output=json',
-      `--output-path=${report}`, '--only-categories=performance,accessibility,best-practices,seo',
+    await promisify(execFile)(path.join(here, 'lighthouse/node_modules/.bin/lighthouse'), [url, '--quiet',
+      '--output=json', `--output-path=${report}`, '--only-categories=performance,accessibility,best-practices,seo',
       '--max-wait-for-load=60000', `--chrome-flags=${flags.join(' ')}`],
-    { env: { ...process.env, CHROME_PATH: chromiumPath() }, stdio: 'inherit', timeout: 600000 });
+    { env: { ...process.env, CHROME_PATH: chromiumPath() }, timeout: 600000, maxBuffer: 64 * 1024 * 1024 });
     const result = JSON.parse(readFileSync(path.join(report), 'utf8'));
     const scores = Object.fromEntries(Object.entries(result.categories).map(([k, c]) => [k, Math.round(c.score * 100)]));
     const failing = Object.values(result.audits).filter((a) => a.score !== null && a.score < 0.9 &&
       a.scoreDisplayMode !== 'informative' && a.scoreDisplayMode !== 'manual').map((a) => a.id);
     const metric = (id) => result.audits[id]?.displayValue;
     return { scores, failing, fcp: metric('first-contentful-paint'), tbt: metric('total-blocking-time'),
-      speedIndex: metric('speed-index'), weight: metric('total-byte-weight') };
+      tti: metric('interactive'), speedIndex: metric('speed-index'), weight: metric('total-byte-weight') };
   } finally {
     rmSync(work, { recursive: true, force: true });
   }
@@ -142,9 +144,10 @@ try {
       `(frame work median ${r.workMedian.toFixed(1)} ms, longest frame interval ${r.intervalMax.toFixed(1)} ms, ${r.frames} frames; goal at 4x: <= 33 ms)`);
   }
   try {
-    const audit = lighthouse(server.url);
+    const audit = await lighthouse(server.url);
     console.log(`lighthouse (mobile): performance ${audit.scores.performance}, accessibility ${audit.scores.accessibility}, ` +
       `best practices ${audit.scores['best-practices']}, SEO ${audit.scores.seo}; FCP ${audit.fcp}, TBT ${audit.tbt}, ` +
+      `time to interactive ${audit.tti}, ` +
       `speed index ${audit.speedIndex}, ${audit.weight}; below 90: ${audit.failing.join(', ') || 'none'}`);
   } catch (error) {
     // The other figures still count.
