@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -80,13 +81,17 @@ EMSCRIPTEN_KEEPALIVE void hexfit_page_hidden(int hidden) {
     }
 }
 
-
-// Files the page brought after the start are in place: the faces and the music that were missing are used now.
-EMSCRIPTEN_KEEPALIVE void hexfit_assets_arrived() {
+// A file the page brought after the start is in place. A face makes every text lay itself out again, so only a
+// face's arrival asks for that; music joins the tracks.
+EMSCRIPTEN_KEEPALIVE void hexfit_file_arrived(const char* path) {
     auto& runtime = PageRuntime();
-    if (!runtime) return;
-    runtime->Text().FontFilesArrived();
-    if (AudioManager* audio = AudioManager::Instance()) audio->LoadMusicTracks();
+    if (!runtime || !path) return;
+    const std::string_view file(path);
+    if (file.ends_with(".ttf")) {
+        runtime->Text().FontFilesArrived();
+    } else if (file.ends_with(".ogg")) {
+        if (AudioManager* audio = AudioManager::Instance()) audio->LoadMusicTracks();
+    }
 }
 }
 

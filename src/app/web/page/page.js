@@ -158,7 +158,7 @@
     function bring(file) {
       download(file).then(function (whole) {
         Module.hexfitAddFile(file.path, whole);
-        if (Module._hexfit_assets_arrived) Module._hexfit_assets_arrived();
+        if (Module._hexfit_file_arrived) Module.ccall('hexfit_file_arrived', null, ['string'], [file.path]);
         window.hexfitArrived = (window.hexfitArrived || 0) + 1;
         console.log('Arrived later: ' + file.path);
       }, function (error) {
