@@ -15,11 +15,11 @@
 #include "game/board/Tile.h"
 #include "game/board/TileRegion.h"
 #include "rules/level/LevelFormat.h"
-#include "services/audio/AudioManager.h"
 #include "rules/level/LevelSolver.h"
 #include "screens/scenes/ButtonLevel.h"
 #include "screens/scenes/ButtonPlay.h"
 #include "screens/scenes/ButtonWorld.h"
+#include "services/audio/AudioManager.h"
 
 namespace app {
 namespace {
