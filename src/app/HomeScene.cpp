@@ -18,6 +18,7 @@
 #include "screens/scenes/MenuLook.h"
 #include "screens/scenes/PuzzleRoot.h"
 #include "screens/scenes/QuitAtEscape.h"
+#include "screens/scenes/WideLayout.h"
 
 namespace app {
 
@@ -34,13 +35,13 @@ void BuildHomeScene() {
     canvas.AddComponent<QuitAtEscape>();
 
     // Top bar: who the player is, and the settings.
-    LevelPanel::Create(canvas, {-170, 552});
+    auto& levelPanel = LevelPanel::Create(canvas, {-170, 552});
     auto& settings = ui::kit::AddIconButton<ButtonOpenDialog>(canvas, "SettingsButton", "settings", {292, 552},
                                                               ui::style::SCREEN_BUTTON_SIZE);
     settings.dialogType = DialogType::Settings;
     settings.dialogShow = DialogShow::REPLACE_CURRENT;
     // The running offer's button, under the settings.
-    OffersPanel::Create(canvas, {282, 430}, 96);
+    auto& offers = OffersPanel::Create(canvas, {282, 430}, 96);
 
     // Title.
     engine::GameObject& logo = Picture(canvas, "Logo", Art("ui/logo.svg"), {0, 330}, {300, 260});
@@ -81,6 +82,10 @@ void BuildHomeScene() {
         if (HomeController* c = ref.Get()) c->ShowOurGamesWindow();
     });
     controller.SetOurGamesButton(&ourGames.gameObject());
+    SpreadForWidth(canvas, {{&levelPanel.gameObject(), -1},
+                            {&settings.gameObject(), 1},
+                            {&offers.gameObject(), 1},
+                            {&ourGames.gameObject(), 1}});
 }
 
 }  // namespace app

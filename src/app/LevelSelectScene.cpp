@@ -31,6 +31,7 @@
 #include "screens/scenes/SelectLevelController.h"
 #include "screens/scenes/SnapScrollRect.h"
 #include "screens/scenes/SwitchSceneAtEscape.h"
+#include "screens/scenes/WideLayout.h"
 
 namespace app {
 namespace {
@@ -88,7 +89,9 @@ engine::AnimationClip SlideClip(engine::GameObject* room, bool in) {
         const float k = engine::ApplyEase(engine::Ease::OutQuad, std::clamp(t / ROOM_SLIDE_TIME, 0.0f, 1.0f));
         const float shown = in ? k : 1 - k;
         room->SetActive(in || k < 1);
-        room->localPosition.x = (1 - shown) * menulook::LAYOUT_WIDTH;
+        // In from beyond the window's right edge, however wide the window.
+        const float width = room->Parent() ? ui::VisibleSize(*room->Parent()).x : 0.0f;
+        room->localPosition.x = (1 - shown) * std::max(menulook::LAYOUT_WIDTH, width);
         if (auto* group = room->GetComponent<engine::CanvasGroup>()) group->alpha = 0.3f + 0.7f * shown;
     };
     return clip;
@@ -184,6 +187,7 @@ void BuildLevelSelectScene() {
     auto& shop = hints.AddComponent<ButtonOpenDialog>();
     shop.dialogType = DialogType::Shop;
     shop.dialogShow = DialogShow::REPLACE_CURRENT;
+    SpreadForWidth(canvas, {{&back.gameObject(), -1}, {&hints, 1}});
 
     // Stage header with the page arrows.
     engine::GameObject& stageTitle = Label(canvas, "StageTitle", {0, 462}, {360, 56}, 42);

@@ -25,6 +25,7 @@
 #include "screens/scenes/MenuLook.h"
 #include "screens/scenes/PuzzleRoot.h"
 #include "screens/scenes/SwitchSceneAtEscape.h"
+#include "screens/scenes/WideLayout.h"
 #include "screens/scenes/WorldController.h"
 
 namespace app {
@@ -34,14 +35,18 @@ constexpr engine::Vec2 CARD_SIZE{320, 296};
 constexpr engine::Vec2 ART_SIZE{266, 160};
 constexpr engine::Vec2 DAILY_CARD_SIZE{660, 120};
 
-// The cards in rows of two, the first world top left, the rows centred in the worlds area.
-engine::Vec2 WorldCardPlace(int world) {
-    constexpr int COLUMNS = 2;
+constexpr engine::Vec2 WORLDS_AREA_CENTRE{0, 80};
+// A landscape window shows the cards in one row, larger.
+constexpr float WIDE_CARDS_SCALE = 1.2f;
+constexpr engine::Vec2 WIDE_WORLDS_AREA_CENTRE{0, 50};
+
+// The cards in rows of `columns`, the first world top left, the rows centred in the worlds area.
+engine::Vec2 WorldCardPlace(int world, int columns = 2) {
     constexpr engine::Vec2 PITCH{340, 308};
-    const int rows = (GameShape::WORLDS_COUNT + COLUMNS - 1) / COLUMNS;
+    const int rows = (GameShape::WORLDS_COUNT + columns - 1) / columns;
     const int index = world - 1;
-    return {(static_cast<float>(index % COLUMNS) - (COLUMNS - 1) / 2.0f) * PITCH.x,
-            ((rows - 1) / 2.0f - static_cast<float>(index / COLUMNS)) * PITCH.y};
+    return {(static_cast<float>(index % columns) - (columns - 1) / 2.0f) * PITCH.x,
+            ((rows - 1) / 2.0f - static_cast<float>(index / columns)) * PITCH.y};
 }
 
 void BuildWorldCard(engine::GameObject& parent, int world, engine::Vec2 position) {
@@ -149,15 +154,31 @@ void BuildWorldScene() {
     back.sceneIndex = Scene::Home;
     TermLabel(canvas, "Title", "World/Title", {0, 560}, {420, 80}, 50);
     // The running offer's button, across from the back button.
-    OffersPanel::Create(canvas, {282, 566}, 96);
+    auto& offers = OffersPanel::Create(canvas, {282, 566}, 96);
 
-    LevelPanel::Create(canvas, {-170, 440});
+    auto& levelPanel = LevelPanel::Create(canvas, {-170, 440});
     engine::GameObject& scoreBack = Pill(canvas, "ScoreBack", {190, 440}, {280, 96});
     ScoreContainer::Create(scoreBack, {0, 0, 0});
 
     // The worlds, in order: a button's world is its place among its siblings.
-    engine::GameObject& worlds = Node(canvas, "Worlds", {0, 80}, {700, 620});
+    engine::GameObject& worlds = Node(canvas, "Worlds", WORLDS_AREA_CENTRE, {700, 620});
     for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world) BuildWorldCard(worlds, world, WorldCardPlace(world));
+    SpreadForWidth(canvas,
+                   {{&back.gameObject(), -1}, {&offers.gameObject(), 1}, {&levelPanel.gameObject(), -0.5f},
+                    {&scoreBack, 0.5f}},
+                   [ref = engine::Ref<engine::GameObject>(&worlds)](glm::vec2, bool landscape) {
+                       engine::GameObject* area = ref.Get();
+                       if (!area) return;
+                       const float scale = landscape ? WIDE_CARDS_SCALE : 1.0f;
+                       const engine::Vec2 centre = landscape ? WIDE_WORLDS_AREA_CENTRE : WORLDS_AREA_CENTRE;
+                       area->localScale = {scale, scale, 1};
+                       area->localPosition = {centre.x, centre.y, 0};
+                       int world = 1;
+                       for (const auto& card : area->Children()) {
+                           const engine::Vec2 at = WorldCardPlace(world++, landscape ? GameShape::WORLDS_COUNT : 2);
+                           card->localPosition = {at.x, at.y, 0};
+                       }
+                   });
     BuildDailyCard(canvas, {0, -290});
 
     CurrencyPanel::Create(canvas, {0, -410});

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "rules/ScreenShape.h"
+
 namespace boardrules {
 namespace {
-// Layout units: the band the top bar takes, the margin kept from every edge, the gap between the two halves.
+// Layout units: the band the top bar takes, the margin kept from the bottom, the gap between the two halves.
 constexpr float TOP_BAND = 160;
-constexpr float EDGE_MARGIN = 40;
+constexpr float EDGE_MARGIN = screenshape::EDGE_MARGIN;
 constexpr float HALF_GAP = 30;
-// The halves never stand further apart than a window this many times as wide as tall would put them.
-constexpr float MAX_CONTENT_ASPECT = 2.2f;
 constexpr float MAX_TRAY_PANEL_WIDTH = 800;
 // The hint button's centre from the tray panel's top right corner.
 constexpr glm::vec2 HINT_FROM_PANEL_CORNER{-40, 70};
@@ -17,9 +17,9 @@ constexpr glm::vec2 HINT_FROM_PANEL_CORNER{-40, 70};
 
 LevelArrangement ArrangeLevel(glm::vec2 shown, glm::vec2 boardCells) {
     LevelArrangement a;
-    if (shown.y <= 0 || shown.x < LANDSCAPE_ASPECT * shown.y) return a;
+    if (!screenshape::IsLandscape(shown)) return a;
     a.Landscape = true;
-    const float content = std::min(shown.x - 2 * EDGE_MARGIN, MAX_CONTENT_ASPECT * shown.y);
+    const float content = screenshape::ContentWidth(shown);
     const float half = content / 2 - HALF_GAP;
     const float top = shown.y / 2;
     a.TopBarY = top - TOP_BAND / 2;

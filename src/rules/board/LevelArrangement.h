@@ -19,8 +19,6 @@ struct LevelArrangement {
     glm::vec2 TutorialLine{0, -196};
 };
 
-// A window at least this many times as wide as tall shows the landscape arrangement.
-inline constexpr float LANDSCAPE_ASPECT = 1.3f;
 // The board grows at most this much in a landscape window.
 inline constexpr float MAX_BOARD_ZOOM = 1.5f;
 
