@@ -16,7 +16,9 @@
 #include "engine/Preferences.h"
 #include "game/progression/GameManager.h"
 #include "rules/Scene.h"
+#include "services/ProgressionTestSupport.h"
 #include "services/core/Initializer.h"
+#include "services/time/TimeManager.h"
 #include "support/LoopbackAddresses.h"
 
 namespace scenetest {
@@ -72,8 +74,20 @@ protected:
     }
     static GameManager& Game() { return *GameManager::Instance(); }
 
+    // From now on trusted time is `trustedSeconds`, which only the test moves, in place of the device clock.
+    void UseVirtualClock(double seconds) {
+        trustedSeconds = seconds;
+        services::TimeManager* time = services::TimeManager::Instance();
+        ASSERT_NE(time, nullptr);
+        auto& clock =
+            engine::GameObject::Create("VirtualClock", &time->gameObject()).AddComponent<ManualTime>(trustedSeconds);
+        time->SetEntities({&clock});
+        time->Init(nullptr);
+    }
+
     const testsupport::LoopbackAddresses loopback;
     engine::HeadlessHost host;
+    double trustedSeconds = 0;
 };
 
 }  // namespace scenetest

@@ -1,6 +1,7 @@
 // The daily puzzle in the whole game: self-play reaches it from the home screen through its card, solves it in the
 // level scene and closes its completion popup; a second visit the same day pays nothing. The card on the world
-// screen, drawn at a readable size in every language, locked for a new player and open from player level 1.
+// screen, drawn at a readable size in every language, locked for a new player and open from player level 1. The
+// card and its dialog follow the trusted day while the screen stays open; a puzzle in play keeps its own day.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "app/AutoPlay.h"
 #include "app/GameSceneFixture.h"
 #include "app/ScreenProbe.h"
+#include "dialogs/kit/LocalizedText.h"
 #include "dialogs/LookChecks.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
@@ -18,6 +20,9 @@
 #include "game/board/TileRegion.h"
 #include "game/progression/DailyPuzzleDay.h"
 #include "game/progression/GameState.h"
+#include "game/progression/popups/DailyCompletePopup.h"
+#include "rules/level/daily/CivilDate.h"
+#include "screens/popups/DailyPuzzlePopup.h"
 #include "screens/scenes/DailyCard.h"
 #include "services/localization/Localization.h"
 
@@ -28,6 +33,15 @@ namespace {
 using scenetest::GameScenes;
 
 class DailyPuzzleFlow : public GameScenes {};
+
+constexpr double DAY = 86400;
+
+double SecondsOf(daily::CivilDate date, double secondsIntoDay) { return daily::DayNumber(date) * DAY + secondsIntoDay; }
+
+std::string TermOf(const engine::Text* text) {
+    const LocalizedText* label = text ? text->gameObject().GetComponent<LocalizedText>() : nullptr;
+    return label ? label->term : "";
+}
 
 app::AutoPlay& PlayDaily() {
     app::AutoPlay& play = app::AutoPlay::Create({});
@@ -99,6 +113,93 @@ TEST_F(DailyPuzzleFlow, PlaysLikeALevelWithoutTheFirstLevelsFingerAndIsTakenOnce
     controller = MainController::Instance();
     ASSERT_TRUE(controller->gameLevel);
     EXPECT_EQ(*controller->gameLevel, *gamelevel::Load(1, 1));
+}
+
+TEST_F(DailyPuzzleFlow, TheCardAndItsDialogFollowTheDayWhileTheScreenStaysOpen) {
+    // Sunday, January 31, half a minute before midnight, that day's puzzle solved.
+    UseVirtualClock(SecondsOf({2027, 1, 31}, DAY - 30));
+    const int32_t sunday = daily::DayNumber({2027, 1, 31});
+    Game().Player().AddExpa(10);  // player level 1: the card is open
+    ASSERT_EQ(DailyPuzzleDay::CompleteDay(sunday), DailyPuzzleDay::RewardKeys());
+    TapNamed("PlayButton");
+    ASSERT_TRUE(Settled(Scene::WorldSelection));
+    host.StepSeconds(1.0);
+    if (Showing(DialogType::DailyGift)) TapNamed("CollectButton");
+    host.StepSeconds(0.6);
+    DailyCard* card = app::FindComponent<DailyCard>([](DailyCard&) { return true; });
+    ASSERT_NE(card, nullptr);
+    host.Tap(card->gameObject());
+    host.StepSeconds(0.8);
+    ASSERT_TRUE(Showing(DialogType::DailyPuzzle));
+    DailyPuzzlePopup* popup = DailyPuzzlePopup::Instance();
+    ASSERT_NE(popup, nullptr);
+
+    struct Shown {
+        std::string name;
+        double seconds;
+        bool solved;
+        std::string month;
+        int daysInMonth;
+        int firstCell;  // the cell of the 1st: Monday first
+    };
+    const Shown turns[] = {
+        {"past midnight: Monday, February 1", SecondsOf({2027, 2, 1}, 30), false, "Calendar/Month2", 28, 0},
+        {"the clock set back across midnight", SecondsOf({2027, 1, 31}, DAY - 30), true, "Calendar/Month1", 31, 4},
+        {"forward again", SecondsOf({2027, 2, 1}, 90), false, "Calendar/Month2", 28, 0},
+    };
+    for (const Shown& shown : turns) {
+        SCOPED_TRACE(shown.name);
+        trustedSeconds = shown.seconds;
+        host.StepSeconds(1.5);
+        ASSERT_TRUE(Showing(DialogType::DailyPuzzle)) << "the dialog stays open and follows";
+        EXPECT_EQ(card->NewMark()->ActiveSelf(), !shown.solved);
+        EXPECT_EQ(TermOf(card->StateText()), shown.solved ? "Daily/Solved" : "Daily/New");
+        EXPECT_EQ(card->StreakText()->GetText(), "1") << "Sunday's streak runs on through Monday";
+        EXPECT_EQ(TermOf(popup->monthText.Get()), shown.month);
+        EXPECT_EQ(TermOf(popup->stateText.Get()), shown.solved ? "Daily/SolvedLong" : "Daily/NewLong");
+        EXPECT_EQ(TermOf(popup->playLabel.Get()), shown.solved ? "Daily/PlayAgain" : "Daily/Play");
+        int cells = 0;
+        for (const auto& cell : popup->days) cells += cell.root->ActiveSelf() ? 1 : 0;
+        EXPECT_EQ(cells, shown.daysInMonth);
+        EXPECT_EQ(popup->days[static_cast<size_t>(shown.firstCell)].number->GetText(), "1");
+    }
+
+    // Play from the dialog now gives Monday's puzzle.
+    TapNamed("PlayButton");
+    ASSERT_TRUE(Settled(Scene::Level));
+    ASSERT_NE(MainController::Instance(), nullptr);
+    EXPECT_EQ(MainController::Instance()->dailyDay, sunday + 1);
+}
+
+TEST_F(DailyPuzzleFlow, APuzzleBegunBeforeMidnightIsFinishedAsItsOwnDayAndPaysForIt) {
+    // Tuesday, a minute before midnight; Monday's puzzle was solved.
+    UseVirtualClock(SecondsOf({2027, 1, 5}, DAY - 60));
+    const int32_t tuesday = daily::DayNumber({2027, 1, 5});
+    Game().Player().AddExpa(10);
+    trustedSeconds -= DAY;
+    ASSERT_EQ(DailyPuzzleDay::CompleteDay(tuesday - 1), DailyPuzzleDay::RewardKeys());
+    trustedSeconds += DAY;
+
+    app::AutoPlay& play = PlayDaily();
+    ASSERT_TRUE(host.StepUntil(
+        [&] { return MainController::Instance() && MainController::Instance()->gameLevel.has_value(); }, 60 * 60));
+    EXPECT_EQ(MainController::Instance()->dailyDay, tuesday);
+    trustedSeconds += 90;  // Wednesday, while the pieces are being placed
+    host.StepUntil([&] { return play.Finished(); }, 60 * 60 * 5);
+    ASSERT_TRUE(play.Finished());
+    ASSERT_FALSE(play.Failed()) << play.Error();
+
+    EXPECT_EQ(DailyCompletePopup::SolvedDay, tuesday) << "the board played was Tuesday's";
+    EXPECT_EQ(DailyCompletePopup::PaidKeys, DailyPuzzleDay::RewardKeys()) << "and it pays for Tuesday";
+    EXPECT_EQ(Game().DailyPuzzle().LastSolvedDay, tuesday);
+    EXPECT_EQ(Game().DailyPuzzle().Streak, 2);
+    EXPECT_FALSE(DailyPuzzleDay::IsSolvedToday()) << "Wednesday's puzzle still waits";
+    DailyCard* card = app::FindComponent<DailyCard>([](DailyCard&) { return true; });
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->NewMark()->ActiveSelf());
+    EXPECT_EQ(card->StreakText()->GetText(), "2");
+    EXPECT_EQ(DailyPuzzleDay::CompleteDay(tuesday + 1), DailyPuzzleDay::RewardKeys()) << "Wednesday pays on its own";
+    EXPECT_EQ(Game().DailyPuzzle().Streak, 3);
 }
 
 namespace {

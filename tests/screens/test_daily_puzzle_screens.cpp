@@ -5,6 +5,7 @@
 #include <SDL_image.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "dialogs/DialogController.h"
@@ -73,6 +74,50 @@ TEST_F(DailyPuzzleGame, TodaysPuzzlePaysOnceAndTheStreakFollowsTrustedDays) {
     EXPECT_EQ(game.Chest().Tokens(), keys + 3 * DailyPuzzleDay::RewardKeys());
     // January 5, 6 and 8.
     EXPECT_EQ(DailyPuzzleDay::MonthDaysShown(), (1 << 4) | (1 << 5) | (1 << 7));
+}
+
+TEST_F(DailyPuzzleGame, APuzzleCountsForItsOwnDayWhenItWasThatDaysAsPlayBegan) {
+    // Days from Tuesday: one paid before on its own day (if any), the puzzle's, the day its play began, the
+    // trusted day it was finished on; then whether the day the clock shows still pays.
+    struct Case {
+        std::string name;
+        std::optional<int32_t> paidBefore;
+        int32_t day, begunOn, finishedOn;
+        bool pays;
+        bool todayPays;
+    };
+    const Case cases[] = {
+        {"begun and finished on its day", {}, 0, 0, 0, true, false},
+        {"begun before midnight, finished after it", {}, 0, 0, 1, true, true},
+        {"begun before midnight, its day already paid", 0, 0, 0, 1, false, true},
+        {"tomorrow's puzzle, opened by date", {}, 1, 0, 1, false, true},
+        {"yesterday's puzzle, opened by date", {}, -1, 0, 0, false, true},
+        {"the clock set back across midnight under it", {}, 1, 1, 0, false, true},
+        {"the clock set back to a day before the last paid", 1, 0, 0, 0, false, false},
+    };
+    GameManager& game = Start();
+    const int32_t tuesday = Today();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.DailyPuzzle() = {};
+        if (c.paidBefore) {
+            trustedSeconds = TUESDAY_NOON + *c.paidBefore * DAY;
+            ASSERT_EQ(DailyPuzzleDay::CompleteDay(Today()), DailyPuzzleDay::RewardKeys());
+        }
+        const progression::DailyPuzzleProgress before = game.DailyPuzzle();
+        const int32_t keys = game.Chest().Tokens();
+        trustedSeconds = TUESDAY_NOON + c.finishedOn * DAY;
+        const int32_t paid = DailyPuzzleDay::CompleteDay(tuesday + c.day, tuesday + c.begunOn);
+        EXPECT_EQ(paid, c.pays ? DailyPuzzleDay::RewardKeys() : 0);
+        EXPECT_EQ(game.Chest().Tokens(), keys + paid);
+        if (c.pays) {
+            EXPECT_EQ(game.DailyPuzzle().LastSolvedDay, tuesday + c.day) << "recorded for the puzzle's own day";
+        } else {
+            EXPECT_EQ(game.DailyPuzzle(), before) << "nothing paid, nothing changed";
+        }
+        EXPECT_EQ(DailyPuzzleDay::CompleteDay(Today()) > 0, c.todayPays);
+        EXPECT_EQ(DailyPuzzleDay::CompleteDay(Today()), 0) << "and once only";
+    }
 }
 
 TEST_F(DailyPuzzleGame, TheRecordIsSavedInItsOwnKeysAndAnOlderSaveHasNone) {

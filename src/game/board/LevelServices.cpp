@@ -75,9 +75,11 @@ void LevelServices::Say(const char* term) {
     if (Toast* toast = Toast::Instance()) toast->ShowMessage(Localization::Localize(term), SECONDS);
 }
 
-void LevelServices::CompleteDaily(int32_t day) {
+int32_t LevelServices::TrustedDay() { return DailyPuzzleDay::Today().value_or(0); }
+
+void LevelServices::CompleteDaily(int32_t day, int32_t begunOn) {
     DailyCompletePopup::SolvedDay = day;
-    DailyCompletePopup::PaidKeys = DailyPuzzleDay::CompleteDay(day);
+    DailyCompletePopup::PaidKeys = DailyPuzzleDay::CompleteDay(day, begunOn);
 }
 
 void LevelServices::ShowDialog(LevelDialog dialog) {

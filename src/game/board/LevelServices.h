@@ -26,8 +26,11 @@ public:
     static bool CanBuyHints();
     // A short message in the toast, the translation of term.
     static void Say(const char* term);
-    // The daily puzzle of `day` is solved: pays when it is today's and unpaid, and tells the completion popup.
-    static void CompleteDaily(int32_t day);
+    // The trusted day now; 0 without trusted time.
+    static int32_t TrustedDay();
+    // The daily puzzle of `day`, begun on `begunOn`, is solved: pays when it was its day's puzzle then and is
+    // unpaid, and tells the completion popup.
+    static void CompleteDaily(int32_t day, int32_t begunOn);
     // Replacing the current dialog.
     static void ShowDialog(LevelDialog dialog);
     // The application object, which outlives the level scene; none when it is absent.

@@ -37,7 +37,9 @@ void MainController::Start() {
     world = GameState::chosenWorld;
     // The daily puzzle is taken once: whichever way the scene is left, the next level scene plays a world's level.
     dailyDay = GameState::dailyDay;
+    dailyBegunOn = GameState::dailyBegunOn != 0 ? GameState::dailyBegunOn : LevelServices::TrustedDay();
     GameState::dailyDay = 0;
+    GameState::dailyBegunOn = 0;
     if (dailyDay != 0) {
         // Made on the device over a few frames; the board is built once it is there.
         auto& maker = gameObject().AddComponent<DailyLevelMaker>();
@@ -146,7 +148,7 @@ void MainController::OnComplete(int numTile) {
 
 void MainController::LeaveCompletedDaily() {
     // Paid and saved before the popup shows it; the puzzle came from the world selection and returns there.
-    LevelServices::CompleteDaily(dailyDay);
+    LevelServices::CompleteDaily(dailyDay, dailyBegunOn);
     engine::Runtime::Instance()->LoadScene(SceneIndex(Scene::WorldSelection));
     ShowPopupOnApplication(LevelDialog::DailyComplete);
 }

@@ -30,6 +30,7 @@ public:
     int level = 1;
     int world = 1;
     int32_t dailyDay = 0;  // the daily puzzle's UTC day, copied from GameState at start; 0 for a world's level
+    int32_t dailyBegunOn = 0;  // the trusted day its play began: it keeps counting for its day after midnight
     void SetTutorialFinger1(engine::Ref<engine::GameObject> value) { _tutorialFinger1 = std::move(value); }
     void SetTutorialFinger2(engine::Ref<engine::GameObject> value) { _tutorialFinger2 = std::move(value); }
     void SetTutorialLine(engine::Ref<engine::GameObject> value) { _tutorialLine = std::move(value); }

@@ -1,5 +1,7 @@
 #include "game/progression/DailyPuzzleDay.h"
 
+#include <memory>
+
 #include "game/progression/GameManager.h"
 #include "rules/level/daily/CivilDate.h"
 #include "rules/progression/DailyBonusRules.h"
@@ -38,15 +40,29 @@ int32_t MonthDaysShown() {
     return game && today ? progression::DailyMonthDaysShown(game->DailyPuzzle(), *today) : 0;
 }
 
-int32_t CompleteDay(int32_t day) {
+int32_t CompleteDay(int32_t day, std::optional<int32_t> begunOn) {
     GameManager* game = GameManager::Instance();
     const auto today = Today();
-    // Another day's puzzle (opened for development) is played for nothing.
-    if (!game || !today || day != *today) return 0;
+    if (!game || !today) return 0;
+    // Another date's puzzle (opened for development) is played for nothing.
+    if (!progression::DailyCountsForItsDay(day, begunOn.value_or(*today), *today)) return 0;
     if (!progression::RecordDailySolved(game->DailyPuzzle(), day)) return 0;
     game->Chest().AddTokens(RewardKeys());
     game->Save(false);
     return RewardKeys();
+}
+
+engine::Subscription WatchDayTurn(std::function<void()> onTurn) {
+    TimeManager* time = TimeManager::Instance();
+    if (!time || !onTurn) return {};
+    // Shared, not captured by value: the event copies its handlers whenever its list changes.
+    auto lastSeen = std::make_shared<std::optional<int32_t>>(Today());
+    return time->PerSecUpdateEvent().Connect([onTurn = std::move(onTurn), lastSeen] {
+        const auto today = Today();
+        if (today == *lastSeen) return;
+        *lastSeen = today;
+        onTurn();
+    });
 }
 
 TermText DateTerm(int32_t day) {

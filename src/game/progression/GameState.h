@@ -9,4 +9,6 @@ struct GameState {
     static inline bool canPlay = true;  // pieces accept touches only while true
     // The UTC day of the daily puzzle the level scene plays; 0 while it plays a world's level.
     static inline int32_t dailyDay = 0;
+    // The trusted day the player chose that puzzle on; 0: the day the level scene opens.
+    static inline int32_t dailyBegunOn = 0;
 };

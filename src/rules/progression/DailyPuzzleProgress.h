@@ -21,7 +21,11 @@ bool IsDailySolved(const DailyPuzzleProgress& progress, int32_t today);
 int32_t DailyStreakShown(const DailyPuzzleProgress& progress, int32_t today);
 // The days of today's month solved (bit d − 1 for day d); 0 when the record is of another month.
 int32_t DailyMonthDaysShown(const DailyPuzzleProgress& progress, int32_t today);
-// Solving today's puzzle: true when it pays (a day after the last solved one), with the record updated.
-bool RecordDailySolved(DailyPuzzleProgress& progress, int32_t today);
+// Whether a puzzle finished on `today` counts for its `day`: it was that day's puzzle when play began
+// (`begunOn`), and the clock has not gone back before that day since. So a puzzle begun before midnight still
+// counts for its own day after it; one opened for another date does not.
+bool DailyCountsForItsDay(int32_t day, int32_t begunOn, int32_t today);
+// Solving the puzzle of `day`: true when it pays (a day after the last solved one), with the record updated.
+bool RecordDailySolved(DailyPuzzleProgress& progress, int32_t day);
 
 }  // namespace progression

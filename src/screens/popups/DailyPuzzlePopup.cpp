@@ -11,6 +11,8 @@
 #include "rules/progression/NumberText.h"
 #include "screens/popups/DailyPuzzleLook.h"
 
+void DailyPuzzlePopup::OnEnable() { UntilDisabled(DailyPuzzleDay::WatchDayTurn([this] { Refresh(); })); }
+
 void DailyPuzzlePopup::Show() {
     Dialog::Show();
     Refresh();
@@ -53,6 +55,7 @@ void DailyPuzzlePopup::OnPlay() {
     const auto today = DailyPuzzleDay::Today();
     if (!today) return;
     GameState::dailyDay = *today;
+    GameState::dailyBegunOn = *today;
     Close();
     CUtils::LoadScene(Scene::Level, true);
 }

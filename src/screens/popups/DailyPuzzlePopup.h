@@ -31,6 +31,8 @@ public:
     engine::Ref<engine::Text> streakText;
     engine::Ref<engine::Text> playLabel;
 
+    // While open, the dialog follows the trusted day: past midnight it shows the new day's puzzle.
+    void OnEnable() override;
     void Show() override;
     // Fills the dialog for today (the trusted day).
     void Refresh();

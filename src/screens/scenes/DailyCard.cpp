@@ -11,7 +11,11 @@
 #include "rules/progression/NumberText.h"
 #include "screens/scenes/MenuServices.h"
 
-void DailyCard::OnEnable() { UntilDisabled(GameManager::SetPostStartGameCallback(this, &DailyCard::Refresh)); }
+void DailyCard::OnEnable() {
+    UntilDisabled(GameManager::SetPostStartGameCallback(this, &DailyCard::Refresh));
+    // The screen may stay open past midnight: the card then shows the new day's puzzle.
+    UntilDisabled(DailyPuzzleDay::WatchDayTurn([this] { Refresh(); }));
+}
 
 bool DailyCard::IsUnlockedForPlayer() { return menu::PlayerLevel() >= REQUIRED_LEVEL; }
 

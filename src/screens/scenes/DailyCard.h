@@ -1,6 +1,7 @@
 #pragma once
 // The daily puzzle's card on the world selection: locked like a world until the player reaches its level, then
-// today's state (a new puzzle, or solved) and the streak of days in a row; a tap opens the daily dialog.
+// today's state (a new puzzle, or solved) and the streak of days in a row, following the trusted day while the
+// screen stays open; a tap opens the daily dialog.
 #include "engine/Component.h"
 
 namespace engine {
