@@ -10,6 +10,7 @@
 #include "dialogs/DialogController.h"
 #include "dialogs/LookChecks.h"
 #include "dialogs/Toast.h"
+#include "dialogs/kit/LocalizedText.h"
 #include "dialogs/kit/UiStyle.h"
 #include "engine/Button.h"
 #include "engine/Controls.h"
@@ -154,6 +155,13 @@ INSTANTIATE_TEST_SUITE_P(
              }},
         Shot{"rate", [](DialogController& c) { Open(c, DialogType::Rate); }},
         Shot{"quit", [](DialogController& c) { Open(c, DialogType::QuitGame); }},
+        // What it says when the store keeps nothing: the longest of its texts.
+        Shot{"quit_not_saved",
+             [](DialogController& c) {
+                 Open(c, DialogType::QuitGame);
+                 if (GameObject* message = c.current() ? c.current()->message.Get() : nullptr)
+                     if (auto* label = message->GetComponent<LocalizedText>()) label->SetTerm("Quit/TextNotSaved");
+             }},
         Shot{"quit_confirm",
              [](DialogController& c) {
                  c.ShowDialog(c.CreateDialog(MakeDialogTemplate<QuitGameDialog>(&BuildQuitGameDialog)),
