@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogController.h"
 #include "dialogs/TimedTask.h"
 #include "dialogs/kit/UiSprites.h"
 #include "dialogs/kit/UiStyle.h"
@@ -14,9 +16,11 @@
 namespace {
 constexpr float TOAST_FONT_SIZE = 32;
 constexpr float TOAST_MIN_HEIGHT = 92;
-// High on the screen, under the top bar: the buttons of dialogs and the chest and tray of the scenes sit low, and
-// a message must not cover what it talks about nor what the player is about to press.
-constexpr float TOAST_Y = 400;
+// A dialog's ribbon reaches this far above its panel.
+constexpr float RIBBON_ABOVE_PANEL = 60;
+constexpr float GAP = 16;
+// The layout's half height less a margin: a message stays inside it on any window.
+constexpr float SCREEN_EDGE = 628;
 constexpr float SHOW_TIME = 0.25f;
 constexpr float FADE_TIME = 0.35f;
 constexpr float RISE = 24;
@@ -55,6 +59,7 @@ void Toast::ShowEntry(Entry entry) {
     const double time = entry.time;
     ui::Schedule(*this, 0, [this, time] {
         FitBackground();
+        PlaceClearOfFrontDialog();
         SetChildrenActive(true);
         SetShowFlag(true);
         ui::Schedule(*this, time, [this] { Hide(); });
@@ -88,6 +93,28 @@ void Toast::FitBackground() {
     message->size = {textWidth + 4, backgroundHeight};
 }
 
+float Toast::PlaceClearOf(float height, float panelBottom, float panelTop) {
+    const float top = panelTop + RIBBON_ABOVE_PANEL;
+    const bool clear = HIGH_Y - height / 2 >= top + GAP || HIGH_Y + height / 2 <= panelBottom - GAP;
+    if (clear) return HIGH_Y;
+    if (const float above = top + GAP + height / 2; above + height / 2 <= SCREEN_EDGE) return above;
+    if (const float below = panelBottom - GAP - height / 2; below - height / 2 >= -SCREEN_EDGE) return below;
+    return HIGH_Y;
+}
+
+void Toast::PlaceClearOfFrontDialog() {
+    _shownY = HIGH_Y;
+    DialogController* dialogs = DialogController::Instance();
+    Dialog* front = dialogs ? dialogs->current() : nullptr;
+    engine::GameObject* background = backgroundTransform.Get();
+    if (!front || !background) return;
+    // The kit's panel, at its full size (it may still be growing into view).
+    const engine::GameObject* panel = front->gameObject().FindChild("Panel");
+    if (!panel) return;
+    const float middle = panel->localPosition.y, half = panel->size.y / 2;
+    _shownY = PlaceClearOf(background->size.y, middle - half, middle + half);
+}
+
 void Toast::Hide() {
     SetShowFlag(false);
     ui::Schedule(*this, HIDE_TIME, [this] { CompleteHiding(); });
@@ -114,7 +141,7 @@ Toast& BuildToast() {
     root.size = style::LAYOUT_SIZE;
 
     GameObject& background = GameObject::Create("Background", &root);
-    background.localPosition = {0, TOAST_Y, 0};
+    background.localPosition = {0, Toast::HIGH_Y, 0};
     background.size = {300, TOAST_MIN_HEIGHT};
     auto& image = background.AddComponent<Image>(sprites::Pill(), style::TOAST_BACK);
     image.type = Image::Type::Sliced;
@@ -131,9 +158,11 @@ Toast& BuildToast() {
     // The "show" flag: in with a short rise and fade, out with a fade.
     auto& animator = root.AddComponent<Animator>();
     Ref<GameObject> back(&background);
-    auto pose = [back](float alpha, float rise) {
+    Ref<GameObject> self(&root);
+    auto pose = [back, self](float alpha, float rise) {
         if (GameObject* b = back.Get()) {
-            b->localPosition.y = TOAST_Y - rise;
+            const Toast* toast = self.Get() ? self->GetComponent<Toast>() : nullptr;
+            b->localPosition.y = (toast ? toast->ShownY() : Toast::HIGH_Y) - rise;
             SetAlpha(*b, alpha);
         }
     };

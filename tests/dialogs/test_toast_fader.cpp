@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/CUtils.h"
+#include "dialogs/Dialog.h"
+#include "dialogs/DialogController.h"
+#include "dialogs/DialogKit.h"
+#include "dialogs/DialogLayer.h"
 #include "dialogs/ScreenFader.h"
 #include "dialogs/Toast.h"
 #include "engine/HeadlessHost.h"
@@ -41,6 +45,44 @@ TEST(Toast, QueuedMessagesShowOneAfterTheOtherEachForItsTime) {
     ASSERT_TRUE(host.StepUntil([&] { return !toast.IsShowing(); }, 600));
     EXPECT_NEAR(Now(host) - start, 2.0 + 2.0 + Toast::HIDE_TIME, 0.1);
     EXPECT_FALSE(background->ActiveSelf());
+}
+
+// High on the screen unless that covers the dialog in front or its ribbon; then above it or below it, where the
+// screen leaves room.
+TEST(Toast, ShowsClearOfTheDialogInFront) {
+    struct Case {
+        const char* what;
+        float height, panelBottom, panelTop, y;
+    };
+    for (const Case& c : {Case{"a short dialog leaves the top free", 92, -260, 260, Toast::HIGH_Y},
+                          Case{"a tall one: below its panel", 92, -470, 470, -470 - 16 - 46},
+                          Case{"two lines below it", 130, -470, 470, -470 - 16 - 65},
+                          Case{"a low one: above its ribbon", 92, -600, 300, 300 + 60 + 16 + 46},
+                          Case{"no room anywhere: high", 92, -600, 600, Toast::HIGH_Y}}) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FLOAT_EQ(Toast::PlaceClearOf(c.height, c.panelBottom, c.panelTop), c.y);
+    }
+
+    // In the game: a tall dialog's title stays in view while a message shows.
+    HeadlessHost host;
+    DialogController& dialogs = ui::BuildDialogLayer();
+    Toast& toast = ui::BuildToast();
+    DialogTemplate tall;
+    tall.build = [](GameObject& root) -> Dialog* {
+        ui::kit::BuildFrame(root, "Chest/Opened", 940);
+        return &root.AddComponent<Dialog>();
+    };
+    host.Step();
+    dialogs.ShowDialog(dialogs.CreateDialog(tall), DialogShow::REPLACE_CURRENT);
+    toast.ShowMessage("Keys! Collect 100 to open a chest.", 3.0);
+    host.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(toast.ShownY(), -470 - 16 - toast.backgroundTransform->size.y / 2);
+    EXPECT_NEAR(toast.backgroundTransform->localPosition.y, toast.ShownY(), 0.5f);
+    dialogs.current()->Close();
+    host.StepSeconds(4.0);
+    toast.ShowMessage("Again, with nothing in front", 1.0);
+    host.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(toast.ShownY(), Toast::HIGH_Y);
 }
 
 TEST(Toast, BackgroundFitsTheMessage) {
