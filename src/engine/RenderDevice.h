@@ -96,6 +96,8 @@ public:
 
     void Present();
     TexturePtr CreateTexture(SDL_Surface* surface);
+    // Textures made from surfaces so far (rasters and texts; a new one costs an upload).
+    uint64_t TexturesCreated() const { return _textureSerial; }
     // A new texture of this size holding pieces of source copied as they are (src rectangle to dst rectangle,
     // scaled where they differ), transparent elsewhere; null where the renderer cannot draw into textures.
     // Only between frames: it draws at once.

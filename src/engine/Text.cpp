@@ -7,6 +7,19 @@
 
 namespace engine {
 
+bool Text::SameRaster(TextRenderer& renderer, const TextLayoutRequest& request) const {
+    const TextLayoutRequest& drawn = _drawnLayout;
+    if (request.text != drawn.text || request.style != drawn.style || request.pixelSize != drawn.pixelSize ||
+        request.align != drawn.align || request.lineSpacing != drawn.lineSpacing ||
+        _renderedGeneration != renderer.Generation())
+        return false;
+    if (request.wrapWidth == drawn.wrapWidth) return true;
+    const auto before = renderer.LineTexts(drawn), now = renderer.LineTexts(request);
+    return std::equal(before.begin(), before.end(), now.begin(), now.end(), [](const auto& a, const auto& b) {
+        return a.text == b.text && a.paragraph == b.paragraph;
+    });
+}
+
 void Text::Draw(RenderContext& ctx) {
     const Color tint = color.WithAlpha(color.a * ctx.alpha);
     if (tint.a <= 0.002f || _text.empty()) return;
@@ -37,10 +50,14 @@ void Text::Draw(RenderContext& ctx) {
                 req.pixelSize = std::max(6, std::min(req.pixelSize - 1, static_cast<int>(req.pixelSize * 0.95f)));
             }
         }
-        auto surface = ctx.text.Render(req);
-        _texture = surface ? ctx.device.CreateTexture(surface.get()) : nullptr;
-        _texW = surface ? surface->w : 0;
-        _texH = surface ? surface->h : 0;
+        // A scale tween moves the wrap width by a pixel while the type size holds: the same lines give the same
+        // raster, and a new texture on every such frame is an upload that can miss a present.
+        if (!_texture || !SameRaster(ctx.text, req)) {
+            auto surface = ctx.text.Render(req);
+            _texture = surface ? ctx.device.CreateTexture(surface.get()) : nullptr;
+            _texW = surface ? surface->w : 0;
+            _texH = surface ? surface->h : 0;
+        }
         _drawnLayout = std::move(req);
         _renderedPixelSize = pixelSize;
         _renderedGeneration = ctx.text.Generation();

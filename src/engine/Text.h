@@ -43,6 +43,8 @@ public:
     float DrawnFontSize() const { return _drawnLayout.pixelSize / std::max(_renderedScale, 1e-6f); }
 
 private:
+    // Whether the raster drawn last is what the request would render (only the wrap width moved, not a line).
+    bool SameRaster(TextRenderer& renderer, const TextLayoutRequest& request) const;
     TextLayoutRequest _drawnLayout;
     std::string _text;
     // The cached raster and what it was made from.

@@ -3,7 +3,8 @@
 // seam at any size, a settled frame is not drawn again, unseen frames are skipped yet screenshots stay true,
 // rasters kept on disk come back exactly, and the raster budget holds. Pictures whose size holds are copied
 // 1:1 from rasters of that size; one in motion does not make a raster a frame; many new sizes at once are
-// spread over frames; a composed nine-slice looks as its pieces do.
+// spread over frames; a composed nine-slice looks as its pieces do. A label whose wrap width alone moves keeps
+// its texture.
 #include <gtest/gtest.h>
 
 #include <SDL_image.h>
@@ -246,6 +247,44 @@ TEST(Drawing, ASettledFrameIsNotDrawnAgain) {
     EXPECT_EQ(drawnAfter([&] { text.SetText("13"); }), 1);
     EXPECT_EQ(drawnAfter([&] { device.InvalidatePicture(); }), 1);
     EXPECT_EQ(drawnAfter([] {}), 0);
+}
+
+// A label whose parent scales (a dialog opening) gets a new wrap width on most frames while its type size and
+// its lines hold: it keeps its texture then, with the very pixels a fresh one gives.
+TEST(Drawing, ALabelKeepsItsTextureWhileOnlyItsWrapWidthMoves) {
+    HeadlessHost host("", 360, 640);
+    GameObject& canvas = Canvas();
+    GameObject& panel = GameObject::Create("Panel", &canvas);
+    GameObject& label = GameObject::Create("Label", &panel);
+    label.size = {400, 200};
+    auto& text = label.AddComponent<Text>("Keys and more", 40);
+    host.Step(2);
+    RenderDevice& device = host.Rt().Device();
+    const TextLayoutRequest first = text.DrawnLayout();
+    ASSERT_GT(first.wrapWidth, 0);
+    const uint64_t made = device.TexturesCreated();
+
+    panel.localScale = {1.01f, 1.01f, 1};
+    const auto kept = Pixels(host.Rt());
+    ASSERT_NE(text.DrawnLayout().wrapWidth, first.wrapWidth) << "the scale must move the wrap width";
+    ASSERT_EQ(text.DrawnLayout().pixelSize, first.pixelSize) << "and keep the type size";
+    EXPECT_EQ(device.TexturesCreated(), made);
+    text.SetText("Other");
+    host.Step();
+    text.SetText("Keys and more");
+    EXPECT_EQ(Pixels(host.Rt()), kept) << "a fresh raster of the same text";
+    EXPECT_EQ(device.TexturesCreated(), made + 2);
+
+    // Lines that break elsewhere, or another type size, are drawn anew.
+    const uint64_t fresh = device.TexturesCreated();
+    label.size.x = 150;
+    host.Step();
+    EXPECT_EQ(device.TexturesCreated(), fresh + 1);
+    EXPECT_GT(host.Rt().Text().LineTexts(text.DrawnLayout()).size(), 1u);
+    panel.localScale = {1.1f, 1.1f, 1};
+    host.Step();
+    EXPECT_EQ(device.TexturesCreated(), fresh + 2);
+    EXPECT_NE(text.DrawnLayout().pixelSize, first.pixelSize);
 }
 
 TEST(Drawing, UnseenFramesAreSkippedAndAScreenshotStillShowsTheCurrentFrame) {
