@@ -1,5 +1,7 @@
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "FuzzEntries.h"
 #include "FuzzHost.h"
 #include "engine/GameObject.h"

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "services/saving/GameSavingLogic.h"

@@ -1,6 +1,8 @@
 // The save tool's resave runs the game's own start-up on the text.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Resave.h"
 #include "rules/save/DictionaryJson.h"
 #include "services/ProgressionTestSupport.h"

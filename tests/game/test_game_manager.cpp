@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "dialogs/views/UIManager.h"
 #include "engine/HeadlessHost.h"
 #include "engine/Preferences.h"

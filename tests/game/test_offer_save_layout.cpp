@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/progression/OfferSaveLayout.h"
 #include "rules/save/DictionaryJson.h"
 

@@ -3,6 +3,8 @@
 
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "game/progression/Chest.h"
 #include "game/progression/GameHelper.h"
 #include "game/progression/Player.h"

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "dialogs/DialogController.h"
 #include "dialogs/DialogLayer.h"
 #include "engine/HeadlessHost.h"

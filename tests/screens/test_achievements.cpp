@@ -3,6 +3,8 @@
 // than achievements).
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Resources.h"
 #include "game/progression/AchievCatalogue.h"
 #include "game/progression/AchievKinds.h"

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "rules/save/DictionaryJson.h"
 #include "services/saving/DictionaryJsonSerializer.h"

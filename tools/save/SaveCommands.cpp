@@ -4,6 +4,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Resave.h"
 #include "engine/Preferences.h"
 #include "rules/save/DictionaryJson.h"

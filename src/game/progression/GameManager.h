@@ -221,6 +221,7 @@ private:
 
     // What the save held for owners that this build does not have yet; written back unchanged so a
     // load and a save never drop them.
-    std::optional<SaveDictionary> _achievementsData;
-    std::optional<SaveDictionary> _offersData;
+    // Held by pointer so that this header needs only the dictionary's declaration.
+    std::unique_ptr<SaveDictionary> _achievementsData;
+    std::unique_ptr<SaveDictionary> _offersData;
 };

@@ -124,21 +124,21 @@ void GameManager::ShowSimpleMessage(const std::string& message) {
 SaveDictionary GameManager::AchievementsToDictionary() {
     if (const AchievementManager* achievements = AchievementManager::Instance())
         return achievements->SaveToDictionary();
-    return _achievementsData.value_or(SaveDictionary::object());
+    return _achievementsData ? *_achievementsData : SaveDictionary::object();
 }
 void GameManager::AchievementsFromDictionary(const SaveDictionary* data) {
     if (AchievementManager* achievements = AchievementManager::Instance())
         achievements->LoadFromDictionary(data);
     else if (data)
-        _achievementsData = *data;
+        _achievementsData = std::make_unique<SaveDictionary>(*data);
 }
 SaveDictionary GameManager::OffersToDictionary() {
     if (const OfferManager* offers = OfferManager::Instance()) return offers->SaveToDictionary();
-    return _offersData.value_or(SaveDictionary::object());
+    return _offersData ? *_offersData : SaveDictionary::object();
 }
 void GameManager::OffersFromDictionary(const SaveDictionary* data) {
     if (OfferManager* offers = OfferManager::Instance())
         offers->LoadFromDictionary(data);
     else if (data)
-        _offersData = *data;
+        _offersData = std::make_unique<SaveDictionary>(*data);
 }

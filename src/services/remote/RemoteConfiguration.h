@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>  // the configuration in force is a member
+
 #include "engine/Component.h"
 #include "engine/Event.h"
 #include "rules/save/Dictionary.h"
