@@ -10,7 +10,7 @@ include_directories(BEFORE SYSTEM ${CMAKE_CURRENT_LIST_DIR}/web-include)
 # Exceptions are off by default in emscripten; the game uses them.
 add_compile_options(-fexceptions)
 # Its clang 14 takes the standard coroutines through the experimental names (web-include/coroutine).
-add_compile_options(-Wno-deprecated-experimental-coroutine)
+target_compile_options(hexfit_warnings INTERFACE -Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 
 function(hexfit_web_library target)

@@ -13,7 +13,7 @@ add_executable(hexfit_web_module ${web_dir}/WebMain.cpp ${web_dir}/WebQueries.cp
                   ${web_dir}/WebDaily.cpp)
 # The bare SDL loop of the benchmarks, for the in-page comparison.
 target_include_directories(hexfit_web_module PRIVATE ${PROJECT_SOURCE_DIR}/bench)
-target_link_libraries(hexfit_web_module PRIVATE hexfit_app)
+target_link_libraries(hexfit_web_module PRIVATE hexfit_app hexfit_warnings)
 set_target_properties(hexfit_web_module PROPERTIES OUTPUT_NAME hexfit RUNTIME_OUTPUT_DIRECTORY ${web_out} SUFFIX ".js")
 target_link_options(hexfit_web_module PRIVATE
   -sENVIRONMENT=web
