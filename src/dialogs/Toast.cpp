@@ -5,25 +5,25 @@
 #include "dialogs/Dialog.h"
 #include "dialogs/DialogController.h"
 #include "dialogs/TimedTask.h"
+#include "dialogs/ToastPlacement.h"
 #include "dialogs/kit/UiSprites.h"
 #include "dialogs/kit/UiStyle.h"
+#include "dialogs/kit/VisibleArea.h"
 #include "engine/Animator.h"
 #include "engine/Graphic.h"
 #include "engine/Image.h"
+#include "engine/KeyFocus.h"
 #include "engine/Runtime.h"
 #include "engine/Text.h"
 
 namespace {
 constexpr float TOAST_FONT_SIZE = 32;
 constexpr float TOAST_MIN_HEIGHT = 92;
-// A dialog's ribbon reaches this far above its panel.
-constexpr float RIBBON_ABOVE_PANEL = 60;
-constexpr float GAP = 16;
-// The layout's half height less a margin: a message stays inside it on any window.
-constexpr float SCREEN_EDGE = 628;
 constexpr float SHOW_TIME = 0.25f;
 constexpr float FADE_TIME = 0.35f;
 constexpr float RISE = 24;
+// A dialog's ribbon reaches this far above its panel.
+constexpr float RIBBON_ABOVE_PANEL = 60;
 }  // namespace
 
 Toast::~Toast() {
@@ -45,38 +45,61 @@ void Toast::SetShowFlag(bool show) {
 
 void Toast::ShowMessage(const std::string& msg, double time) {
     queue.push_back({msg, time});
+    ShowNextIfRoom();
+}
+
+void Toast::ShowNextIfRoom() {
+    if (isShowing || queue.empty()) return;
+    const std::optional<float> y = FreeY(BackgroundSizeFor(queue.front().msg).y);
+    if (!y) return;
+    _shownY = *y;
+    Entry next = std::move(queue.front());
+    queue.pop_front();
+    ShowEntry(std::move(next));
+}
+
+void Toast::Update() {
     if (!isShowing) {
-        Entry next = std::move(queue.front());
-        queue.pop_front();
-        ShowEntry(std::move(next));
+        ShowNextIfRoom();
+        return;
     }
+    if (isHiding) return;
+    const engine::GameObject* background = backgroundTransform.Get();
+    const std::optional<float> y = FreeY(background ? background->size.y : TOAST_MIN_HEIGHT);
+    if (y) {
+        _shownY = *y;
+        return;
+    }
+    // A dialog took the toast's room: it steps back and shows whole once there is room again.
+    queue.push_front(current);
+    Hide();
 }
 
 void Toast::ShowEntry(Entry entry) {
+    current = entry;
     _currentMessage = entry.msg;
     if (auto* message = messageTransform.Get())
         if (auto* text = message->GetComponent<engine::Text>()) text->SetText(entry.msg);
     const double time = entry.time;
     ui::Schedule(*this, 0, [this, time] {
         FitBackground();
-        PlaceClearOfFrontDialog();
         SetChildrenActive(true);
         SetShowFlag(true);
         ui::Schedule(*this, time, [this] { Hide(); });
     });
     isShowing = true;
+    isHiding = false;
 }
 
-void Toast::FitBackground() {
-    engine::GameObject* background = backgroundTransform.Get();
-    engine::GameObject* message = messageTransform.Get();
-    if (!background || !message) return;
-    auto* text = message->GetComponent<engine::Text>();
+engine::Vec2 Toast::BackgroundSizeFor(const std::string& msg) const {
+    const engine::GameObject* background = backgroundTransform.Get();
+    const engine::GameObject* message = messageTransform.Get();
+    auto* text = message ? message->GetComponent<engine::Text>() : nullptr;
     auto* runtime = engine::Runtime::Instance();
-    if (!text || !runtime) return;
+    if (!background || !text || !runtime) return {300, TOAST_MIN_HEIGHT};
     // Measured at one pixel per layout unit, so the sizes come out in layout units.
     engine::TextLayoutRequest request;
-    request.text = text->GetText();
+    request.text = msg;
     request.style = text->style;
     request.pixelSize = static_cast<int>(text->fontSize);
     int width = 0, height = 0;
@@ -89,33 +112,55 @@ void Toast::FitBackground() {
         textWidth = MAX_TEXT_WIDTH;
         backgroundHeight = std::max(TOAST_MIN_HEIGHT, static_cast<float>(height) + 40);
     }
-    background->size = {textWidth + PADDING, backgroundHeight};
-    message->size = {textWidth + 4, backgroundHeight};
+    return {textWidth + PADDING, backgroundHeight};
+}
+
+void Toast::FitBackground() {
+    engine::GameObject* background = backgroundTransform.Get();
+    engine::GameObject* message = messageTransform.Get();
+    auto* text = message ? message->GetComponent<engine::Text>() : nullptr;
+    if (!background || !text) return;
+    const engine::Vec2 size = BackgroundSizeFor(text->GetText());
+    background->size = size;
+    message->size = {size.x - PADDING + 4, size.y};
 }
 
 float Toast::PlaceClearOf(float height, float panelBottom, float panelTop) {
-    const float top = panelTop + RIBBON_ABOVE_PANEL;
-    const bool clear = HIGH_Y - height / 2 >= top + GAP || HIGH_Y + height / 2 <= panelBottom - GAP;
-    if (clear) return HIGH_Y;
-    if (const float above = top + GAP + height / 2; above + height / 2 <= SCREEN_EDGE) return above;
-    if (const float below = panelBottom - GAP - height / 2; below - height / 2 >= -SCREEN_EDGE) return below;
-    return HIGH_Y;
+    const float half = ui::style::LAYOUT_SIZE.y / 2;
+    return PlaceInFreeBand(HIGH_Y, height, CLEARANCE, {-half, half}, {{panelBottom, panelTop + RIBBON_ABOVE_PANEL}})
+        .value_or(HIGH_Y);
 }
 
-void Toast::PlaceClearOfFrontDialog() {
-    _shownY = HIGH_Y;
-    DialogController* dialogs = DialogController::Instance();
-    Dialog* front = dialogs ? dialogs->current() : nullptr;
-    engine::GameObject* background = backgroundTransform.Get();
-    if (!front || !background) return;
-    // The kit's panel, at its full size (it may still be growing into view).
-    const engine::GameObject* panel = front->gameObject().FindChild("Panel");
-    if (!panel) return;
-    const float middle = panel->localPosition.y, half = panel->size.y / 2;
-    _shownY = PlaceClearOf(background->size.y, middle - half, middle + half);
+std::optional<float> Toast::FreeY(float height) const {
+    const engine::GameObject& root = gameObject();
+    const float shownHeight = ui::VisibleSize(root).y;
+    const float visibleHeight = shownHeight > 0 ? shownHeight : ui::style::LAYOUT_SIZE.y;
+    std::vector<VerticalSpan> covered;
+    const engine::Affine2 toLayout = root.WorldToLocal();
+    auto cover = [&](const engine::GameObject& object) {
+        const engine::Rect world = engine::WorldRectOf(object);
+        const float bottom = toLayout.Apply({world.x, world.y}).y;
+        const float top = toLayout.Apply({world.x, world.y + world.h}).y;
+        // A backdrop as tall as the screen (the touch blocker) holds nothing to read.
+        if (top - bottom < ui::style::LAYOUT_SIZE.y) covered.push_back({bottom, top});
+    };
+    if (const DialogController* dialogs = DialogController::Instance())
+        for (const engine::Ref<Dialog>& dialog : dialogs->Dialogs()) {
+            const Dialog* shown = dialog.Get();
+            if (!Dialog::IsPresent(shown) || !shown->gameObject().ActiveInHierarchy()) continue;
+            // The box and what stands out of it (the ribbon, the close button).
+            for (const auto& part : shown->gameObject().Children()) {
+                if (!part->ActiveInHierarchy()) continue;
+                cover(*part);
+                for (const auto& piece : part->Children())
+                    if (piece->ActiveInHierarchy()) cover(*piece);
+            }
+        }
+    return PlaceInFreeBand(HIGH_Y, height, CLEARANCE, {-visibleHeight / 2, visibleHeight / 2}, std::move(covered));
 }
 
 void Toast::Hide() {
+    isHiding = true;
     SetShowFlag(false);
     ui::Schedule(*this, HIDE_TIME, [this] { CompleteHiding(); });
 }
@@ -123,12 +168,9 @@ void Toast::Hide() {
 void Toast::CompleteHiding() {
     SetChildrenActive(false);
     isShowing = false;
+    isHiding = false;
     _currentMessage.clear();
-    if (!queue.empty()) {
-        Entry next = std::move(queue.front());
-        queue.pop_front();
-        ShowEntry(std::move(next));
-    }
+    ShowNextIfRoom();
 }
 
 namespace ui {
