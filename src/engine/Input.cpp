@@ -47,6 +47,25 @@ void CollectHits(const GameObject& o, Vec2 world, bool blocked, bool interactabl
     }
     for (auto& child : o.Children()) CollectHits(*child, world, blocked, interactable, top);
 }
+// Walks in draw order: only what comes after the object (its own children drawn inside it) lies above it.
+void CollectCover(const GameObject& o, const GameObject& object, Vec2 world, bool blocked, bool& passed,
+                  bool& covered) {
+    if (covered || !o.ActiveSelf() || o.IsDestroyed()) return;
+    if (&o == &object) {
+        passed = true;
+        return;
+    }
+    if (auto* group = o.GetComponent<CanvasGroup>(); group && !group->blocksRaycasts) blocked = true;
+    if (passed && !blocked)
+        for (auto& c : o.Components()) {
+            auto* g = dynamic_cast<Graphic*>(c.get());
+            if (g && g->raycastTarget && g->IsActiveAndEnabled() && g->HitTest(world)) {
+                covered = true;
+                return;
+            }
+        }
+    for (auto& child : o.Children()) CollectCover(*child, object, world, blocked, passed, covered);
+}
 }  // namespace
 
 void Input::BeginFrame() {
@@ -62,6 +81,12 @@ GameObject* Input::RaycastTopMost(Vec2 world) const {
     GameObject* top = nullptr;
     for (GameObject* root : _runtime.RootsInDrawOrder()) CollectHits(*root, world, false, true, top);
     return top;
+}
+
+bool Input::CoveredAt(const GameObject& object, Vec2 world) const {
+    bool passed = false, covered = false;
+    for (GameObject* root : _runtime.RootsInDrawOrder()) CollectCover(*root, object, world, false, passed, covered);
+    return covered;
 }
 
 GameObject* Input::TapTargetAt(Vec2 world) const {

@@ -50,6 +50,8 @@ public:
     Vec3 PointerWorld() const;
     // The top-most graphic that takes touches at this world point, if any.
     GameObject* RaycastTopMost(Vec2 world) const;
+    // Whether a graphic drawn after this object (not inside it) takes touches at this world point.
+    bool CoveredAt(const GameObject& object, Vec2 world) const;
     // The object a tap at this world point would click, if any.
     GameObject* TapTargetAt(Vec2 world) const;
     KeyFocus& Focus() { return _focus; }

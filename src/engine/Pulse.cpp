@@ -1,6 +1,7 @@
 #include "engine/Pulse.h"
 
 #include "engine/GameObject.h"
+#include "engine/Graphic.h"
 #include "engine/Runtime.h"
 
 namespace engine {
@@ -23,11 +24,30 @@ void Pulse::Wake() {
     _tween = rt->Tweens().Scale(gameObject(), peak, legTime).SetEase(ease).SetPingPong(breaths);
 }
 
+bool Pulse::Covered() const {
+    const Graphic* own = gameObject().GetComponent<Graphic>();
+    if (!own) return false;
+    Vec2 corners[4];
+    own->WorldCorners(corners);
+    return Runtime::Instance()->GetInput().CoveredAt(gameObject(), (corners[0] + corners[2]) * 0.5f);
+}
+
 void Pulse::Update() {
     const long presses = Runtime::Instance()->GetInput().Presses();  // Update runs inside the runtime
-    if (presses == _presses) return;
+    const bool pressed = presses != _presses;
     _presses = presses;
-    Wake();
+    if (!pressed && !_owed && !_tween.Running()) return;
+    // A breath nobody sees would still redraw the screen and make a raster for each size it passes.
+    if (Covered()) {
+        _owed = true;
+        if (_tween.Running()) {
+            _tween.Cancel();
+            gameObject().localScale = _rest;
+        }
+        return;
+    }
+    if (pressed || _owed) Wake();
+    _owed = false;
 }
 
 void Pulse::OnDisable() {

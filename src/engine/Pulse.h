@@ -1,6 +1,7 @@
 #pragma once
 // An object that breathes (scales up and back) for a few round trips when it appears and again whenever the
-// player presses the screen, then rests at its own scale: a settled screen draws nothing.
+// player presses the screen, then rests at its own scale: a settled screen draws nothing. While something above
+// takes the touches at its centre (a dialog over it) it rests, and breathes once it is uncovered.
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Tween.h"
@@ -18,6 +19,8 @@ public:
     // its fields are set before that (added in a build batch).
     void Wake();
     bool Breathing() const { return _tween.Running(); }
+    // Something drawn above it takes the touches at the centre of this object's own graphic.
+    bool Covered() const;
 
     void OnEnable() override;
     void Update() override;
@@ -28,6 +31,7 @@ private:
     Vec3 _rest{1, 1, 1};
     bool _restKnown = false;
     long _presses = 0;
+    bool _owed = false;  // a wake that came while covered
 };
 
 }  // namespace engine

@@ -125,6 +125,33 @@ TEST_F(GameScenes, TheHomeScreenStopsDrawingOnceItsPulsesRestAndAPressWakesThem)
     EXPECT_EQ(logo->localScale, engine::Vec3(1, 1, 1));
 }
 
+// A first start: the consent notice opens over the home screen.
+class FirstStart : public GameScenes {
+protected:
+    void BeforeStart() override { host.Rt().Prefs().SetInt("gdpr_shown", 0); }
+};
+
+TEST_F(FirstStart, TheHomeScreenDrawsNothingBehindTheConsentNoticeAndBreathesOnceItCloses) {
+    host.StepSeconds(1.0);  // the notice has opened
+    ASSERT_TRUE(Showing(DialogType::GDPR));
+    engine::Pulse* logoPulse = host.Find("Logo")->GetComponent<engine::Pulse>();
+    ASSERT_NE(logoPulse, nullptr);
+    // The pulses under it would breathe for 9.6 s, unseen: no frame drawn, no raster made for them.
+    const engine::RenderDevice& device = host.Rt().Device();
+    const long frames = device.FramesDrawn();
+    const uint64_t textures = device.TexturesCreated();
+    host.Step(300);
+    EXPECT_EQ(device.FramesDrawn() - frames, 0);
+    EXPECT_EQ(device.TexturesCreated() - textures, 0u);
+    EXPECT_FALSE(logoPulse->Breathing());
+
+    TapNamed("AcceptButton");
+    host.StepSeconds(1.0);
+    ASSERT_FALSE(DialogController::Instance()->IsDialogShowing());
+    EXPECT_TRUE(logoPulse->Breathing());
+    EXPECT_TRUE(host.Find("PlayButton")->GetComponent<engine::Pulse>()->Breathing());
+}
+
 TEST_F(GameScenes, TheBackKeyWaitsWhileADialogIsOpen) {
     host.Rt().LoadScene(SceneIndex(Scene::WorldSelection));
     ASSERT_TRUE(Settled(Scene::WorldSelection));
