@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
+
+#include "support/GameProcess.h"
 
 namespace {
 
@@ -14,22 +14,9 @@ namespace fs = std::filesystem;
 
 const fs::path GAME = fs::path(HEXFIT_BUILD_DIR) / "src" / "hexfit";
 
-struct Outcome {
-    int status = -1;
-    std::string log;
-};
-
-Outcome RunFrom(const fs::path& binary, const fs::path& dataDir) {
-    Outcome outcome;
-    const std::string command = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + binary.string() +
-                                "' --headless --frames 2 --size 90x160 --data-dir '" + dataDir.string() + "' 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return outcome;
-    std::array<char, 4096> buffer{};
-    size_t n = 0;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0) outcome.log.append(buffer.data(), n);
-    outcome.status = ::pclose(pipe);
-    return outcome;
+support::ShellOutcome RunFrom(const fs::path& binary, const fs::path& dataDir) {
+    return support::RunShell("SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy '" + binary.string() +
+                             "' --headless --frames 2 --size 90x160 --data-dir '" + dataDir.string() + "'");
 }
 
 class UnreadableStart : public ::testing::Test {
@@ -57,9 +44,9 @@ TEST_F(UnreadableStart, AnAssetsPathTheSystemRefusesIsPassedOver) {
     // "assets" beside the binary is a link to itself: looking at it fails with "too many levels of
     // symbolic links" (it used to end the game with an uncaught filesystem error).
     fs::create_symlink("assets", dir / "bin" / "assets");
-    const Outcome looped = RunFrom(binary, dir / "data");
-    EXPECT_EQ(looped.status, 0) << looped.log.substr(0, 2000);
-    EXPECT_EQ(looped.log.find("terminate called"), std::string::npos);
+    const support::ShellOutcome looped = RunFrom(binary, dir / "data");
+    EXPECT_EQ(looped.status, 0) << looped.output.substr(0, 2000);
+    EXPECT_EQ(looped.output.find("terminate called"), std::string::npos);
 
     // A folder without search permission on the way (only a user other than root is refused).
     if (::geteuid() != 0) {
@@ -67,8 +54,8 @@ TEST_F(UnreadableStart, AnAssetsPathTheSystemRefusesIsPassedOver) {
         fs::create_directories(dir / "locked");
         fs::create_symlink(dir / "locked" / "assets", dir / "bin" / "assets");
         fs::permissions(dir / "locked", fs::perms::none);
-        const Outcome locked = RunFrom(binary, dir / "data");
-        EXPECT_EQ(locked.status, 0) << locked.log.substr(0, 2000);
+        const support::ShellOutcome locked = RunFrom(binary, dir / "data");
+        EXPECT_EQ(locked.status, 0) << locked.output.substr(0, 2000);
     }
 }
 

@@ -22,29 +22,30 @@ protected:
         RegisterGameDialogs(*DialogController::Instance(), {DialogType::DailyGift});
         return game;
     }
+    // Opens the gift dialog as the home screen does, takes the gift and lets the popup go.
+    void OpenGift() {
+        DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
+        host.Step();
+        if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
+        host.StepSeconds(1);
+    }
 };
 
 }  // namespace
 
 TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
     GameManager& game = Start();
-    auto openGift = [&] {
-        DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
-        host.Step();
-        if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
-        host.StepSeconds(1);
-    };
     trustedSeconds = 19675.0 * 86400 + 10;
     ASSERT_TRUE(DailyBonusDay::IsGiftDueToday());
     EXPECT_EQ(game.DailyBonusDay(), 0) << "asking stores nothing";
-    openGift();
+    OpenGift();
     EXPECT_EQ(game.DailyBonusDay(), 19675);
     EXPECT_EQ(StoredSave()["dailyBonusDay"], 19675) << "saved with the keys";
     trustedSeconds += 20 * 3600;
     EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << "later the same day";
     trustedSeconds += 4 * 3600;
     EXPECT_TRUE(DailyBonusDay::IsGiftDueToday()) << "the next day";
-    openGift();
+    OpenGift();
     EXPECT_EQ(game.DailyBonusDay(), 19676);
 
     // A new run of the game remembers the day.
@@ -60,7 +61,7 @@ TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
         EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << day;
     }
     trustedSeconds = 19675 * 86400.0;
-    openGift();
+    OpenGift();
     EXPECT_EQ(GameManager::Instance()->DailyBonusDay(), 19676) << "an earlier day never replaces a later one";
     trustedSeconds = 19677 * 86400.0;
     EXPECT_TRUE(DailyBonusDay::IsGiftDueToday());
@@ -69,20 +70,14 @@ TEST_F(DailyBonusTest, TheDayIsStoredWhenTheGiftPaysAndOnlyMovesForward) {
 
 TEST_F(DailyBonusTest, AGiftPaidUnderAClockSetTo2099DoesNotLockTheGiftForYears) {
     GameManager& game = Start();
-    auto openGift = [&] {
-        DialogController::Instance()->ShowDialog(DialogType::DailyGift, DialogShow::REPLACE_CURRENT);
-        host.Step();
-        if (DailyBonusPopup* popup = DailyBonusPopup::Instance()) popup->Close();
-        host.StepSeconds(1);
-    };
     trustedSeconds = 4'070'908'800.0 + 10;  // 2099-01-01, the only clock there was
-    openGift();
+    OpenGift();
     const int32_t day2099 = game.DailyBonusDay();
     EXPECT_GT(day2099, 47'000);
     trustedSeconds = 19675.0 * 86400 + 10;  // the clock put right
     EXPECT_TRUE(DailyBonusDay::IsGiftDueToday()) << "not in 72 years";
     const int32_t keys = game.Chest().Tokens();
-    openGift();
+    OpenGift();
     EXPECT_EQ(game.Chest().Tokens(), keys + 80);
     EXPECT_EQ(game.DailyBonusDay(), 19675) << "today replaces the day that was never real";
     EXPECT_FALSE(DailyBonusDay::IsGiftDueToday()) << "and the gift is once a day again";
