@@ -228,21 +228,17 @@ void BM_GenerateWorld(benchmark::State& state) {
 }
 BENCHMARK(BM_GenerateWorld)->DenseRange(1, GameShape::WORLDS_COUNT)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The shipped records, as the level scene reads them before it makes the day's puzzle.
-std::vector<levelformat::GameLevelData> ShippedRecords() {
-    std::vector<levelformat::GameLevelData> records;
-    for (int world = 1; world <= GameShape::WORLDS_COUNT; ++world)
-        for (int level = 1; level <= GameShape::MAX_LEVEL; ++level)
-            if (auto record =
-                    levelformat::ReadLevelFile(levelformat::LevelFilePath(LEVELS_DIR.parent_path(), world, level)))
-                records.push_back(std::move(*record));
-    return records;
+// The shipped records alone, as the level scene reads them before it makes the day's puzzle.
+std::vector<levelformat::GameLevelData> ShippedLevelData() {
+    std::vector<levelformat::GameLevelData> data;
+    for (auto& shipped : ShippedRecords()) data.push_back(std::move(shipped.record));
+    return data;
 }
 
 // What the level scene does for the daily puzzle once the shipped records are read: their outlines, then the
 // day's record; one day of each weekday (Monday 2027-03-01 to Sunday 2027-03-07).
 void BM_DailyPuzzle(benchmark::State& state) {
-    const auto records = ShippedRecords();
+    const auto records = ShippedLevelData();
     const daily::CivilDate date{2027, 3, static_cast<int>(state.range(0))};
     for (auto _ : state) {
         const auto puzzle = daily::Generate(date, daily::OutlinesOf(records));
@@ -254,8 +250,7 @@ BENCHMARK(BM_DailyPuzzle)->DenseRange(1, 7)->Unit(benchmark::kMillisecond);
 // The level scene makes the puzzle a step at a time: the longest single step bounds a frame's share (the hard
 // Sunday 2027-03-07, whose whole search is the longest of that week).
 void BM_DailyLongestStep(benchmark::State& state) {
-    const auto records = ShippedRecords();
-    const auto shipped = daily::OutlinesOf(records);
+    const auto shipped = daily::OutlinesOf(ShippedLevelData());
     double longest = 0;
     double steps = 0;
     for (auto _ : state) {
